@@ -1,0 +1,76 @@
+#include "almanac_run.h"
+
+#include "constants.h"
+#include "day_number.h"
+#include "extended_real.h"
+#include "sidereal_time.h"
+#include "sun_position.h"
+
+namespace engine {
+namespace {
+
+std::string HeaderLine(const AlmanacInput& input) {
+  return "Широта: " + input.Latitude.Text + " Долгота: " + input.Longitude.Text + " Зона: " + input.Zone.Text +
+         " Дата: " + input.Day.Text + "/" + input.Month.Text + "/" + input.Year.Text;
+}
+
+void PlaceSunForTheDay(AlmanacState& s) {
+  const DayNumber day = Calendar(s.DayOfMonth, s.Month, s.Year);
+  s.JulianDay = day.JulianDay;
+  s.DayFraction = day.DayFraction;
+  s.T = Store(s.JulianDay - kEpochDay + s.DayFraction);
+  s.T1 = Store(s.T / kDaysPerCentury + 1);
+  s.Scan.SiderealAngle = GetTimeZone(s.T, s.ZoneDays, s.LongitudeTurns);
+  s.T = Store(static_cast<long double>(s.T) + s.ZoneDays);
+  const SunPosition start = PosOfSun(s.T, s.T1);
+  s.RAStart = start.RightAscension;
+  s.DecStart = start.Declination;
+  s.T = Store(s.T + 1.0L);
+  const SunPosition next = PosOfSun(s.T, s.T1);
+  s.RANextDay = next.RightAscension;
+  s.DecNextDay = next.Declination;
+  if (s.RANextDay < s.RAStart) s.RANextDay = Store(s.RANextDay + kTurn);
+}
+
+}  // namespace
+
+void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list) {
+  AlmanacState s;
+  s.LatitudeDeg = input.Latitude.Value;
+  s.ZoneHours = input.Zone.Value;
+  s.DayOfMonth = input.Day.Value;
+  s.Month = input.Month.Value;
+  s.Year = input.Year.Value;
+  list.push_back(HeaderLine(input));
+
+  s.LongitudeTurns = Store(static_cast<long double>(input.Longitude.Value) / 360);
+  s.ZoneDays = Store(static_cast<long double>(s.ZoneHours) / 24);
+  PlaceSunForTheDay(s);
+
+  HourScan& scan = s.Scan;
+  const SinCosPair ofLatitude = SinCos(s.LatitudeDeg * kDegree);
+  scan.SinLat = Store(ofLatitude.sin);
+  scan.CosLat = Store(ofLatitude.cos);
+  scan.HorizonCos = Store(Cos(kHorizonZenith));
+  scan.RiseSeen = 0;
+  scan.SetSeen = 0;
+  scan.RA0 = s.RAStart;
+  scan.Dec0 = s.DecStart;
+  s.DeltaRA = Store(static_cast<long double>(s.RANextDay) - s.RAStart);
+  s.DeltaDec = Store(static_cast<long double>(s.DecNextDay) - s.DecStart);
+
+  for (int hour = 0; hour < 24; ++hour) {
+    const double p = Store(static_cast<long double>(hour + 1) / 24);
+    scan.RA2 = Store(p * static_cast<long double>(s.DeltaRA) + s.RAStart);
+    scan.Dec2 = Store(p * static_cast<long double>(s.DeltaDec) + s.DecStart);
+    PossibleEvents(scan, hour);
+    if (!scan.EventLine.empty()) list.push_back(scan.EventLine);
+    scan.RA0 = scan.RA2;
+    scan.Dec0 = scan.Dec2;
+    scan.Alt0 = scan.Alt2;
+  }
+  OutInform(scan, list);
+  list.emplace_back();
+}
+
+}  // namespace engine

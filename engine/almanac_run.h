@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "hour_scan.h"
+
+namespace engine {
+
+// One input of the almanac: the text its field shows and the value it yields.
+struct InputField {
+  std::string Text;
+  std::int32_t Value = 0;
+};
+
+struct AlmanacInput {
+  InputField Latitude;   // degrees, north positive
+  InputField Longitude;  // degrees, east positive
+  InputField Zone;       // hours that local clock time lags universal time
+  InputField Day;
+  InputField Month;
+  InputField Year;
+};
+
+// Every number of one run.
+struct AlmanacState {
+  std::int32_t LatitudeDeg = 0;
+  double LongitudeTurns = 0;
+  std::int32_t ZoneHours = 0;
+  double ZoneDays = 0;
+  double DayOfMonth = 0;
+  std::int32_t Month = 0;
+  std::int32_t Year = 0;
+  double JulianDay = 0;
+  double DayFraction = 0;
+  double T = 0;   // days from the epoch, moved on during the run
+  double T1 = 0;  // centuries from the epoch plus one
+  double RAStart = 0;
+  double DecStart = 0;
+  double RANextDay = 0;
+  double DecNextDay = 0;
+  double DeltaRA = 0;
+  double DeltaDec = 0;
+  HourScan Scan;
+};
+
+// Appends the day's block to `list`: the header, one line per rising or
+// setting in the order of the hours, the summary line if any, an empty line.
+// Each line is appended as soon as it is formed, so a FloatFault leaves the
+// lines before it in the list.
+void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list);
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+constexpr long double kDegree = 0.017453292519943295769L;  // radians per degree
+constexpr long double kTurn = 6.283185307179586477L;       // radians per turn
+constexpr long double kEpochDay = 2451545;                 // Julian day of the epoch
+constexpr long double kDaysPerCentury = 36525;
+constexpr long double kCalendarOffset = 1721027;  // days
+constexpr int kGregorianYear = 1583;              // first year counted on the Gregorian calendar
+
+// Zenith distance of the sun's centre at rising and setting, 90.833 degrees in radians.
+constexpr double kHorizonZenith = 1.5853349194640094;
+// Sidereal rotation of one clock hour, 15 degrees times 1.0027379, in radians.
+constexpr long double kHourStep = 0.2625161683430047278L;
+// Half a minute in hours, so that truncation gives the nearest minute.
+constexpr long double kHalfMinute = 0.008333333333333333334L;
+
+}  // namespace engine

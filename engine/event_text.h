@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// An integer right-aligned in a field of at least `width` characters.
+std::string PadLeft(std::int32_t value, int width);
+
+// Azimuth in degrees with one decimal, to the nearest tenth with halves going
+// up on the double's exact value, right-aligned in 4 characters; the point
+// is always ".".
+std::string AzimuthText(double degrees);
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "hour_scan.h"
+
+#include "constants.h"
+#include "event_text.h"
+#include "extended_real.h"
+
+namespace engine {
+namespace {
+
+long double Altitude(const HourScan& scan, const SinCosPair& ofDeclination, long double hourAngle) {
+  return scan.SinLat * ofDeclination.sin + scan.CosLat * ofDeclination.cos * Cos(hourAngle) - scan.HorizonCos;
+}
+
+// Degrees from north through east of the sun at hour angle h7 and declination d1.
+double Azimuth(const HourScan& scan, const SinCosPair& ofDeclination, double h7) {
+  const SinCosPair ofHourAngle = SinCos(h7);
+  const double n7 = Store(-ofDeclination.cos * ofHourAngle.sin);
+  const double d7 = Store(scan.CosLat * ofDeclination.sin - scan.SinLat * ofDeclination.cos * ofHourAngle.cos);
+  double azimuth = Store(ArcTan(Divide(n7, d7)) / kDegree);
+  if (d7 < 0) azimuth = Store(azimuth + 180.0L);
+  if (azimuth < 0) azimuth = Store(azimuth + 360.0L);
+  if (azimuth > 360) azimuth = Store(azimuth - 360.0L);
+  return azimuth;
+}
+
+}  // namespace
+
+void PossibleEvents(HourScan& scan, int hour) {
+  scan.EventLine.clear();
+  const double l0 = Store(hour * kHourStep + scan.SiderealAngle);
+  const double l2 = Store(kHourStep + l0);
+  const double h0 = Store(static_cast<long double>(l0) - scan.RA0);
+  const double h2 = Store(static_cast<long double>(l2) - scan.RA2);
+  const double h1 = Store((static_cast<long double>(h2) + h0) / 2);
+  const double d1 = Store((static_cast<long double>(scan.Dec2) + scan.Dec0) / 2);
+
+  if (hour <= 0) scan.Alt0 = Store(Altitude(scan, SinCos(scan.Dec0), h0));
+  scan.Alt2 = Store(Altitude(scan, SinCos(scan.Dec2), h2));
+  if (SignOf(scan.Alt0) == SignOf(scan.Alt2)) return;
+
+  const SinCosPair ofMidDeclination = SinCos(d1);
+  const double alt1 = Store(Altitude(scan, ofMidDeclination, h1));
+  const double a = Store(2.0L * scan.Alt2 - 4.0L * alt1 + 2.0L * scan.Alt0);
+  const double b = Store(4.0L * alt1 - 3.0L * scan.Alt0 - scan.Alt2);
+  double disc = Store(static_cast<long double>(b) * b - 4.0L * a * scan.Alt0);
+  if (disc < 0) return;
+  disc = Store(SquareRoot(disc));
+
+  if (scan.Alt0 < 0 && scan.Alt2 > 0) {
+    scan.EventLine += "Восход солнца в ";
+    scan.RiseSeen = 1;
+  }
+  if (scan.Alt0 > 0 && scan.Alt2 < 0) {
+    scan.EventLine += "Заход солнца в ";
+    scan.SetSeen = 1;
+  }
+
+  double e = Store(Divide(-static_cast<long double>(b) + disc, 2.0L * a));
+  if (e > 1 || e < 0) e = Store(Divide(-static_cast<long double>(b) - disc, 2.0L * a));
+
+  const double t3 = Store(hour + static_cast<long double>(e) + kHalfMinute);
+  const std::int32_t h3 = Wrap32(Trunc(t3));
+  const std::int32_t m3 = Wrap32(Trunc((static_cast<long double>(t3) - h3) * 60));
+  scan.EventLine += PadLeft(h3, 2) + ":" + PadLeft(m3, 2);
+
+  const double h7 = Store(h0 + e * (static_cast<long double>(h2) - h0));
+  scan.EventLine += ", азимут " + AzimuthText(Azimuth(scan, ofMidDeclination, h7));
+}
+
+void OutInform(const HourScan& scan, std::vector<std::string>& list) {
+  if (scan.RiseSeen == 0 && scan.SetSeen == 0) {
+    if (scan.Alt2 < 0) {
+      list.emplace_back("Солнце заходит весь день ");
+    } else if (scan.Alt2 > 0) {
+      list.emplace_back("Солнце восходит весь день ");
+    }
+    return;
+  }
+  if (scan.RiseSeen == 0) list.emplace_back("В этот день солнце не восходит ");
+  if (scan.SetSeen == 0) list.emplace_back("В этот день солнце не заходит ");
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "day_number.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DayCase {
+  const char* name;
+  double day;
+  int month;
+  int year;
+  double julianDay;
+};
+
+const DayCase kDayCases[] = {
+    {"epoch year", 1, 1, 2000, 2451544},
+    {"equinox", 21, 3, 2000, 2451624},
+    {"september, sign of zero", 1, 9, 2000, 2451788},
+    {"julian calendar branch", 1, 3, 1500, 2268992},
+    {"last julian day", 31, 12, 1582, 2299247},
+    {"first gregorian day is nine less", 1, 1, 1583, 2299238},
+    {"day past the month's end", 31, 4, 2000, 2451665},
+    {"leap day of a century year", 29, 2, 2000, 2451603},
+};
+
+TEST(Calendar, GivesTheJulianDayOfTheDate) {
+  for (const auto& row : kDayCases) {
+    SCOPED_TRACE(row.name);
+    const engine::DayNumber n = engine::Calendar(row.day, row.month, row.year);
+    EXPECT_EQ(n.JulianDay, row.julianDay);
+    EXPECT_EQ(n.DayFraction, 0.5);
+  }
+}
+
+TEST(Calendar, WrapsItsIntegerProductsLikeThirtyTwoBitArithmetic) {
+  // 367 * 5852000 = 2147684000 wraps to -2147283296; the day count follows it.
+  const engine::DayNumber n = engine::Calendar(1, 1, 5852000);
+  EXPECT_LT(n.JulianDay, 0);
+  EXPECT_EQ(n.DayFraction, 0.5);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "event_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AzimuthCase {
+  const char* name;
+  double degrees;
+  const char* text;
+};
+
+const AzimuthCase kAzimuthCases[] = {
+    {"padded to four", 5.3, " 5.3"},
+    {"three digits", 113.0, "113.0"},
+    {"rounds up to the next ten", 9.96, "10.0"},
+    {"exact half goes up", 88.25, "88.3"},
+    {"below an exact half goes down", 88.24999999999999, "88.2"},
+    {"double just under a written half", 0.15, " 0.1"},  // 0.15 is 0.1499999999999999944...
+    {"double just over a written half", 0.45, " 0.5"},   // 0.45 is 0.4500000000000000111...
+    {"near a full turn", 359.96, "360.0"},
+    {"zero", 0.0, " 0.0"},
+};
+
+TEST(AzimuthText, RoundsTheExactValueToTheNearestTenth) {
+  for (const auto& row : kAzimuthCases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(engine::AzimuthText(row.degrees), row.text);
+  }
+}
+
+TEST(PadLeft, RightAlignsAndWidensWhenNeeded) {
+  EXPECT_EQ(engine::PadLeft(6, 2), " 6");
+  EXPECT_EQ(engine::PadLeft(0, 2), " 0");
+  EXPECT_EQ(engine::PadLeft(24, 2), "24");
+  EXPECT_EQ(engine::PadLeft(-5, 2), "-5");
+  EXPECT_EQ(engine::PadLeft(-123, 2), "-123");
+}
+
+}  // namespace
