@@ -31,7 +31,7 @@ TEST(PosOfSun, RightAscensionIsNotReducedToOneTurn) {
 }
 
 TEST(PosOfSun, FaultsFarFromTheEpoch) {
-  EXPECT_THROW(engine::PosOfSun(-1.1e8, 1), engine::FloatFault);
+  EXPECT_THROW(engine::PosOfSun(-1.1e8, -1.1e8 / 36525 + 1), engine::FloatFault);
 }
 
 struct SiderealCase {
