@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrel {
+
+enum class OutputEncoding { Utf8, Cp1251 };
+
+struct CliOptions {
+  int Days = 1;
+  OutputEncoding Encoding = OutputEncoding::Utf8;
+  bool Help = false;
+  // The texts of latitude, longitude, zone, day, month and year, as typed.
+  std::array<std::string, 6> FieldTexts;
+};
+
+struct CliParse {
+  std::optional<CliOptions> Options;  // empty on bad usage
+  std::string Error;                  // what was wrong, for the usage message
+};
+
+inline constexpr int kMaxDays = 100000;
+
+// Reads the arguments after the program name. Only "--" words are options:
+// "-3" or "-" is a field's text.
+CliParse ParseCliOptions(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace tavrel
