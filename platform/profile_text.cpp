@@ -1,0 +1,178 @@
+#include "profile_text.h"
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnd = "\r\n";
+
+enum class LineKind { kBlank, kComment, kSection, kKey, kOther };
+
+// One line of the text: [begin, contentEnd) is its content, [contentEnd, end) its line end.
+struct ProfileLine {
+  std::size_t begin = 0;
+  std::size_t contentEnd = 0;
+  std::size_t end = 0;
+  LineKind kind = LineKind::kBlank;
+  std::string_view name;       // of a section or a key
+  std::size_t valueBegin = 0;  // of a key: after "=" and the blanks that follow it
+  std::size_t valueEnd = 0;    // of a key: before the blanks that end the line
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  }
+  return true;
+}
+
+void Classify(std::string_view text, ProfileLine& line) {
+  const std::string_view content = text.substr(line.begin, line.contentEnd - line.begin);
+  const std::string_view trimmed = Trim(content);
+  if (trimmed.empty()) {
+    line.kind = LineKind::kBlank;
+  } else if (trimmed.front() == ';') {
+    line.kind = LineKind::kComment;
+  } else if (trimmed.front() == '[') {
+    line.kind = LineKind::kSection;
+    line.name = Trim(trimmed.substr(1, trimmed.find(']') - 1));
+  } else if (const auto equals = content.find('='); equals != std::string_view::npos) {
+    line.kind = LineKind::kKey;
+    line.name = Trim(content.substr(0, equals));
+    std::size_t valueBegin = line.begin + equals + 1;
+    std::size_t valueEnd = line.contentEnd;
+    while (valueBegin < valueEnd && IsBlank(text[valueBegin])) ++valueBegin;
+    while (valueEnd > valueBegin && IsBlank(text[valueEnd - 1])) --valueEnd;
+    line.valueBegin = valueBegin;
+    line.valueEnd = valueEnd;
+  } else {
+    line.kind = LineKind::kOther;
+  }
+}
+
+std::vector<ProfileLine> SplitLines(std::string_view text) {
+  std::vector<ProfileLine> lines;
+  for (std::size_t begin = 0; begin < text.size();) {
+    ProfileLine line;
+    line.begin = begin;
+    const std::size_t newline = text.find('\n', begin);
+    line.end = newline == std::string_view::npos ? text.size() : newline + 1;
+    line.contentEnd = newline == std::string_view::npos ? text.size() : newline;
+    if (line.contentEnd > begin && text[line.contentEnd - 1] == '\r') --line.contentEnd;
+    Classify(text, line);
+    lines.push_back(line);
+    begin = line.end;
+  }
+  return lines;
+}
+
+// Lines [first, last) of the first section of that name: its header and its body.
+struct SectionRange {
+  std::size_t first = 0;
+  std::size_t last = 0;
+};
+
+std::optional<SectionRange> FindSection(const std::vector<ProfileLine>& lines, std::string_view section) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].kind != LineKind::kSection || !SameName(lines[i].name, section)) continue;
+    std::size_t last = i + 1;
+    while (last < lines.size() && lines[last].kind != LineKind::kSection) ++last;
+    return SectionRange{i, last};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> FindKey(const std::vector<ProfileLine>& lines, SectionRange range,
+                                   std::string_view key) {
+  for (std::size_t i = range.first + 1; i < range.last; ++i) {
+    if (lines[i].kind == LineKind::kKey && SameName(lines[i].name, key)) return i;
+  }
+  return std::nullopt;
+}
+
+std::string_view Unquoted(std::string_view value) {
+  if (value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'')) {
+    return value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
+  return text;
+}
+
+std::string KeyLine(std::string_view key, std::string_view value) {
+  std::string line(key);
+  line += '=';
+  line += value;
+  line += kLineEnd;
+  return line;
+}
+
+bool EndsLine(std::string_view text) { return text.empty() || text.back() == '\n'; }
+
+}  // namespace
+
+std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
+                                            std::string_view key) {
+  text = WithoutByteOrderMark(text);
+  const auto lines = SplitLines(text);
+  const auto range = FindSection(lines, section);
+  if (!range) return std::nullopt;
+  const auto index = FindKey(lines, *range, key);
+  if (!index) return std::nullopt;
+  const ProfileLine& line = lines[*index];
+  const std::string_view value = text.substr(line.valueBegin, line.valueEnd - line.valueBegin);
+  return std::string(Unquoted(value).substr(0, kMaxProfileValueLength));
+}
+
+std::string UpdateProfileText(std::string_view oldText, std::string_view section, std::string_view key,
+                              std::string_view value) {
+  const std::string_view body = WithoutByteOrderMark(oldText);
+  std::string out(oldText.substr(0, oldText.size() - body.size()));
+  const auto lines = SplitLines(body);
+  const auto range = FindSection(lines, section);
+  if (!range) {
+    out += body;
+    if (!EndsLine(body)) out += kLineEnd;
+    out += '[';
+    out += section;
+    out += ']';
+    out += kLineEnd;
+    out += KeyLine(key, value);
+    return out;
+  }
+  if (const auto index = FindKey(lines, *range, key)) {
+    const ProfileLine& line = lines[*index];
+    out += body.substr(0, line.valueBegin);
+    out += value;
+    out += body.substr(line.contentEnd);
+    return out;
+  }
+  std::size_t after = range->first;
+  for (std::size_t i = range->first + 1; i < range->last; ++i) {
+    if (lines[i].kind != LineKind::kBlank && lines[i].kind != LineKind::kComment) after = i;
+  }
+  const std::size_t insertAt = lines[after].end;
+  out += body.substr(0, insertAt);
+  if (!EndsLine(body.substr(0, insertAt))) out += kLineEnd;
+  out += KeyLine(key, value);
+  out += body.substr(insertAt);
+  return out;
+}
+
+}  // namespace platform
