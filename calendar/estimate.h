@@ -9,6 +9,8 @@ struct CalendarDate {
   int day;    // 1-31
   int month;  // 1-12
   int year;
+
+  bool operator==(const CalendarDate&) const = default;
 };
 
 // The inputs of the window: the calendar's date and the six coordinate fields,

@@ -41,6 +41,27 @@ const std::vector<Row>& Rows() {
        "Заход   - 03 час. 13 мин."},
       {"lower-case w is east", At({15, 1, 2004}, 45, 0, "N", 150, 0, "w"), "Восход - 17 час. 34 мин.",
        "Заход   - 02 час. 25 мин."},
+      {"24 hours or more are not reduced to a day", At({11, 9, 2003}, 69, 0, "N", 280, 0, "E"),
+       "Восход - 24 час. 01 мин.", "Заход   - 13 час. 18 мин."},
+      {"longitude typed beyond the field range", At({11, 9, 2003}, 69, 0, "N", 400, 0, "E"),
+       "Восход - 32 час. 01 мин.", "Заход   - 21 час. 18 мин."},
+      {"hours above 99 take three digits", At({11, 9, 2003}, 69, 0, "N", 2000, 0, "E"),
+       "Восход - 138 час. 41 мин.", "Заход   - 127 час. 58 мин."},
+      // Day 30 after the equinox day at 78 15': tan(11.75) tan(78.25) rounds to exactly 1 here.
+      {"X exactly 1 is no failure, arc 0", At({23, 4, 2003}, 78, 15, "N", 37, 37, "E"),
+       "Восход - 02 час. 30 мин.", "Заход   - 02 час. 30 мин."},
+      {"X exactly -1 is no failure, arc 180", At({23, 4, 2003}, 78, 15, "S", 37, 37, "E"),
+       "Восход - 14 час. 30 мин.", "Заход   - 09 час. 29 мин."},
+      {"non-leap year February counts 28 days", At({1, 3, 2003}, 55, 45, "N", 37, 37, "E"),
+       "Восход - 09 час. 25 мин.", "Заход   - 04 час. 24 мин."},
+      {"century year 1900 counts as leap", At({1, 3, 1900}, 55, 45, "N", 37, 37, "E"),
+       "Восход - 09 час. 23 мин.", "Заход   - 04 час. 22 мин."},
+      {"century year 2100 counts as leap", At({1, 3, 2100}, 55, 45, "N", 37, 37, "E"),
+       "Восход - 09 час. 23 мин.", "Заход   - 04 час. 22 мин."},
+      {"January counts no days before it", At({1, 1, 2003}, 55, 45, "N", 37, 37, "E"),
+       "Восход - 11 час. 07 мин.", "Заход   - 06 час. 06 мин."},
+      {"month outside the table", At({1, 13, 2003}, 55, 45, "N", 37, 37, "E"), kPolarDay, kPolarNight},
+      {"month zero", At({1, 0, 2003}, 55, 45, "N", 37, 37, "E"), kPolarDay, kPolarNight},
   };
   return rows;
 }
@@ -52,6 +73,41 @@ TEST(EstimateSunriseSunset, GivesTheLinesOfEachCase) {
     EXPECT_EQ(lines.sunrise, row.sunrise);
     EXPECT_EQ(lines.sunset, row.sunset);
   }
+}
+
+// The February entry must not keep the length of an earlier call.
+TEST(EstimateSunriseSunset, RewritesFebruaryOnEveryCall) {
+  const EstimateInput leap = At({1, 3, 2004}, 55, 45, "N", 37, 37, "E");
+  const EstimateInput common = At({1, 3, 2003}, 55, 45, "N", 37, 37, "E");
+  const SunLines leap_lines = EstimateSunriseSunset(leap);
+  const SunLines common_lines = EstimateSunriseSunset(common);
+  EXPECT_NE(leap_lines, common_lines);
+  EXPECT_EQ(EstimateSunriseSunset(leap), leap_lines);
+  EXPECT_EQ(EstimateSunriseSunset(common), common_lines);
+}
+
+class LocaleGuard {
+ public:
+  LocaleGuard() : saved_(std::setlocale(LC_ALL, nullptr)) {}
+  ~LocaleGuard() { std::setlocale(LC_ALL, saved_.c_str()); }
+
+ private:
+  std::string saved_;
+};
+
+// The regional date format once decided which date was read; now nothing regional is.
+TEST(EstimateSunriseSunset, GivesTheSameLinesUnderEveryLocale) {
+  const EstimateInput input = At({15, 4, 2004}, 55, 45, "N", 37, 37, "E");
+  const SunLines expected{"Восход - 07 час. 35 мин.", "Заход   - 02 час. 34 мин."};
+  const LocaleGuard guard;
+  int applied = 0;
+  for (const char* name : {"C", "C.UTF-8", "ru_RU.UTF-8", "ru_RU.CP1251", "en_US.UTF-8", "de_DE.UTF-8"}) {
+    SCOPED_TRACE(name);
+    if (std::setlocale(LC_ALL, name) == nullptr) continue;  // not generated on this machine
+    ++applied;
+    EXPECT_EQ(EstimateSunriseSunset(input), expected);
+  }
+  EXPECT_GE(applied, 1);
 }
 
 }  // namespace
