@@ -1,0 +1,49 @@
+#include "place_settings.h"
+
+#include <array>
+#include <utility>
+
+#include "cp1251.h"
+#include "ini_profile.h"
+
+namespace tavrel {
+namespace {
+
+constexpr const char* kSection = "main";
+constexpr const char* kLatitudeKey = "long";
+constexpr const char* kLongitudeKey = "ampl";
+constexpr const char* kZoneKey = "hour";
+constexpr const char* kMissing = "0";
+
+std::string ReadKey(const std::filesystem::path& file, const char* key) {
+  return platform::Cp1251ToUtf8(platform::ReadProfileString(file, kSection, key, kMissing));
+}
+
+}  // namespace
+
+std::filesystem::path SettingsFileBeside(const std::filesystem::path& executable) {
+  return executable.parent_path() / "config.txt";
+}
+
+PlaceTexts LoadPlace(const std::filesystem::path& settingsFile) {
+  PlaceTexts place;
+  place.Latitude = ReadKey(settingsFile, kLatitudeKey);
+  place.Longitude = ReadKey(settingsFile, kLongitudeKey);
+  place.Zone = ReadKey(settingsFile, kZoneKey);
+  return place;
+}
+
+void SavePlace(const std::filesystem::path& settingsFile, const PlaceTexts& place) {
+  const std::array<std::pair<const char*, const std::string*>, 3> keys = {{
+      {kLatitudeKey, &place.Latitude},
+      {kLongitudeKey, &place.Longitude},
+      {kZoneKey, &place.Zone},
+  }};
+  for (const auto& [key, text] : keys) {
+    if (!platform::WriteProfileString(settingsFile, kSection, key, platform::Utf8ToCp1251(*text))) {
+      throw FileError("Не могу записать в " + std::filesystem::absolute(settingsFile).string());
+    }
+  }
+}
+
+}  // namespace tavrel

@@ -1,0 +1,62 @@
+#include "place_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "temporary_folder.h"
+
+namespace {
+
+TEST(PlaceSettings, LivesBesideTheExecutable) {
+  EXPECT_EQ(tavrel::SettingsFileBeside("/opt/sun/bin/tavrel"), "/opt/sun/bin/config.txt");
+}
+
+TEST(PlaceSettings, LoadsTheKeysWithTheirPairing) {
+  struct Row {
+    const char* name;
+    std::string file;
+    tavrel::PlaceTexts place;
+  };
+  const Row rows[] = {
+      {"stored place", "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n", {"55", "37", "-3"}},
+      {"missing keys are 0", "[main]\r\nampl=37\r\n", {"0", "37", "0"}},
+      {"empty value stays empty", "[main]\r\nlong=55\r\nampl=37\r\nhour=\r\n", {"55", "37", ""}},
+      {"Windows-1251 text", "[main]\r\nlong=\xEF\xFF\xF2\xFC\r\n", {"пять", "0", "0"}},
+      {"other section only", "[other]\r\nlong=55\r\n", {"0", "0", "0"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    TemporaryFolder folder;
+    WriteBytes(folder / "config.txt", row.file);
+    const tavrel::PlaceTexts place = tavrel::LoadPlace(folder / "config.txt");
+    EXPECT_EQ(place.Latitude, row.place.Latitude);
+    EXPECT_EQ(place.Longitude, row.place.Longitude);
+    EXPECT_EQ(place.Zone, row.place.Zone);
+  }
+}
+
+TEST(PlaceSettings, MissingFileGivesZeros) {
+  TemporaryFolder folder;
+  const tavrel::PlaceTexts place = tavrel::LoadPlace(folder / "config.txt");
+  EXPECT_EQ(place.Latitude + place.Longitude + place.Zone, "000");
+}
+
+TEST(PlaceSettings, SavesTheThreeKeysInOrder) {
+  TemporaryFolder folder;
+  tavrel::SavePlace(folder / "config.txt", {"55", "37", "-3"});
+  EXPECT_EQ(ReadBytes(folder / "config.txt"), "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
+  tavrel::SavePlace(folder / "config.txt", {"пять", "37", ""});
+  EXPECT_EQ(ReadBytes(folder / "config.txt"), "[main]\r\nlong=\xEF\xFF\xF2\xFC\r\nampl=37\r\nhour=\r\n");
+}
+
+TEST(PlaceSettings, FailedWriteNamesTheFullPath) {
+  TemporaryFolder folder;
+  std::filesystem::create_directory(folder / "config.txt");
+  try {
+    tavrel::SavePlace(folder / "config.txt", {"55", "37", "-3"});
+    FAIL() << "no error";
+  } catch (const tavrel::FileError& error) {
+    EXPECT_EQ(std::string(error.what()), "Не могу записать в " + (folder / "config.txt").string());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include <QApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "error_report_text.h"
+#include "place_settings.h"
+#include "sun_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The classic style is the closest to the look the window was drawn for.
+  QApplication::setStyle(QStyleFactory::create("Windows"));
+  // The title of error boxes. Set as the application's name, not its display
+  // name, which the window system would add to the window's caption.
+  const std::string fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+  QApplication::setApplicationName(QString::fromStdString(platform::ApplicationTitleFromFileName(fileName)));
+  QApplication::setWindowIcon(QIcon(":/icons/tavrel.png"));
+
+  tavrel::TSun window({tavrel::SettingsFileBeside(QCoreApplication::applicationFilePath().toStdString()),
+                       "DATA.TXT", [] { return QDate::currentDate(); }});
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,200 @@
+#include "sun_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "error_report.h"
+#include "integer_text.h"
+#include "place_settings.h"
+#include "results_file.h"
+#include "spin_edit.h"
+
+namespace tavrel {
+namespace {
+
+constexpr QSize kClientSize(503, 271);
+constexpr QPoint kPosition(192, 111);
+constexpr int kItemHeight = 13;
+constexpr int kFontPixels = 11;  // the 8-point sans of the window's description
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+engine::InputField FieldOf(const platform::SpinEdit* edit) { return {Utf8(edit->text()), edit->value()}; }
+
+// Runs the handler of an event; an escaping exception is reported and the program goes on.
+template <class F>
+auto Handler(F handler) {
+  return [handler] { platform::RunHandler(handler); };
+}
+
+}  // namespace
+
+TSun::TSun(SunEnvironment environment, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      environment_(std::move(environment)) {
+  setObjectName("Sun");
+  setWindowTitle("Sun");
+  QFont font("Liberation Sans");
+  font.setPixelSize(kFontPixels);
+  setFont(font);
+  setFixedSize(kClientSize);
+  move(kPosition);
+  createControls();
+  wireEvents();
+  platform::RunHandler([this] { CreateForm(); });
+}
+
+void TSun::createControls() {
+  LabelAtitude = createLabel(this, "LabelAtitude", {8, 8, 109, 13}, "Результаты расчетов");
+  ListBox = new QListWidget(this);
+  ListBox->setObjectName("ListBox");
+  ListBox->setGeometry(8, 24, 297, 193);
+  ListBox->setUniformItemSizes(true);
+  createInputGroup();
+  createCalendarGroup();
+  Button1 = new QPushButton("Расчитать", this);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(208, 232, 75, 25);
+  EditD = createSpinEdit(this, "EditD", {416, 132, 41, 22}, 1, 31, 1);
+  // EditD belongs to the window but stands over the date group, in the row of its label.
+  EditD->raise();
+
+  setTabOrder(EditH, EditB5);
+  setTabOrder(EditB5, EditL5);
+  setTabOrder(EditL5, EditM);
+  setTabOrder(EditM, EditY);
+  setTabOrder(EditY, ListBox);
+  setTabOrder(ListBox, Button1);
+  setTabOrder(Button1, EditD);
+  EditH->setFocus();
+  EditH->lineEdit()->selectAll();
+}
+
+void TSun::createInputGroup() {
+  GroupBoxInput = new QGroupBox("Исходные данные", this);
+  GroupBoxInput->setObjectName("GroupBoxInput");
+  GroupBoxInput->setGeometry(312, 8, 185, 105);
+  LabelLongitude = createLabel(GroupBoxInput, "LabelLongitude", {8, 36, 62, 13}, "Координаты");
+  LabelTimeZone = createLabel(GroupBoxInput, "LabelTimeZone", {16, 72, 25, 13}, "Зона");
+  EditH = createSpinEdit(GroupBoxInput, "EditH", {80, 72, 33, 22}, 0, 0, 3);
+  EditB5 = createSpinEdit(GroupBoxInput, "EditB5", {80, 32, 41, 22}, 0, 90, 69);
+  EditL5 = createSpinEdit(GroupBoxInput, "EditL5", {128, 32, 41, 22}, 0, 180, 33);
+}
+
+void TSun::createCalendarGroup() {
+  GroupBoxCalendar = new QGroupBox("Дата", this);
+  GroupBoxCalendar->setObjectName("GroupBoxCalendar");
+  GroupBoxCalendar->setGeometry(312, 120, 185, 97);
+  LabelD = createLabel(GroupBoxCalendar, "LabelD", {40, 16, 27, 13}, "День");
+  LabelM = createLabel(GroupBoxCalendar, "LabelM", {40, 40, 33, 13}, "Месяц");
+  LabelY = createLabel(GroupBoxCalendar, "LabelY", {40, 64, 18, 13}, "Год");
+  EditM = createSpinEdit(GroupBoxCalendar, "EditM", {104, 35, 41, 22}, 1, 12, 1);
+  EditY = createSpinEdit(GroupBoxCalendar, "EditY", {104, 58, 65, 22}, 1997, 2099, 2000);
+}
+
+platform::SpinEdit* TSun::createSpinEdit(QWidget* parent, const char* name, const QRect& bounds, int minimum,
+                                         int maximum, int value) {
+  auto* edit = new platform::SpinEdit(parent);
+  edit->setObjectName(name);
+  edit->setGeometry(bounds);
+  edit->setMinValue(minimum);
+  edit->setMaxValue(maximum);
+  edit->setValue(value);
+  return edit;
+}
+
+QLabel* TSun::createLabel(QWidget* parent, const char* name, const QRect& bounds, const char* caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setGeometry(bounds);
+  return label;
+}
+
+void TSun::wireEvents() {
+  const auto recalculate = Handler([this] { Button1Click(); });
+  connect(Button1, &QPushButton::clicked, this, recalculate);
+  for (platform::SpinEdit* edit : {EditH, EditB5, EditL5, EditM, EditY, EditD}) {
+    connect(edit, &platform::SpinEdit::changed, this, recalculate);
+  }
+}
+
+void TSun::CreateForm() {
+  const PlaceTexts place = LoadPlace(environment_.SettingsFile);
+  EditB5->setText(FromUtf8(place.Latitude));
+  EditL5->setText(FromUtf8(place.Longitude));
+  std::int32_t zone = 0;
+  try {
+    zone = platform::StrToInt(place.Zone);
+  } catch (const platform::ConversionError& error) {
+    // Reported, then start-up goes on with zone 0 rather than leave the date unset.
+    platform::ReportError(error);
+  }
+  EditH->setValue(zone);
+
+  const QDate today = environment_.Today();
+  EditD->setValue(today.day());
+  EditM->setValue(today.month());
+  EditY->setValue(today.year());
+
+  RunAlmanacIntoList(ReadFields());
+  SaveResults(environment_.ResultsFile, results_);
+}
+
+void TSun::Button1Click() {
+  const engine::AlmanacInput input = ReadFields();
+  results_.clear();
+  RunAlmanacIntoList(input);
+}
+
+void TSun::RunAlmanacIntoList(const engine::AlmanacInput& input) {
+  // The list shows what the run appended even when it stopped at a fault.
+  struct Refresh {
+    TSun* window;
+    ~Refresh() { window->RefreshList(); }
+  } refresh{this};
+  engine::RunAlmanac(input, results_);
+}
+
+void TSun::RefreshList() {
+  ListBox->clear();
+  for (const std::string& line : results_) {
+    auto* item = new QListWidgetItem(FromUtf8(line), ListBox);
+    item->setSizeHint({0, kItemHeight});
+  }
+}
+
+void TSun::GetDate(engine::AlmanacInput& input) const {
+  input.Day = FieldOf(EditD);
+  input.Month = FieldOf(EditM);
+  input.Year = FieldOf(EditY);
+}
+
+void TSun::GetInput(engine::AlmanacInput& input) const {
+  input.Latitude = FieldOf(EditB5);
+  input.Longitude = FieldOf(EditL5);
+  input.Zone = FieldOf(EditH);
+}
+
+engine::AlmanacInput TSun::ReadFields() const {
+  engine::AlmanacInput input;
+  GetDate(input);
+  GetInput(input);
+  return input;
+}
+
+void TSun::FormClose() {
+  SavePlace(environment_.SettingsFile, {Utf8(EditB5->text()), Utf8(EditL5->text()), Utf8(EditH->text())});
+}
+
+void TSun::closeEvent(QCloseEvent* event) {
+  // A place that cannot be saved is reported once; the window closes all the same.
+  platform::RunHandler([this] { FormClose(); });
+  event->accept();
+}
+
+}  // namespace tavrel

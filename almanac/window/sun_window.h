@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "almanac_run.h"
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace platform {
+class SpinEdit;
+}
+
+namespace tavrel {
+
+// What the window takes from the world around it.
+struct SunEnvironment {
+  std::filesystem::path SettingsFile;     // config.txt beside the executable
+  std::filesystem::path ResultsFile;      // DATA.TXT in the working directory
+  std::function<QDate()> Today;           // the local date
+};
+
+// The almanac window "Sun": the place and the date, the result list and the
+// button; every change of a field recalculates.
+class TSun : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TSun(SunEnvironment environment, QWidget* parent = nullptr);
+
+  // The result list as the window holds it, for the benchmark and the tests.
+  const std::vector<std::string>& Results() const { return results_; }
+
+  // The recalculation: read the fields, empty the list, run the almanac.
+  void Button1Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateForm();
+  void FormClose();
+  void GetDate(engine::AlmanacInput& input) const;
+  void GetInput(engine::AlmanacInput& input) const;
+  engine::AlmanacInput ReadFields() const;
+  void RefreshList();
+  void RunAlmanacIntoList(const engine::AlmanacInput& input);
+
+  void createControls();
+  void createInputGroup();
+  void createCalendarGroup();
+  void wireEvents();
+
+  platform::SpinEdit* createSpinEdit(QWidget* parent, const char* name, const QRect& bounds, int minimum,
+                                     int maximum, int value);
+  QLabel* createLabel(QWidget* parent, const char* name, const QRect& bounds, const char* caption);
+
+  SunEnvironment environment_;
+  std::vector<std::string> results_;
+
+  QGroupBox* GroupBoxInput = nullptr;
+  QGroupBox* GroupBoxCalendar = nullptr;
+  QLabel* LabelLongitude = nullptr;
+  QLabel* LabelTimeZone = nullptr;
+  QLabel* LabelD = nullptr;
+  QLabel* LabelM = nullptr;
+  QLabel* LabelY = nullptr;
+  QListWidget* ListBox = nullptr;
+  QLabel* LabelAtitude = nullptr;
+  QPushButton* Button1 = nullptr;
+  platform::SpinEdit* EditD = nullptr;
+  platform::SpinEdit* EditM = nullptr;
+  platform::SpinEdit* EditY = nullptr;
+  platform::SpinEdit* EditH = nullptr;
+  platform::SpinEdit* EditB5 = nullptr;
+  platform::SpinEdit* EditL5 = nullptr;
+};
+
+}  // namespace tavrel

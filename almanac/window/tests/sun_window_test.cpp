@@ -1,0 +1,207 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include <unistd.h>
+
+#include "error_report.h"
+#include "results_text.h"
+#include "spin_edit.h"
+#include "sun_window.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Lines kEquinoxBlock = {"Широта: 55 Долгота: 37 Зона: -3 Дата: 21/3/2000",
+                             "Восход солнца в  6:31, азимут 88.2", "Заход солнца в 18:48, азимут 272.1", ""};
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+Lines Twice(const Lines& block) {
+  Lines lines = block;
+  lines.insert(lines.end(), block.begin(), block.end());
+  return lines;
+}
+
+Lines ListItems(const tavrel::TSun& window) {
+  Lines lines;
+  const auto* list = window.findChild<QListWidget*>("ListBox");
+  for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
+  return lines;
+}
+
+}  // namespace
+
+class SunWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  std::vector<std::string> reports_;
+  std::unique_ptr<platform::ScopedErrorSink> sink_;
+
+  std::filesystem::path settings() const { return std::filesystem::path(folder_.path().toStdString()) / "config.txt"; }
+  std::filesystem::path results() const { return std::filesystem::path(folder_.path().toStdString()) / "DATA.TXT"; }
+
+  std::unique_ptr<tavrel::TSun> startOn(QDate today) {
+    return std::make_unique<tavrel::TSun>(tavrel::SunEnvironment{settings(), results(), [today] { return today; }});
+  }
+
+  static platform::SpinEdit* field(const tavrel::TSun& window, const char* name) {
+    return window.findChild<platform::SpinEdit*>(name);
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(folder_.isValid());
+    std::filesystem::remove_all(settings());
+    std::filesystem::remove_all(results());
+    reports_.clear();
+    sink_ = std::make_unique<platform::ScopedErrorSink>([this](const std::string& m) { reports_.push_back(m); });
+  }
+
+  void cleanup() { sink_.reset(); }
+
+  void startUpHoldsTheStoredPlaceTwice() {
+    WriteBytes(settings(), "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
+    const auto window = startOn({2000, 3, 21});
+    QCOMPARE(window->Results(), Twice(kEquinoxBlock));
+    QCOMPARE(ListItems(*window), Twice(kEquinoxBlock));
+    QCOMPARE(ReadBytes(results()), tavrel::EncodeResultLines(Twice(kEquinoxBlock)));
+    QCOMPARE(reports_, std::vector<std::string>{});
+  }
+
+  void firstStartWithoutSettingsUsesZeros() {
+    const auto window = startOn({2000, 1, 1});
+    QCOMPARE(field(*window, "EditB5")->text(), QString("0"));
+    QCOMPARE(field(*window, "EditL5")->text(), QString("0"));
+    QCOMPARE(field(*window, "EditH")->text(), QString("0"));
+    const Lines block = {"Широта: 0 Долгота: 0 Зона: 0 Дата: 1/1/2000", "Восход солнца в  6: 0, азимут 113.0",
+                         "Заход солнца в 18: 7, азимут 247.0", ""};
+    QCOMPARE(window->Results(), Twice(block));
+  }
+
+  void unchangedDescriptionValuesGiveOneBlock() {
+    WriteBytes(settings(), "[main]\r\nlong=69\r\nampl=33\r\nhour=3\r\n");
+    const auto window = startOn({2000, 1, 1});
+    QCOMPARE(window->Results(),
+             (Lines{"Широта: 69 Долгота: 33 Зона: 3 Дата: 1/1/2000", "Солнце заходит весь день ", ""}));
+  }
+
+  void todayBeyondTheYearRangeIsLimited() {
+    const auto window = startOn({2150, 6, 1});
+    QCOMPARE(field(*window, "EditY")->text(), QString("2099"));
+  }
+
+  void zoneThatIsNoIntegerIsReportedAndStartUpGoesOn() {
+    WriteBytes(settings(), "[main]\r\nlong=55\r\nampl=37\r\nhour=\r\n");
+    const auto window = startOn({2000, 3, 21});
+    QCOMPARE(reports_, std::vector<std::string>{"'' is not a valid integer value."});
+    QCOMPARE(field(*window, "EditH")->text(), QString("0"));
+    QCOMPARE(field(*window, "EditD")->text(), QString("21"));
+    QCOMPARE(window->Results().size(), std::size_t{8});
+    QCOMPARE(window->Results().front(), std::string("Широта: 55 Долгота: 37 Зона: 0 Дата: 21/3/2000"));
+    QVERIFY(std::filesystem::exists(results()));
+  }
+
+  void resultsThatCannotBeCreatedAreReported() {
+    std::filesystem::create_directory(results());
+    const auto window = startOn({2000, 3, 21});
+    QCOMPARE(reports_, std::vector<std::string>{"Не могу создать файл " + results().string() + "."});
+    QCOMPARE(window->Results().size(), std::size_t{8});
+  }
+
+  void typingRecalculatesAtEachKeystrokeAndLeavingLimits() {
+    WriteBytes(settings(), "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
+    const auto window = startOn({2000, 3, 21});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* latitude = field(*window, "EditB5");
+    latitude->setFocus();
+    latitude->lineEdit()->selectAll();
+    QTest::keyClick(latitude->lineEdit(), Qt::Key_9);
+    QCOMPARE(window->Results().front(), std::string("Широта: 9 Долгота: 37 Зона: -3 Дата: 21/3/2000"));
+    QTest::keyClick(latitude->lineEdit(), Qt::Key_5);
+    QCOMPARE(window->Results().front(), std::string("Широта: 95 Долгота: 37 Зона: -3 Дата: 21/3/2000"));
+    QTest::keyClick(latitude->lineEdit(), Qt::Key_Tab);
+    QCOMPARE(latitude->text(), QString("90"));
+    QCOMPARE(window->Results().front(), std::string("Широта: 90 Долгота: 37 Зона: -3 Дата: 21/3/2000"));
+  }
+
+  void faultInARecalculationIsReportedAndLeavesTheHeader() {
+    WriteBytes(settings(), "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
+    const auto window = startOn({2000, 1, 1});
+    field(*window, "EditY")->setText("2000000");
+    QCOMPARE(reports_, std::vector<std::string>{"Invalid floating point operation."});
+    QCOMPARE(ListItems(*window), Lines{"Широта: 55 Долгота: 37 Зона: -3 Дата: 1/1/2000000"});
+  }
+
+  void buttonShowsOneBlock() {
+    WriteBytes(settings(), "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
+    const auto window = startOn({2000, 3, 21});
+    QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QCOMPARE(window->Results(), kEquinoxBlock);
+  }
+
+  void closeSavesTheFieldTexts() {
+    WriteBytes(settings(), "; kept\r\n[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
+    auto window = startOn({2000, 3, 21});
+    window->show();
+    field(*window, "EditH")->setText("");
+    field(*window, "EditB5")->setText("-");
+    QVERIFY(window->close());
+    QCOMPARE(ReadBytes(settings()), std::string("; kept\r\n[main]\r\nlong=-\r\nampl=37\r\nhour=\r\n"));
+  }
+
+  void closeThatCannotSaveReportsOnceAndCloses() {
+    std::filesystem::create_directory(settings());
+    auto window = startOn({2000, 3, 21});
+    window->show();
+    QVERIFY(window->close());
+    QCOMPARE(reports_, std::vector<std::string>{"Не могу записать в " + settings().string() + "."});
+    QVERIFY(!window->isVisible());
+  }
+
+  void layoutFollowsTheDescription() {
+    const auto window = startOn({2000, 3, 21});
+    QCOMPARE(window->windowTitle(), QString("Sun"));
+    QCOMPARE(window->size(), QSize(503, 271));
+    QCOMPARE(window->findChild<QListWidget*>("ListBox")->geometry(), QRect(8, 24, 297, 193));
+    QCOMPARE(field(*window, "EditD")->parentWidget(), static_cast<QWidget*>(window.get()));
+    QCOMPARE(field(*window, "EditM")->parentWidget()->objectName(), QString("GroupBoxCalendar"));
+    QCOMPARE(field(*window, "EditH")->geometry(), QRect(80, 72, 33, 22));
+  }
+
+  void tabOrderAndInitialFocusFollowTheDescription() {
+    const auto window = startOn({2000, 3, 21});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(field(*window, "EditH")->lineEdit()->selectedText(), QString("0"));
+    const char* tabOrder[] = {"EditH", "EditB5", "EditL5", "EditM", "EditY", "ListBox", "Button1", "EditD", "EditH"};
+    for (const char* name : tabOrder) {
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus != nullptr);
+      const QWidget* owner = qobject_cast<QLineEdit*>(focus) ? focus->parentWidget() : focus;
+      QCOMPARE(owner->objectName(), QString(name));
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+  }
+};
+
+QTEST_MAIN(SunWindowTest)
+#include "sun_window_test.moc"
