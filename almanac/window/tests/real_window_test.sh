@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts the real tavrel in its own X server with a stored place, waits for
+# the window and DATA.TXT, types a new zone, closes the window as a window
+# manager would, and checks the bytes of both files.
+# Usage: real_window_test.sh TAVREL SEND_WM_DELETE XVFB_SESSION_SCRIPT
+set -euo pipefail
+tavrel=$1 send_wm_delete=$2
+source "$3"
+
+work=$(mktemp -d)
+cleanup() { [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null; stop_xvfb; rm -rf "$work"; }
+trap cleanup EXIT
+mkdir "$work/bin" "$work/run"
+cp "$tavrel" "$work/bin/tavrel"
+printf '[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n' >"$work/bin/config.txt"
+
+start_xvfb
+(cd "$work/run" && exec "$work/bin/tavrel") >"$work/log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 20 xdotool search --sync --name '^Sun$' | head -n 1)
+wait_for "[ -s '$work/run/DATA.TXT' ]"
+header=$(printf '\xd8\xe8\xf0\xee\xf2\xe0: 55 \xc4\xee\xeb\xe3\xee\xf2\xe0: 37 \xc7\xee\xed\xe0: -3 \xc4\xe0\xf2\xe0: ')
+head -c ${#header} "$work/run/DATA.TXT" | cmp -s - <(printf '%s' "$header") || { echo "DATA.TXT starts wrong" >&2; exit 1; }
+[ "$(grep -c $'\r$' "$work/run/DATA.TXT")" -ge 8 ] || { echo "DATA.TXT has too few lines" >&2; exit 1; }
+[ ! -e "$work/bin/DATA.TXT" ] || { echo "DATA.TXT went beside the program" >&2; exit 1; }
+
+# The zone field has the focus with its text selected: typing replaces it.
+xdotool windowfocus --sync "$window"
+xdotool type --delay 50 "5"
+"$send_wm_delete" "$window"
+wait_for "! kill -0 $app_pid 2>/dev/null"
+app_pid=
+
+expected=$(printf '[main]\r\nlong=55\r\nampl=37\r\nhour=5\r\n' | od -An -tx1)
+actual=$(od -An -tx1 "$work/bin/config.txt")
+if [ "$actual" != "$expected" ]; then
+  echo "config.txt holds:" >&2
+  od -c "$work/bin/config.txt" >&2
+  cat "$work/log" >&2
+  exit 1
+fi
+echo "real window test passed"
