@@ -53,6 +53,7 @@ QCalendarWidget* CreateCalendar(QWidget* parent) {
   auto* calendar = new QCalendarWidget(parent);
   calendar->setObjectName("Calendar1");
   calendar->setGeometry(0, 56, 191, 154);
+  calendar->setContentsMargins(1, 1, 1, 1);  // its border width
   calendar->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
   calendar->setFirstDayOfWeek(Qt::Monday);
   calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

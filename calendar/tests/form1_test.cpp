@@ -96,7 +96,8 @@ void Form1Test::startsWithTheLinesOfTheInitialDate_data() {
   QTest::addColumn<QLocale>("locale");
   QTest::newRow("C") << QLocale::c();
   QTest::newRow("Russian, day first with dots") << QLocale(QLocale::Russian, QLocale::Russia);
-  QTest::newRow("US English, month first without leading zeros") << QLocale(QLocale::English, QLocale::UnitedStates);
+  QTest::newRow("US English, month first without leading zeros")
+      << QLocale(QLocale::English, QLocale::UnitedStates);
   QTest::newRow("Chinese, year first") << QLocale(QLocale::Chinese, QLocale::China);
 }
 
@@ -191,9 +192,11 @@ void Form1Test::recomputesOnAClickInTheCalendar_data() {
   QTest::newRow("year on the title") << "qt_calendar_yearbutton" << QDate(2003, 9, 11) << kInitialSunrise
                                      << kInitialSunset;
   QTest::newRow("next month arrow") << "qt_calendar_nextmonth" << QDate(2003, 10, 11)
-                                    << "Восход - 09 час. 38 мин." << "Заход   - 05 час. 22 мин.";
-  QTest::newRow("previous month arrow") << "qt_calendar_prevmonth" << QDate(2003, 8, 11)
-                                        << "Восход - 05 час. 09 мин." << "Заход   - 00 час. 53 мин.";
+                                    << "Восход - 09 час. 38 мин."
+                                    << "Заход   - 05 час. 22 мин.";
+  QTest::newRow("previous month arrow")
+      << "qt_calendar_prevmonth" << QDate(2003, 8, 11) << "Восход - 05 час. 09 мин."
+      << "Заход   - 00 час. 53 мин.";
 }
 
 void Form1Test::recomputesOnAClickInTheCalendar() {
@@ -238,23 +241,40 @@ void Form1Test::recomputesOnEachFieldChange_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("sunrise");
   QTest::addColumn<QString>("sunset");
-  QTest::newRow("latitude degrees") << "SpinEdit1" << "60" << "Восход - 07 час. 42 мин."
+  QTest::newRow("latitude degrees") << "SpinEdit1"
+                                    << "60"
+                                    << "Восход - 07 час. 42 мин."
                                     << "Заход   - 03 час. 26 мин.";
-  QTest::newRow("latitude degrees not a number reads 0") << "SpinEdit1" << "-" << "Восход - 08 час. 07 мин."
+  QTest::newRow("latitude degrees not a number reads 0") << "SpinEdit1"
+                                                         << "-"
+                                                         << "Восход - 08 час. 07 мин."
                                                          << "Заход   - 03 час. 52 мин.";
-  QTest::newRow("longitude degrees") << "SpinEdit2" << "37" << "Восход - 07 час. 49 мин."
+  QTest::newRow("longitude degrees") << "SpinEdit2"
+                                     << "37"
+                                     << "Восход - 07 час. 49 мин."
                                      << "Заход   - 02 час. 53 мин.";
-  QTest::newRow("longitude degrees typed beyond the range") << "SpinEdit2" << "400" << "Восход - 32 час. 01 мин."
+  QTest::newRow("longitude degrees typed beyond the range") << "SpinEdit2"
+                                                            << "400"
+                                                            << "Восход - 32 час. 01 мин."
                                                             << "Заход   - 21 час. 18 мин.";
-  QTest::newRow("latitude minutes") << "SpinEdit3" << "30" << "Восход - 07 час. 28 мин."
+  QTest::newRow("latitude minutes") << "SpinEdit3"
+                                    << "30"
+                                    << "Восход - 07 час. 28 мин."
                                     << "Заход   - 03 час. 12 мин.";
-  QTest::newRow("longitude minutes") << "SpinEdit4" << "30" << "Восход - 07 час. 31 мин."
+  QTest::newRow("longitude minutes") << "SpinEdit4"
+                                     << "30"
+                                     << "Восход - 07 час. 31 мин."
                                      << "Заход   - 03 час. 11 мин.";
-  QTest::newRow("latitude hemisphere south") << "ComboBox1" << "S" << "Восход - 08 час. 46 мин."
+  QTest::newRow("latitude hemisphere south") << "ComboBox1"
+                                             << "S"
+                                             << "Восход - 08 час. 46 мин."
                                              << "Заход   - 04 час. 30 мин.";
-  QTest::newRow("longitude hemisphere west") << "ComboBox2" << "W" << "Восход - 03 час. 13 мин."
+  QTest::newRow("longitude hemisphere west") << "ComboBox2"
+                                             << "W"
+                                             << "Восход - 03 час. 13 мин."
                                              << "Заход   - 07 час. 29 мин.";
-  QTest::newRow("lower-case w is east") << "ComboBox2" << "w" << kInitialSunrise << kInitialSunset;
+  QTest::newRow("lower-case w is east") << "ComboBox2"
+                                        << "w" << kInitialSunrise << kInitialSunset;
 }
 
 void Form1Test::recomputesOnEachFieldChange() {
