@@ -17,11 +17,16 @@ namespace {
 
 using Action = std::function<void(platform::SpinEdit&)>;
 
-std::unique_ptr<platform::SpinEdit> ShownSpinEdit(int minimum, int maximum, const QString& text) {
+std::unique_ptr<platform::SpinEdit> SpinEditWith(int minimum, int maximum, const QString& text) {
   auto spin = std::make_unique<platform::SpinEdit>();
   spin->setMinValue(minimum);
   spin->setMaxValue(maximum);
   spin->setText(text);
+  return spin;
+}
+
+std::unique_ptr<platform::SpinEdit> ShownSpinEdit(int minimum, int maximum, const QString& text) {
+  auto spin = SpinEditWith(minimum, maximum, text);
   spin->resize(41, 22);
   spin->show();
   return spin;
@@ -70,7 +75,7 @@ class SpinEditTest : public QObject {
   void stepping();
   void leavingLimits_data();
   void leavingLimits();
-  void tabbingAwayLimitsThroughTheFocusProxy();
+  void focusGoesToTheLineEditAndLeavingLimits();
   void changedOncePerChange_data();
   void changedOncePerChange();
   void typing_data();
@@ -101,12 +106,9 @@ void SpinEditTest::valueReadsTheText() {
   QFETCH(int, minimum);
   QFETCH(int, maximum);
   QFETCH(int, value);
-  platform::SpinEdit spin;
-  spin.setMinValue(minimum);
-  spin.setMaxValue(maximum);
-  spin.setText(text);
-  QCOMPARE(spin.value(), value);
-  QCOMPARE(spin.text(), text);
+  const auto spin = SpinEditWith(minimum, maximum, text);
+  QCOMPARE(spin->value(), value);
+  QCOMPARE(spin->text(), text);
 }
 
 void SpinEditTest::setValueLimits_data() {
@@ -126,11 +128,9 @@ void SpinEditTest::setValueLimits() {
   QFETCH(int, maximum);
   QFETCH(int, value);
   QFETCH(QString, text);
-  platform::SpinEdit spin;
-  spin.setMinValue(minimum);
-  spin.setMaxValue(maximum);
-  spin.setValue(value);
-  QCOMPARE(spin.text(), text);
+  const auto spin = SpinEditWith(minimum, maximum, QStringLiteral("0"));
+  spin->setValue(value);
+  QCOMPARE(spin->text(), text);
 }
 
 void SpinEditTest::stepping_data() {
@@ -222,14 +222,17 @@ void SpinEditTest::leavingLimits() {
   QCOMPARE(changed.count(), changes);
 }
 
-void SpinEditTest::tabbingAwayLimitsThroughTheFocusProxy() {
+void SpinEditTest::focusGoesToTheLineEditAndLeavingLimits() {
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
+  auto* previous = new QLineEdit;
   auto* spin = new platform::SpinEdit;
-  spin->setMaxValue(90);
-  layout->addWidget(spin);
   auto* next = new QLineEdit;
-  layout->addWidget(next);
+  spin->setMaxValue(90);
+  for (QWidget* field :
+       {static_cast<QWidget*>(previous), static_cast<QWidget*>(spin), static_cast<QWidget*>(next)}) {
+    layout->addWidget(field);
+  }
   window.show();
   window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -244,6 +247,14 @@ void SpinEditTest::tabbingAwayLimitsThroughTheFocusProxy() {
   QTRY_VERIFY(next->hasFocus());
   QCOMPARE(spin->text(), QStringLiteral("90"));
   QCOMPARE(changed.count(), 1);
+  QTest::keyClick(next, Qt::Key_Backtab);
+  QTRY_VERIFY(spin->lineEdit()->hasFocus());
+  QTest::keyClick(spin->lineEdit(), Qt::Key_Backtab);
+  QTRY_VERIFY(previous->hasFocus());
+  // A click on an arrow brings the focus along.
+  QTest::mouseClick(ArrowOf(*spin, false), Qt::LeftButton);
+  QTRY_VERIFY(spin->lineEdit()->hasFocus());
+  QCOMPARE(spin->text(), QStringLiteral("89"));
 }
 
 void SpinEditTest::changedOncePerChange_data() {
