@@ -21,7 +21,7 @@ namespace {
 const QString kInitialSunrise = "Восход - 07 час. 29 мин.";
 const QString kInitialSunset = "Заход   - 03 час. 13 мин.";
 
-// The named control that holds the focus: the focus widget or the nearest named parent.
+// The control of the form that holds the focus, itself or through one of its parts.
 QString FocusedControl(const QWidget& form) {
   for (QWidget* widget = QApplication::focusWidget(); widget != nullptr; widget = widget->parentWidget()) {
     if (widget->parentWidget() == &form) return widget->objectName();
@@ -53,6 +53,7 @@ class Form1Test : public QObject {
   void recomputesOnEachFieldChange();
   void choosingSouthWithTheArrowKeyRecomputes();
   void typedLowerCaseSStaysAndMeansNorth();
+  void keyboardDateChangeDoesNotRecompute_data();
   void keyboardDateChangeDoesNotRecompute();
   void comingBackToTheWindowDoesNotRecompute();
 
@@ -313,18 +314,41 @@ void Form1Test::typedLowerCaseSStaysAndMeansNorth() {
   compareLines(kInitialSunrise, kInitialSunset);
 }
 
+void Form1Test::keyboardDateChangeDoesNotRecompute_data() {
+  QTest::addColumn<QDate>("start");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QDate>("date");
+  QTest::addColumn<QString>("sunrise");
+  QTest::addColumn<QString>("sunset");
+  QTest::newRow("next day") << QDate(2003, 9, 11) << int(Qt::Key_Right) << QDate(2003, 9, 12)
+                            << "Восход - 07 час. 33 мин."
+                            << "Заход   - 03 час. 17 мин.";
+  QTest::newRow("across the month end")
+      << QDate(2003, 9, 30) << int(Qt::Key_Right) << QDate(2003, 10, 1) << "Восход - 08 час. 59 мин."
+      << "Заход   - 04 час. 43 мин.";
+  QTest::newRow("a month on") << QDate(2003, 9, 11) << int(Qt::Key_PageDown) << QDate(2003, 10, 11)
+                              << "Восход - 09 час. 38 мин."
+                              << "Заход   - 05 час. 22 мин.";
+}
+
 void Form1Test::keyboardDateChangeDoesNotRecompute() {
+  QFETCH(QDate, start);
+  QFETCH(int, key);
+  QFETCH(QDate, date);
+  QFETCH(QString, sunrise);
+  QFETCH(QString, sunset);
   showAndActivate();
+  form_->Calendar1->setSelectedDate(start);
   auto* view = form_->Calendar1->findChild<QTableView*>("qt_calendar_calendarview");
   QVERIFY(view != nullptr);
   view->setFocus();
-  QTest::keyClick(view, Qt::Key_Right);
+  QTest::keyClick(view, Qt::Key(key));
   QCoreApplication::processEvents();
-  QCOMPARE(form_->Calendar1->selectedDate(), QDate(2003, 9, 12));
+  QCOMPARE(form_->Calendar1->selectedDate(), date);
   compareLines(kInitialSunrise, kInitialSunset);
   // The next change reads the date the keyboard chose.
   form_->SpinEdit4->setText("00");
-  compareLines("Восход - 07 час. 33 мин.", "Заход   - 03 час. 17 мин.");
+  compareLines(sunrise, sunset);
 }
 
 void Form1Test::comingBackToTheWindowDoesNotRecompute() {
