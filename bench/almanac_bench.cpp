@@ -61,5 +61,3 @@ void BM_LibnovaSolarRst(benchmark::State& state) {
 BENCHMARK(BM_LibnovaSolarRst);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "almanac_run.h"
 
+#include <utility>
+
 #include "constants.h"
 #include "day_number.h"
 #include "extended_real.h"
@@ -10,8 +12,16 @@ namespace engine {
 namespace {
 
 std::string HeaderLine(const AlmanacInput& input) {
-  return "Широта: " + input.Latitude.Text + " Долгота: " + input.Longitude.Text + " Зона: " + input.Zone.Text +
-         " Дата: " + input.Day.Text + "/" + input.Month.Text + "/" + input.Year.Text;
+  std::string line;
+  line.reserve(96 + input.Latitude.Text.size() + input.Longitude.Text.size() + input.Zone.Text.size() +
+               input.Day.Text.size() + input.Month.Text.size() + input.Year.Text.size());
+  for (const auto& [label, text] : {std::pair{"Широта: ", &input.Latitude.Text}, {" Долгота: ", &input.Longitude.Text},
+                                    {" Зона: ", &input.Zone.Text}, {" Дата: ", &input.Day.Text},
+                                    {"/", &input.Month.Text}, {"/", &input.Year.Text}}) {
+    line += label;
+    line += *text;
+  }
+  return line;
 }
 
 void PlaceSunForTheDay(AlmanacState& s) {
