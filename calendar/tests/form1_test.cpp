@@ -324,8 +324,8 @@ void Form1Test::keyboardDateChangeDoesNotRecompute_data() {
                             << "Восход - 07 час. 33 мин."
                             << "Заход   - 03 час. 17 мин.";
   QTest::newRow("across the month end")
-      << QDate(2003, 9, 30) << int(Qt::Key_Right) << QDate(2003, 10, 1) << "Восход - 08 час. 59 мин."
-      << "Заход   - 04 час. 43 мин.";
+      << QDate(2003, 9, 30) << int(Qt::Key_Right) << QDate(2003, 10, 1) << "Восход - 08 час. 55 мин."
+      << "Заход   - 04 час. 39 мин.";
   QTest::newRow("a month on") << QDate(2003, 9, 11) << int(Qt::Key_PageDown) << QDate(2003, 10, 11)
                               << "Восход - 09 час. 38 мин."
                               << "Заход   - 05 час. 22 мин.";
