@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts the real ombrin in its own X server, waits for the lines of the first
+# activation, clicks a day (the lines change), moves the date with a key (the
+# calendar changes, the lines do not), and closes the window as a window
+# manager would.
+# Usage: real_window_test.sh OMBRIN WINDOW_PIXELS SEND_WM_DELETE XVFB_SESSION_SCRIPT
+set -euo pipefail
+ombrin=$1 window_pixels=$2 send_wm_delete=$3
+source "$4"
+
+log=$(mktemp)
+cleanup() { [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null; stop_xvfb; rm -f "$log"; }
+trap cleanup EXIT
+fail() { echo "$1" >&2; cat "$log" >&2; exit 1; }
+
+# Inside the bevels of StaticText1 and StaticText2, and the whole calendar.
+lines() { "$window_pixels" "$window" 10 10 173 41; }
+calendar() { "$window_pixels" "$window" 0 56 191 154; }
+colours() { lines | cut -d' ' -f1; }
+
+start_xvfb
+"$ombrin" >"$log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Немного о солнышке' | head -n 1)
+
+geometry=$(xdotool getwindowgeometry "$window")
+grep -q 'Position: 192,114' <<<"$geometry" || fail "window not at 192,114: $geometry"
+grep -q 'Geometry: 192x267' <<<"$geometry" || fail "window not 192x267: $geometry"
+
+# Empty lines show only the panel and its bevels; the computed ones add glyphs.
+wait_for '[ "$(colours)" -gt 4 ]' || fail "the first activation drew no lines"
+before=$(lines)
+
+# Day 15 of September 2003: first column, fourth row of days.
+xdotool mousemove --window "$window" 13 164 click 1
+wait_for '[ "$(lines)" != "$before" ]' || fail "a click on a day did not recompute"
+
+after_click=$(lines)
+calendar_before=$(calendar)
+xdotool key Right
+wait_for '[ "$(calendar)" != "$calendar_before" ]' || fail "the key did not move the date"
+[ "$(lines)" = "$after_click" ] || fail "a keyboard date change recomputed"
+
+"$send_wm_delete" "$window"
+wait_for "! kill -0 $app_pid 2>/dev/null" || fail "the window did not close"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "ombrin ended with status $status"
+echo "real window test passed"

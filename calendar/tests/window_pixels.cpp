@@ -1,0 +1,48 @@
+// Prints how many distinct pixel values a rectangle of an X window holds and
+// a hash of its pixels, so that a shell test can tell whether a part of the
+// real window was drawn or changed without reading any text.
+// Usage: window_pixels WINDOW X Y WIDTH HEIGHT
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+int main(int argc, char** argv) {
+  if (argc != 6) {
+    std::fprintf(stderr, "usage: window_pixels WINDOW X Y WIDTH HEIGHT\n");
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fprintf(stderr, "window_pixels: no display\n");
+    return 1;
+  }
+  const Window window = std::strtoul(argv[1], nullptr, 0);
+  const int x = std::atoi(argv[2]);
+  const int y = std::atoi(argv[3]);
+  const auto width = static_cast<unsigned>(std::atoi(argv[4]));
+  const auto height = static_cast<unsigned>(std::atoi(argv[5]));
+  XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
+  if (image == nullptr) {
+    std::fprintf(stderr, "window_pixels: cannot read the window\n");
+    XCloseDisplay(display);
+    return 1;
+  }
+  std::set<unsigned long> values;
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (unsigned row = 0; row < height; ++row) {
+    for (unsigned column = 0; column < width; ++column) {
+      const unsigned long pixel = XGetPixel(image, static_cast<int>(column), static_cast<int>(row));
+      values.insert(pixel);
+      hash = (hash ^ pixel) * 1099511628211ull;
+    }
+  }
+  std::printf("%zu %016llx\n", values.size(), static_cast<unsigned long long>(hash));
+  XDestroyImage(image);
+  XCloseDisplay(display);
+  return 0;
+}
