@@ -1,11 +1,16 @@
 #include <QApplication>
 #include <QIcon>
+#include <QStyleFactory>
 
 #include "form1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Восход/Заход солнца");
+  // The classic style is the closest to the look the window was drawn for.
+  QApplication::setStyle(QStyleFactory::create("Windows"));
+  // The title of the taskbar entry. Set as the application's name: a display
+  // name would be added to the window's caption by the window system.
+  QApplication::setApplicationName("Восход/Заход солнца");
   QApplication::setDesktopFileName("ombrin");
   QApplication::setWindowIcon(QIcon(":/ombrin.png"));
   ombrin::TForm1 form;
