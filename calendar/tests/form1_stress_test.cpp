@@ -1,0 +1,67 @@
+#include "form1.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <fstream>
+#include <string>
+
+#include "estimate.h"
+#include "spin_edit.h"
+
+namespace {
+
+constexpr int kWarmUpRuns = 1000;
+constexpr int kRuns = 10000;
+constexpr long kAllowedGrowthKb = 1024;
+
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+}  // namespace
+
+class Form1StressTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Ten thousand recalculations as a user makes them: typed degrees, hemisphere
+  // switches and calendar dates; the last lines are those of the estimate, and
+  // memory stays where it was after the warm-up.
+  void recalculatesTenThousandTimesWithFlatMemory() {
+    ombrin::TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QLineEdit* degrees = form.SpinEdit1->lineEdit();
+    long afterWarmUp = 0;
+    for (int run = 0; run < kRuns; ++run) {
+      if (run == kWarmUpRuns) afterWarmUp = ResidentKb();
+      degrees->selectAll();
+      QTest::keyClicks(degrees, QString::number(run % 80));
+      form.ComboBox1->setEditText(run % 2 == 0 ? "N" : "S");
+      form.Calendar1->setSelectedDate(QDate(2003, 1, 1).addDays(run % 365));
+      form.Calendar1Change();
+    }
+    const int last = kRuns - 1;
+    const QDate date = QDate(2003, 1, 1).addDays(last % 365);
+    const ombrin::SunLines expected = ombrin::EstimateSunriseSunset(
+        {{date.day(), date.month(), date.year()}, last % 80, 0, last % 2 == 0 ? "N" : "S", 32, 0, "E"});
+    QCOMPARE(form.StaticText1->text().toStdString(), expected.sunrise);
+    QCOMPARE(form.StaticText2->text().toStdString(), expected.sunset);
+    const long growthKb = ResidentKb() - afterWarmUp;
+    qInfo("resident memory grew by %ld kB after the warm-up", growthKb);
+#ifndef SUNRISE_SANITIZED
+    QVERIFY(growthKb < kAllowedGrowthKb);
+#endif
+  }
+};
+
+QTEST_MAIN(Form1StressTest)
+#include "form1_stress_test.moc"
