@@ -45,6 +45,10 @@ void PlaceSunForTheDay(AlmanacState& s) {
 }  // namespace
 
 void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list) {
+  RunAlmanac(input, list, AlmanacOptions{});
+}
+
+void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const AlmanacOptions& options) {
   AlmanacState s;
   s.LatitudeDeg = input.Latitude.Value;
   s.ZoneHours = input.Zone.Value;
@@ -61,7 +65,7 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list) {
   const SinCosPair ofLatitude = SinCos(s.LatitudeDeg * kDegree);
   scan.SinLat = Store(ofLatitude.sin);
   scan.CosLat = Store(ofLatitude.cos);
-  scan.HorizonCos = Store(Cos(kHorizonZenith));
+  scan.HorizonCos = Store(Cos(options.HorizonZenith));
   scan.RiseSeen = 0;
   scan.SetSeen = 0;
   scan.RA0 = s.RAStart;
@@ -74,12 +78,16 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list) {
     scan.RA2 = Store(p * static_cast<long double>(s.DeltaRA) + s.RAStart);
     scan.Dec2 = Store(p * static_cast<long double>(s.DeltaDec) + s.DecStart);
     PossibleEvents(scan, hour);
-    if (!scan.EventLine.empty()) list.push_back(scan.EventLine);
+    if (!scan.EventLine.empty()) {
+      list.push_back(scan.EventLine);
+      if (options.Events) options.Events->Crossings.push_back(scan.Event);
+    }
     scan.RA0 = scan.RA2;
     scan.Dec0 = scan.Dec2;
     scan.Alt0 = scan.Alt2;
   }
   OutInform(scan, list);
+  if (options.Events) options.Events->Summary = SummaryOf(scan);
   list.emplace_back();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "constants.h"
 #include "hour_scan.h"
 
 namespace engine {
@@ -45,10 +46,25 @@ struct AlmanacState {
   HourScan Scan;
 };
 
+// The events of a run as values, in the order of their lines.
+struct DayEvents {
+  std::vector<HorizonCrossing> Crossings;
+  DaySummary Summary = DaySummary::None;
+};
+
+struct AlmanacOptions {
+  // Zenith distance of the sun's centre at the events, radians: the rising and
+  // setting horizon by default, a larger one for the ends of twilight.
+  double HorizonZenith = kHorizonZenith;
+  // When set, receives each event and the summary together with its line.
+  DayEvents* Events = nullptr;
+};
+
 // Appends the day's block to `list`: the header, one line per rising or
 // setting in the order of the hours, the summary line if any, an empty line.
 // Each line is appended as soon as it is formed, so a FloatFault leaves the
 // lines before it in the list.
 void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list);
+void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const AlmanacOptions& options);
 
 }  // namespace engine

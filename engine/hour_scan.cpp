@@ -46,13 +46,16 @@ void PossibleEvents(HourScan& scan, int hour) {
   if (disc < 0) return;
   disc = Store(SquareRoot(disc));
 
+  scan.Event.Kind = CrossingKind::Level;
   if (scan.Alt0 < 0 && scan.Alt2 > 0) {
     scan.EventLine += "Восход солнца в ";
     scan.RiseSeen = 1;
+    scan.Event.Kind = CrossingKind::Rise;
   }
   if (scan.Alt0 > 0 && scan.Alt2 < 0) {
     scan.EventLine += "Заход солнца в ";
     scan.SetSeen = 1;
+    scan.Event.Kind = CrossingKind::Set;
   }
 
   double e = Store(Divide(-static_cast<long double>(b) + disc, 2.0L * a));
@@ -62,22 +65,45 @@ void PossibleEvents(HourScan& scan, int hour) {
   const std::int32_t h3 = Wrap32(Trunc(t3));
   const std::int32_t m3 = Wrap32(Trunc((static_cast<long double>(t3) - h3) * 60));
   scan.EventLine += PadLeft(h3, 2) + ":" + PadLeft(m3, 2);
+  scan.Event.Hour = h3;
+  scan.Event.Minute = m3;
 
   const double h7 = Store(h0 + e * (static_cast<long double>(h2) - h0));
-  scan.EventLine += ", азимут " + AzimuthText(Azimuth(scan, ofMidDeclination, h7));
+  scan.Event.Azimuth = Azimuth(scan, ofMidDeclination, h7);
+  scan.EventLine += ", азимут " + AzimuthText(scan.Event.Azimuth);
+}
+
+DaySummary SummaryOf(const HourScan& scan) {
+  if (scan.RiseSeen == 0 && scan.SetSeen == 0) {
+    if (scan.Alt2 < 0) return DaySummary::AlwaysDown;
+    if (scan.Alt2 > 0) return DaySummary::AlwaysUp;
+    return DaySummary::None;
+  }
+  // At least one flag is set, so at most one of these applies.
+  if (scan.RiseSeen == 0) return DaySummary::NoRise;
+  if (scan.SetSeen == 0) return DaySummary::NoSet;
+  return DaySummary::None;
+}
+
+std::string_view SummaryText(DaySummary summary) {
+  switch (summary) {
+    case DaySummary::AlwaysUp:
+      return "Солнце восходит весь день ";
+    case DaySummary::AlwaysDown:
+      return "Солнце заходит весь день ";
+    case DaySummary::NoRise:
+      return "В этот день солнце не восходит ";
+    case DaySummary::NoSet:
+      return "В этот день солнце не заходит ";
+    case DaySummary::None:
+      break;
+  }
+  return {};
 }
 
 void OutInform(const HourScan& scan, std::vector<std::string>& list) {
-  if (scan.RiseSeen == 0 && scan.SetSeen == 0) {
-    if (scan.Alt2 < 0) {
-      list.emplace_back("Солнце заходит весь день ");
-    } else if (scan.Alt2 > 0) {
-      list.emplace_back("Солнце восходит весь день ");
-    }
-    return;
-  }
-  if (scan.RiseSeen == 0) list.emplace_back("В этот день солнце не восходит ");
-  if (scan.SetSeen == 0) list.emplace_back("В этот день солнце не заходит ");
+  const DaySummary summary = SummaryOf(scan);
+  if (summary != DaySummary::None) list.emplace_back(SummaryText(summary));
 }
 
 }  // namespace engine

@@ -1,9 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+// Which way the sun's centre crossed the horizon within an hour.
+enum class CrossingKind {
+  Rise,
+  Set,
+  Level,  // the altitude function is exactly zero at one end of the hour; the line has no prefix
+};
+
+// The event of one hour as its line shows it.
+struct HorizonCrossing {
+  CrossingKind Kind = CrossingKind::Rise;
+  std::int32_t Hour = 0;  // hours since the start of the scan, 24 in its last half minute
+  std::int32_t Minute = 0;
+  double Azimuth = 0;  // degrees from north through east
+};
+
+// What the summary line of a day says, if there is one.
+enum class DaySummary { None, AlwaysUp, AlwaysDown, NoRise, NoSet };
 
 // The per-hour record of the scan; angles in radians. The altitude function
 // of a moment is SinLat sin(dec) + CosLat cos(dec) cos(hourAngle) - HorizonCos:
@@ -22,12 +42,19 @@ struct HourScan {
   double RiseSeen = 0;  // 0 or 1
   double SetSeen = 0;
   std::string EventLine;  // the event of the current hour, empty if none
+  HorizonCrossing Event;  // the same as a value, while EventLine is not empty
 };
 
 // Looks for a crossing of the horizon within hour `hour` (0 to 23) of the
 // scan: by the signs at both ends of the hour, then by a parabola through the
 // start, middle and end. Writes the event's line into scan.EventLine.
 void PossibleEvents(HourScan& scan, int hour);
+
+// The summary after the last hour: by the flags, or by Alt2 when nothing was found.
+DaySummary SummaryOf(const HourScan& scan);
+
+// The summary line's text, empty for DaySummary::None.
+std::string_view SummaryText(DaySummary summary);
 
 // Appends the day's summary line, if the sun did not rise or did not set.
 void OutInform(const HourScan& scan, std::vector<std::string>& list);

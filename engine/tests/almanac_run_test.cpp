@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "constants.h"
+#include "event_text.h"
+#include "extended_real.h"
 #include "float_fault.h"
 
 namespace {
@@ -54,6 +57,58 @@ TEST(RunAlmanac, AppendsTheBlockOfTheDay) {
   }
 }
 
+// The line an event's values stand for, written the way the hourly search writes it.
+std::string LineOf(const engine::HorizonCrossing& event) {
+  const char* prefix = event.Kind == engine::CrossingKind::Rise  ? "Восход солнца в "
+                       : event.Kind == engine::CrossingKind::Set ? "Заход солнца в "
+                                                                 : "";
+  return prefix + engine::PadLeft(event.Hour, 2) + ":" + engine::PadLeft(event.Minute, 2) + ", азимут " +
+         engine::AzimuthText(event.Azimuth);
+}
+
+TEST(RunAlmanac, RecordsEachEventAndTheSummaryWithItsLine) {
+  for (const auto& row : kRunCases) {
+    SCOPED_TRACE(row.name);
+    engine::DayEvents events;
+    Lines lines;
+    engine::RunAlmanac(row.input, lines, {.Events = &events});
+    EXPECT_EQ(lines, RunBlock(row.input));
+
+    Lines fromValues;
+    for (const auto& event : events.Crossings) fromValues.push_back(LineOf(event));
+    if (events.Summary != engine::DaySummary::None) fromValues.emplace_back(engine::SummaryText(events.Summary));
+    fromValues.emplace_back();
+    EXPECT_EQ(fromValues, row.body);
+  }
+}
+
+TEST(RunAlmanac, LargerZenithFindsTheEndsOfTwilight) {
+  const double civil = engine::Store(96 * engine::kDegree);
+  const double astronomical = engine::Store(108 * engine::kDegree);
+  const struct {
+    const char* name;
+    engine::AlmanacInput input;
+    double zenith;
+    Lines body;
+  } rows[] = {
+      // Worked by hand from the formulas, see the command-line tests: HorizonCos = cos 96 deg = -0.104528463;
+      // the altitude function changes sign in hours 5 and 19 (E = 0.922047 and 0.403132).
+      {"civil twilight at the equinox", Input(55, 37, -3, 21, 3, 2000), civil,
+       {"Восход солнца в  5:55, азимут 80.8", "Заход солнца в 19:24, азимут 279.6", ""}},
+      {"the default horizon given explicitly", Input(55, 37, -3, 21, 3, 2000), engine::kHorizonZenith,
+       {"Восход солнца в  6:31, азимут 88.2", "Заход солнца в 18:48, азимут 272.1", ""}},
+      {"white night: never as dark as astronomical night", Input(55, 37, -3, 21, 6, 2000), astronomical,
+       {"Солнце восходит весь день ", ""}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Lines lines;
+    engine::RunAlmanac(row.input, lines, {.HorizonZenith = row.zenith});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), row.body);
+  }
+}
+
 TEST(RunAlmanac, HeaderShowsTheFieldTextsNotTheValues) {
   engine::AlmanacInput input = Input(0, 37, -3, 31, 4, 2000);
   input.Latitude.Text = "";
@@ -75,6 +130,14 @@ TEST(RunAlmanac, AppendsWithoutEmptyingTheList) {
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[0], "kept");
   EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 5), Lines(lines.begin() + 5, lines.end()));
+}
+
+TEST(RunAlmanac, FaultLeavesTheEventsBeforeItAndNoSummary) {
+  engine::DayEvents events;
+  Lines lines;
+  EXPECT_THROW(engine::RunAlmanac(Input(55, 37, -3, 1, 1, 2000000), lines, {.Events = &events}), engine::FloatFault);
+  EXPECT_TRUE(events.Crossings.empty());
+  EXPECT_EQ(events.Summary, engine::DaySummary::None);
 }
 
 TEST(RunAlmanac, FaultLeavesTheHeaderInTheList) {
