@@ -185,7 +185,13 @@ void SpinEdit::step(int delta) { setValue(Saturated(std::int64_t{value()} + delt
 
 void SpinEdit::limitOnLeaving() {
   const auto number = ParseInteger(text().toStdString());
-  if (number && Limited(*number, min_, max_) != *number) setValue(*number);
+  if (number && Limited(*number, min_, max_) != *number) {
+    setValue(*number);
+  } else {
+    // The same text again ends the field's undo history, which would otherwise
+    // grow with every keystroke of the session; no change is raised.
+    edit_->setText(edit_->text());
+  }
 }
 
 int SpinEdit::stepOf(const QAbstractButton* button) const { return button == up_ ? 1 : -1; }

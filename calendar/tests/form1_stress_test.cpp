@@ -43,8 +43,10 @@ class Form1StressTest : public QObject {
     long afterWarmUp = 0;
     for (int run = 0; run < kRuns; ++run) {
       if (run == kWarmUpRuns) afterWarmUp = ResidentKb();
-      degrees->selectAll();
+      // Into the degrees field, typing, and out of it again, as a user moves through the fields.
+      form.SpinEdit1->setFocus(Qt::TabFocusReason);
       QTest::keyClicks(degrees, QString::number(run % 80));
+      form.SpinEdit3->setFocus(Qt::TabFocusReason);
       form.ComboBox1->setEditText(run % 2 == 0 ? "N" : "S");
       form.Calendar1->setSelectedDate(QDate(2003, 1, 1).addDays(run % 365));
       form.Calendar1Change();

@@ -249,12 +249,19 @@ void SpinEditTest::focusGoesToTheLineEditAndLeavingLimits() {
   QCOMPARE(changed.count(), 1);
   QTest::keyClick(next, Qt::Key_Backtab);
   QTRY_VERIFY(spin->lineEdit()->hasFocus());
+  QTest::keyClicks(spin->lineEdit(), QStringLiteral("45"));
+  QVERIFY(spin->lineEdit()->isUndoAvailable());
+  changed.clear();
   QTest::keyClick(spin->lineEdit(), Qt::Key_Backtab);
   QTRY_VERIFY(previous->hasFocus());
+  // Leaving with a number in range keeps the text and raises nothing, but ends the undo history.
+  QCOMPARE(spin->text(), QStringLiteral("45"));
+  QCOMPARE(changed.count(), 0);
+  QVERIFY(!spin->lineEdit()->isUndoAvailable());
   // A click on an arrow brings the focus along.
   QTest::mouseClick(ArrowOf(*spin, false), Qt::LeftButton);
   QTRY_VERIFY(spin->lineEdit()->hasFocus());
-  QCOMPARE(spin->text(), QStringLiteral("89"));
+  QCOMPARE(spin->text(), QStringLiteral("44"));
 }
 
 void SpinEditTest::changedOncePerChange_data() {
