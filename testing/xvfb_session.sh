@@ -1,12 +1,13 @@
 # Sourced by the real-window tests: starts a private Xvfb on a free display,
 # exports DISPLAY, and stops it when the test's shell exits.
+# Usage: start_xvfb [XVFB_ARGUMENT...], e.g. -ac to let in clients of other users.
 start_xvfb() {
   local number tries
   # Tests run in parallel: when another one takes the same display first, its
   # Xvfb keeps it and this one moves on to the next.
   for number in $(seq $((90 + RANDOM % 50)) 199); do
     [ -e "/tmp/.X${number}-lock" ] && continue
-    Xvfb ":${number}" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":${number}" -screen 0 1024x768x24 -nolisten tcp "$@" >/dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":${number}"
     for tries in $(seq 100); do
