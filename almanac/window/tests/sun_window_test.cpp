@@ -38,6 +38,16 @@ Lines Twice(const Lines& block) {
   return lines;
 }
 
+// How many of this process's descriptors are open on the file.
+int DescriptorsOpenOn(const std::filesystem::path& file) {
+  int count = 0;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (std::filesystem::read_symlink(fd.path(), error) == file) ++count;
+  }
+  return count;
+}
+
 Lines ListItems(const tavrel::TSun& window) {
   Lines lines;
   const auto* list = window.findChild<QListWidget*>("ListBox");
@@ -124,6 +134,15 @@ class SunWindowTest : public QObject {
     const auto window = startOn({2000, 3, 21});
     QCOMPARE(reports_, std::vector<std::string>{"Не могу создать файл " + results().string() + "."});
     QCOMPARE(window->Results().size(), std::size_t{8});
+  }
+
+  void resultsOnAFullDiskAreReportedAndTheListStays() {
+    if (!std::filesystem::exists("/dev/full")) QSKIP("no /dev/full to stand for a full disk");
+    WriteBytes(settings(), "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
+    const tavrel::TSun window({settings(), "/dev/full", [] { return QDate(2000, 3, 21); }});
+    QCOMPARE(reports_, std::vector<std::string>{"Ошибка записи потока."});
+    QCOMPARE(DescriptorsOpenOn("/dev/full"), 0);
+    QCOMPARE(ListItems(window), Twice(kEquinoxBlock));
   }
 
   void typingRecalculatesAtEachKeystrokeAndLeavingLimits() {
