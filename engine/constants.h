@@ -11,6 +11,10 @@ constexpr int kGregorianYear = 1583;              // first year counted on the G
 
 // Zenith distance of the sun's centre at rising and setting, 90.833 degrees in radians.
 constexpr double kHorizonZenith = 1.5853349194640094;
+// Zenith distances of the sun's centre at the ends of civil, nautical and astronomical twilight, degrees.
+constexpr long double kCivilTwilightZenith = 96;
+constexpr long double kNauticalTwilightZenith = 102;
+constexpr long double kAstronomicalTwilightZenith = 108;
 // Sidereal rotation of one clock hour, 15 degrees times 1.0027379, in radians.
 constexpr long double kHourStep = 0.2625161683430047278L;
 // Half a minute in hours, so that truncation gives the nearest minute.

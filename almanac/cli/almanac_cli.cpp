@@ -5,6 +5,9 @@
 
 #include "almanac_run.h"
 #include "cli_options.h"
+#include "constants.h"
+#include "day_table.h"
+#include "extended_real.h"
 #include "float_fault.h"
 #include "gregorian_date.h"
 #include "integer_text.h"
@@ -21,6 +24,9 @@ constexpr std::int32_t kDayMinimum = 1;
 constexpr std::int32_t kMonthMinimum = 1;
 constexpr std::int32_t kYearMinimum = 1997;
 
+// engine::kHorizonZenith in degrees, as the json names the default horizon.
+constexpr double kHorizonZenithDegrees = 90.833;
+
 engine::InputField FieldOf(const std::string& text, std::int32_t minimum) {
   return {text, platform::SpinValueOf(text, minimum)};
 }
@@ -33,12 +39,62 @@ engine::AlmanacInput InputOf(const CliOptions& options) {
           FieldOf(t[3], kDayMinimum),      FieldOf(t[4], kMonthMinimum),     FieldOf(t[5], kYearMinimum)};
 }
 
-void Print(std::ostream& out, const std::vector<std::string>& lines, OutputEncoding encoding) {
+void PrintLines(std::ostream& out, const std::vector<std::string>& lines, OutputEncoding encoding) {
   if (encoding == OutputEncoding::Cp1251) {
     out << EncodeResultLines(lines);
     return;
   }
   for (const std::string& line : lines) out << line << '\n';
+}
+
+// Prints the days in the chosen form as they are computed.
+class DayPrinter {
+ public:
+  DayPrinter(const CliOptions& options, std::ostream& out) : options_(options), out_(out) {
+    if (options_.Format == OutputFormat::Csv) out_ << CsvHeaderRow();
+    if (options_.Format == OutputFormat::Json) out_ << '[';
+  }
+
+  // A day that a fault ended is not complete: the text and the table keep
+  // what it had found, the json array leaves it out.
+  void Print(const std::vector<std::string>& lines, const AlmanacDay& day, bool complete) {
+    switch (options_.Format) {
+      case OutputFormat::Text:
+        PrintLines(out_, lines, options_.Encoding);
+        break;
+      case OutputFormat::Csv:
+        out_ << CsvRows(day);
+        break;
+      case OutputFormat::Json:
+        if (!complete) break;
+        out_ << (daysPrinted_ == 0 ? "\n" : ",\n") << JsonDay(day);
+        ++daysPrinted_;
+        break;
+    }
+  }
+
+  void Finish() {
+    if (options_.Format == OutputFormat::Json) out_ << "\n]\n";
+    out_.flush();
+  }
+
+ private:
+  const CliOptions& options_;
+  std::ostream& out_;
+  int daysPrinted_ = 0;
+};
+
+AlmanacDay DayOf(const engine::AlmanacInput& input, const CliOptions& options) {
+  AlmanacDay day;
+  day.Latitude = input.Latitude.Value;
+  day.Longitude = input.Longitude.Value;
+  day.Zone = input.Zone.Value;
+  day.Day = input.Day.Value;
+  day.Month = input.Month.Value;
+  day.Year = input.Year.Value;
+  day.ZenithDegrees = options.ZenithDegrees.value_or(kHorizonZenithDegrees);
+  day.Twilight = options.ZenithDegrees.has_value();
+  return day;
 }
 
 int Usage(std::ostream& err, const std::string& error) {
@@ -48,7 +104,8 @@ int Usage(std::ostream& err, const std::string& error) {
 
 // The series of days must stay real dates with a year that fits 32 bits.
 bool SeriesFits(const GregorianDate& first, int days) {
-  return IsRealGregorianDate(first) && first.Year <= std::numeric_limits<std::int32_t>::max() - days / 365 - 1;
+  return IsRealGregorianDate(first) &&
+         first.Year <= std::numeric_limits<std::int32_t>::max() - days / 365 - 1;
 }
 
 }  // namespace
@@ -58,7 +115,7 @@ int RunAlmanacCli(const std::vector<std::string>& args, std::ostream& out, std::
   if (!parse.Options) return Usage(err, parse.Error);
   const CliOptions& options = *parse.Options;
   if (options.Help) {
-    out << UsageText() << '\n';
+    out << HelpText() << '\n';
     return 0;
   }
 
@@ -67,6 +124,10 @@ int RunAlmanacCli(const std::vector<std::string>& args, std::ostream& out, std::
   if (options.Days > 1 && !SeriesFits(date, options.Days)) {
     return Usage(err, "--days needs a real Gregorian date from 1583 on");
   }
+  // The default horizon is the engine's own constant, not 90.833 degrees converted here.
+  const double zenith = options.ZenithDegrees ? engine::Store(*options.ZenithDegrees * engine::kDegree)
+                                              : engine::kHorizonZenith;
+  DayPrinter printer(options, out);
   for (int k = 0; k < options.Days; ++k) {
     if (options.Days > 1) {
       input.Day = FieldOf(date.Day);
@@ -74,17 +135,19 @@ int RunAlmanacCli(const std::vector<std::string>& args, std::ostream& out, std::
       input.Year = FieldOf(date.Year);
       date = NextDay(date);
     }
+    AlmanacDay day = DayOf(input, options);
     std::vector<std::string> lines;
     try {
-      engine::RunAlmanac(input, lines);
+      engine::RunAlmanac(input, lines, {.HorizonZenith = zenith, .Events = &day.Events});
     } catch (const engine::FloatFault& fault) {
-      Print(out, lines, options.Encoding);
-      out.flush();
+      printer.Print(lines, day, false);
+      printer.Finish();
       err << fault.what() << '\n';
       return 1;
     }
-    Print(out, lines, options.Encoding);
+    printer.Print(lines, day, true);
   }
+  printer.Finish();
   return 0;
 }
 

@@ -2,13 +2,16 @@
 
 #include <charconv>
 
+#include "constants.h"
+
 namespace tavrel {
 namespace {
 
 std::optional<int> ParseDays(const std::string& text) {
   int days = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), days);
-  if (error != std::errc() || end != text.data() + text.size() || days < 1 || days > kMaxDays) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size() || days < 1 || days > kMaxDays)
+    return std::nullopt;
   return days;
 }
 
@@ -18,6 +21,62 @@ std::optional<OutputEncoding> ParseEncoding(const std::string& text) {
   return std::nullopt;
 }
 
+std::optional<OutputFormat> ParseFormat(const std::string& text) {
+  if (text == "text") return OutputFormat::Text;
+  if (text == "csv") return OutputFormat::Csv;
+  if (text == "json") return OutputFormat::Json;
+  return std::nullopt;
+}
+
+std::optional<double> ParseTwilight(const std::string& text) {
+  if (text == "civil") return engine::kCivilTwilightZenith;
+  if (text == "nautical") return engine::kNauticalTwilightZenith;
+  if (text == "astronomical") return engine::kAstronomicalTwilightZenith;
+  return std::nullopt;
+}
+
+// Plain decimal degrees strictly between the zenith and the nadir.
+std::optional<double> ParseZenith(const std::string& text) {
+  double degrees = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), degrees);
+  if (error != std::errc() || end != text.data() + text.size() || !(degrees > 0 && degrees < 180)) {
+    return std::nullopt;
+  }
+  return degrees;
+}
+
+// Stores the value of option `name` in `options`; returns what was wrong, or nothing.
+std::optional<std::string> ApplyOption(const std::string& name, const std::string& value,
+                                       CliOptions& options) {
+  if (name == "--days") {
+    const auto days = ParseDays(value);
+    if (!days) return "--days takes a whole number from 1 to " + std::to_string(kMaxDays);
+    options.Days = *days;
+  } else if (name == "--encoding") {
+    const auto encoding = ParseEncoding(value);
+    if (!encoding) return "--encoding takes utf-8 or cp1251";
+    options.Encoding = *encoding;
+  } else if (name == "--format") {
+    const auto format = ParseFormat(value);
+    if (!format) return "--format takes text, csv or json";
+    options.Format = *format;
+  } else if (name == "--twilight") {
+    const auto zenith = ParseTwilight(value);
+    if (!zenith) return "--twilight takes civil, nautical or astronomical";
+    options.ZenithDegrees = zenith;
+  } else {
+    const auto zenith = ParseZenith(value);
+    if (!zenith) return "--zenith takes decimal degrees greater than 0 and less than 180";
+    options.ZenithDegrees = zenith;
+  }
+  return std::nullopt;
+}
+
+bool TakesAValue(const std::string& name) {
+  return name == "--days" || name == "--encoding" || name == "--format" || name == "--twilight" ||
+         name == "--zenith";
+}
+
 CliParse Failure(std::string error) { return {std::nullopt, std::move(error)}; }
 
 }  // namespace
@@ -25,6 +84,7 @@ CliParse Failure(std::string error) { return {std::nullopt, std::move(error)}; }
 CliParse ParseCliOptions(const std::vector<std::string>& args) {
   CliOptions options;
   std::vector<std::string> fields;
+  std::string horizonOption;  // --twilight or --zenith, whichever came; they exclude each other
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -42,7 +102,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (name != "--days" && name != "--encoding") return Failure("unknown option " + arg);
+    if (!TakesAValue(name)) return Failure("unknown option " + arg);
     std::string value;
     if (equals != std::string::npos) {
       value = arg.substr(equals + 1);
@@ -51,15 +111,12 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     } else {
       return Failure(name + " needs a value");
     }
-    if (name == "--days") {
-      const auto days = ParseDays(value);
-      if (!days) return Failure("--days takes a whole number from 1 to " + std::to_string(kMaxDays));
-      options.Days = *days;
-    } else {
-      const auto encoding = ParseEncoding(value);
-      if (!encoding) return Failure("--encoding takes utf-8 or cp1251");
-      options.Encoding = *encoding;
+    if (name == "--twilight" || name == "--zenith") {
+      if (!horizonOption.empty() && horizonOption != name)
+        return Failure("--twilight and --zenith exclude each other");
+      horizonOption = name;
     }
+    if (const auto error = ApplyOption(name, value, options)) return Failure(*error);
   }
   if (fields.size() != options.FieldTexts.size()) return Failure("six field texts are needed");
   for (std::size_t k = 0; k < fields.size(); ++k) options.FieldTexts[k] = fields[k];
@@ -67,7 +124,49 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "usage: tavrel-cli [--days N] [--encoding utf-8|cp1251] [--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR";
+  return "usage: tavrel-cli [--days N] [--format text|csv|json] [--twilight civil|nautical|astronomical | "
+         "--zenith DEGREES] [--encoding utf-8|cp1251] [--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR";
+}
+
+std::string HelpText() {
+  return UsageText() +
+         "\n"
+         "\n"
+         "Prints the almanac of the day: each rising and setting of the sun's centre at zenith distance\n"
+         "90.833 degrees, found hour by hour, with its clock time and azimuth, and a summary when the sun\n"
+         "does not rise or does not set. Each of the six arguments is a field's text as typed into the\n"
+         "window; a text that is no number gives the field's minimum (0, 0, 0, 1, 1, 1997). ZONE is the\n"
+         "hours local clock time lags universal time: a place east of Greenwich has a negative zone.\n"
+         "\n"
+         "  --days N         N consecutive days from the date, 1 to 100000 (a real Gregorian date from 1583 "
+         "on)\n"
+         "  --format text    the lines of the window's list (the default)\n"
+         "  --format csv     a header row date,latitude,longitude,zone,event,time,azimuth, then a row for "
+         "each\n"
+         "                   event and each summary, in the order of the lines:\n"
+         "                     event  rise, set; dawn, dusk with --twilight or --zenith; crossing for an "
+         "event\n"
+         "                            that starts or ends exactly on the horizon (its line has no prefix);\n"
+         "                            always_up, always_down, no_rise, no_set for the summaries\n"
+         "                     time   HH:MM since local midnight, hours past 23 kept (24:00); empty for a "
+         "summary\n"
+         "                     azimuth  degrees from north through east, one decimal as the line shows it\n"
+         "  --format json    one array with an object a day: date, latitude, longitude, zone, zenith "
+         "(degrees),\n"
+         "                   events (kind, hour, minute, azimuth, named as in csv) and summary (or null)\n"
+         "                   In csv and json the date is YEAR-MM-DD and latitude, longitude, zone and date "
+         "are\n"
+         "                   the numbers the computation used, not the texts as typed (31/4 stays "
+         "2000-04-31,\n"
+         "                   computed as 1 May). Both are plain ASCII in UTF-8, whatever --encoding says.\n"
+         "  --twilight civil|nautical|astronomical\n"
+         "                   the same search for the sun's centre at 96, 102 or 108 degrees from the zenith\n"
+         "  --zenith DEGREES any other zenith distance, greater than 0 and less than 180\n"
+         "  --encoding cp1251  the text in Windows-1251 with CR LF, the bytes of the results file DATA.TXT\n"
+         "\n"
+         "Exit status: 0; 1 after a floating-point fault, with the message on stderr and what was complete\n"
+         "printed (the lines or rows before it; in json the whole days before it, still one valid array);\n"
+         "2 on bad usage.";
 }
 
 }  // namespace tavrel

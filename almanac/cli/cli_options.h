@@ -8,10 +8,15 @@
 namespace tavrel {
 
 enum class OutputEncoding { Utf8, Cp1251 };
+enum class OutputFormat { Text, Csv, Json };
 
 struct CliOptions {
   int Days = 1;
   OutputEncoding Encoding = OutputEncoding::Utf8;
+  OutputFormat Format = OutputFormat::Text;
+  // Zenith distance of the sun's centre at the events, degrees, from --twilight
+  // or --zenith; empty for rising and setting.
+  std::optional<double> ZenithDegrees;
   bool Help = false;
   // The texts of latitude, longitude, zone, day, month and year, as typed.
   std::array<std::string, 6> FieldTexts;
@@ -28,6 +33,10 @@ inline constexpr int kMaxDays = 100000;
 // "-3" or "-" is a field's text.
 CliParse ParseCliOptions(const std::vector<std::string>& args);
 
+// The one-line synopsis, also the tail of every usage error.
 std::string UsageText();
+
+// The synopsis and what each option and output form means, for --help.
+std::string HelpText();
 
 }  // namespace tavrel
