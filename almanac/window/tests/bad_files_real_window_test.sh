@@ -8,21 +8,21 @@ set -uo pipefail
 tavrel=$1 send_wm_delete=$2
 source "$3"
 
-# One row a case: who runs the program (nobody where permissions must count,
-# since root ignores them), when the one error box is expected (none, start or
-# close), and what DATA.TXT is after the run (file, folder or none).
+# One row a case: who runs the program (the tester, or nobody where permissions
+# must count, since root ignores them), when the one error box is expected
+# (none, start or close), and what DATA.TXT is after the run (file, folder or none).
 cases=(
   # case                                               user    box    DATA.TXT
-  "binary_bytes_read_as_no_settings                    root    none   file"
-  "one_line_of_100_kb_read_as_no_settings              root    none   file"
-  "value_beyond_2047_characters_is_cut                 root    none   file"
-  "lf_only_lines_read_and_kept                         root    none   file"
-  "byte_order_mark_read_and_kept                       root    none   file"
-  "spaces_around_equals_read_and_kept                  root    none   file"
-  "settings_that_are_a_folder_report_once_at_close     root    close  file"
+  "binary_bytes_read_as_no_settings                    self    none   file"
+  "one_line_of_100_kb_read_as_no_settings              self    none   file"
+  "value_beyond_2047_characters_is_cut                 self    none   file"
+  "lf_only_lines_read_and_kept                         self    none   file"
+  "byte_order_mark_read_and_kept                       self    none   file"
+  "spaces_around_equals_read_and_kept                  self    none   file"
+  "settings_that_are_a_folder_report_once_at_close     self    close  file"
   "settings_in_a_read_only_folder_report_once_at_close nobody  close  file"
   "read_only_settings_report_once_at_close             nobody  close  file"
-  "results_that_are_a_folder_report_once_at_start      root    start  folder"
+  "results_that_are_a_folder_report_once_at_start      self    start  folder"
   "results_in_a_read_only_folder_report_once_at_start  nobody  start  none"
 )
 
@@ -33,15 +33,15 @@ cases=(
 stored='[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n'
 stored_with_typed_zone='[main]\r\nlong=55\r\nampl=37\r\nhour=5\r\n'
 
-# Deterministic bytes of every value, NUL and line ends included.
+# Bytes of every value, NUL and line ends among them; the same ones each run.
 random_bytes() {
   local i octal escaped=
   RANDOM=$2
   for ((i = 0; i < $1; i++)); do
-    printf -v octal '\\%03o' $((RANDOM % 256))
+    printf -v octal '\\0%03o' $((RANDOM % 256))
     escaped+=$octal
   done
-  printf "$escaped"
+  printf %b "$escaped"
 }
 
 # A file without section main, after the close: the section is added at its end.
@@ -53,13 +53,13 @@ with_place_appended() {
 
 case_binary_bytes_read_as_no_settings() {
   random_bytes 16384 1 >"$bin/config.txt"
-  place="0 0 0"
+  place=(0 0 0)
   with_place_appended "$bin/config.txt" >"$work/expected.config"
 }
 
 case_one_line_of_100_kb_read_as_no_settings() {
   printf 'long=55;%.0s' {1..12500} >"$bin/config.txt"
-  place="0 0 0"
+  place=(0 0 0)
   with_place_appended "$bin/config.txt" >"$work/expected.config"
 }
 
@@ -67,54 +67,54 @@ case_value_beyond_2047_characters_is_cut() {
   local kept
   kept=$(printf '7%.0s' {1..2040})ABCDEFG
   printf "[main]\r\nlong=%s$(printf 'X%.0s' {1..1000})\r\nampl=37\r\nhour=-3\r\n" "$kept" >"$bin/config.txt"
-  place="$kept 37 -3"
+  place=("$kept" 37 -3)
   printf '[main]\r\nlong=%s\r\nampl=37\r\nhour=5\r\n' "$kept" >"$work/expected.config"
 }
 
 case_lf_only_lines_read_and_kept() {
   printf '[main]\nlong=55\nampl=37\nhour=-3\n' >"$bin/config.txt"
-  place="55 37 -3"
+  place=(55 37 -3)
   printf '[main]\nlong=55\nampl=37\nhour=5\n' >"$work/expected.config"
 }
 
 case_byte_order_mark_read_and_kept() {
-  printf "\xEF\xBB\xBF$stored" >"$bin/config.txt"
-  place="55 37 -3"
-  printf "\xEF\xBB\xBF$stored_with_typed_zone" >"$work/expected.config"
+  printf %b "\xEF\xBB\xBF$stored" >"$bin/config.txt"
+  place=(55 37 -3)
+  printf %b "\xEF\xBB\xBF$stored_with_typed_zone" >"$work/expected.config"
 }
 
 case_spaces_around_equals_read_and_kept() {
   printf '[main]\r\nlong = 55\r\nampl = 37\r\nhour = -3\r\n' >"$bin/config.txt"
-  place="55 37 -3"
+  place=(55 37 -3)
   printf '[main]\r\nlong = 55\r\nampl = 37\r\nhour = 5\r\n' >"$work/expected.config"
 }
 
 case_settings_that_are_a_folder_report_once_at_close() {
   mkdir "$bin/config.txt"
-  settings=folder place="0 0 0"
+  settings=folder place=(0 0 0)
 }
 
 case_settings_in_a_read_only_folder_report_once_at_close() {
-  printf "$stored" | tee "$bin/config.txt" >"$work/expected.config"
+  printf %b "$stored" | tee "$bin/config.txt" >"$work/expected.config"
   chmod 555 "$bin"
-  place="55 37 -3"
+  place=(55 37 -3)
 }
 
 case_read_only_settings_report_once_at_close() {
-  printf "$stored" | tee "$bin/config.txt" >"$work/expected.config"
+  printf %b "$stored" | tee "$bin/config.txt" >"$work/expected.config"
   chmod 444 "$bin/config.txt"
-  place="55 37 -3"
+  place=(55 37 -3)
 }
 
 case_results_that_are_a_folder_report_once_at_start() {
-  printf "$stored" >"$bin/config.txt"
-  printf "$stored_with_typed_zone" >"$work/expected.config"
+  printf %b "$stored" >"$bin/config.txt"
+  printf %b "$stored_with_typed_zone" >"$work/expected.config"
   mkdir "$run/DATA.TXT"
 }
 
 case_results_in_a_read_only_folder_report_once_at_start() {
-  printf "$stored" >"$bin/config.txt"
-  printf "$stored_with_typed_zone" >"$work/expected.config"
+  printf %b "$stored" >"$bin/config.txt"
+  printf %b "$stored_with_typed_zone" >"$work/expected.config"
   chmod 555 "$run"
 }
 
@@ -162,8 +162,8 @@ check_results() {
   case "$results" in
     file)
       local expected
-      expected=$(header_of $place | od -An -tx1)
-      [ "$(head -c "$(header_of $place | wc -c)" "$run/DATA.TXT" | od -An -tx1)" = "$expected" ] ||
+      expected=$(header_of "${place[@]}" | od -An -tx1)
+      [ "$(head -c "$(header_of "${place[@]}" | wc -c)" "$run/DATA.TXT" | od -An -tx1)" = "$expected" ] ||
         fail "DATA.TXT starts with $(head -c 120 "$run/DATA.TXT" | od -c | head -n 8)"
       ;;
     folder) [ -d "$run/DATA.TXT" ] && [ -z "$(ls -A "$run/DATA.TXT")" ] || fail "DATA.TXT is no longer an empty folder" ;;
@@ -182,7 +182,7 @@ check_settings() {
 
 run_case() {
   read -r name user box results <<<"$1"
-  place= settings=file app_pid=
+  place=() settings=file app_pid=''
   work=$(mktemp -d)
   trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; rm -rf "$work"' EXIT
   # nobody must reach the program and its folders.
@@ -192,7 +192,7 @@ run_case() {
   cp "$tavrel" "$bin/tavrel"
   : >"$work/log"
   "case_$name"
-  [ "$user" = root ] || chown -R "$user" "$bin" "$run"
+  [ "$user" = self ] || chown -R "$user" "$bin" "$run"
   start_program
 
   wait_for '[ -n "$(visible Sun)" ] || [ "$(boxes)" -gt 0 ] || ! alive' || fail "no window"
@@ -212,9 +212,9 @@ run_case() {
   wait_for '[ "$(boxes)" -gt 0 ] || ! alive' || fail "the window did not close"
   if [ "$box" = close ]; then
     dismiss_the_one_box
-  else
-    [ "$(boxes)" -eq 0 ] || fail "an error box at close"
+    wait_for '[ "$(boxes)" -gt 0 ] || ! alive' || fail "the program did not end"
   fi
+  [ "$(boxes)" -eq 0 ] || fail "an error box at close"
   wait_for '! alive' || fail "the program did not end"
   local status=0
   wait "$app_pid" || status=$?
