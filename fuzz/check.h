@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace fuzz {
+
+// Ends the run as a finding: libFuzzer saves the input that broke the invariant.
+[[noreturn]] void Fail(std::string_view invariant, std::string_view detail = {});
+
+inline void Require(bool holds, std::string_view invariant, std::string_view detail = {}) {
+  if (!holds) Fail(invariant, detail);
+}
+
+}  // namespace fuzz
