@@ -64,7 +64,7 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
     const auto zenith = ParseTwilight(value);
     if (!zenith) return "--twilight takes civil, nautical or astronomical";
     options.ZenithDegrees = zenith;
-  } else {
+  } else {  // --zenith
     const auto zenith = ParseZenith(value);
     if (!zenith) return "--zenith takes decimal degrees greater than 0 and less than 180";
     options.ZenithDegrees = zenith;
@@ -129,44 +129,37 @@ std::string UsageText() {
 }
 
 std::string HelpText() {
-  return UsageText() +
-         "\n"
-         "\n"
-         "Prints the almanac of the day: each rising and setting of the sun's centre at zenith distance\n"
-         "90.833 degrees, found hour by hour, with its clock time and azimuth, and a summary when the sun\n"
-         "does not rise or does not set. Each of the six arguments is a field's text as typed into the\n"
-         "window; a text that is no number gives the field's minimum (0, 0, 0, 1, 1, 1997). ZONE is the\n"
-         "hours local clock time lags universal time: a place east of Greenwich has a negative zone.\n"
-         "\n"
-         "  --days N         N consecutive days from the date, 1 to 100000 (a real Gregorian date from 1583 "
-         "on)\n"
-         "  --format text    the lines of the window's list (the default)\n"
-         "  --format csv     a header row date,latitude,longitude,zone,event,time,azimuth, then a row for "
-         "each\n"
-         "                   event and each summary, in the order of the lines:\n"
-         "                     event  rise, set; dawn, dusk with --twilight or --zenith; crossing for an "
-         "event\n"
-         "                            that starts or ends exactly on the horizon (its line has no prefix);\n"
-         "                            always_up, always_down, no_rise, no_set for the summaries\n"
-         "                     time   HH:MM since local midnight, hours past 23 kept (24:00); empty for a "
-         "summary\n"
-         "                     azimuth  degrees from north through east, one decimal as the line shows it\n"
-         "  --format json    one array with an object a day: date, latitude, longitude, zone, zenith "
-         "(degrees),\n"
-         "                   events (kind, hour, minute, azimuth, named as in csv) and summary (or null)\n"
-         "                   In csv and json the date is YEAR-MM-DD and latitude, longitude, zone and date "
-         "are\n"
-         "                   the numbers the computation used, not the texts as typed (31/4 stays "
-         "2000-04-31,\n"
-         "                   computed as 1 May). Both are plain ASCII in UTF-8, whatever --encoding says.\n"
-         "  --twilight civil|nautical|astronomical\n"
-         "                   the same search for the sun's centre at 96, 102 or 108 degrees from the zenith\n"
-         "  --zenith DEGREES any other zenith distance, greater than 0 and less than 180\n"
-         "  --encoding cp1251  the text in Windows-1251 with CR LF, the bytes of the results file DATA.TXT\n"
-         "\n"
-         "Exit status: 0; 1 after a floating-point fault, with the message on stderr and what was complete\n"
-         "printed (the lines or rows before it; in json the whole days before it, still one valid array);\n"
-         "2 on bad usage.";
+  return UsageText() + R"(
+
+Prints the almanac of the day: each rising and setting of the sun's centre at zenith distance
+90.833 degrees, found hour by hour, with its clock time and azimuth, and a summary when the sun
+does not rise or does not set. Each of the six arguments is a field's text as typed into the
+window; a text that is no number gives the field's minimum (0, 0, 0, 1, 1, 1997). ZONE is the
+hours local clock time lags universal time: a place east of Greenwich has a negative zone.
+
+  --days N         N consecutive days from the date, 1 to 100000 (a real Gregorian date from 1583 on)
+  --format text    the lines of the window's list (the default)
+  --format csv     a header row date,latitude,longitude,zone,event,time,azimuth, then a row for each
+                   event and each summary, in the order of the lines:
+                     event    rise, set; dawn, dusk with --twilight or --zenith; crossing for an event
+                              that starts or ends exactly on the horizon (its line has no prefix);
+                              always_up, always_down, no_rise, no_set for the summaries
+                     time     HH:MM since local midnight, hours past 23 kept (24:00); empty for a summary
+                     azimuth  degrees from north through east, one decimal as the line shows it
+  --format json    one array with an object a day: date, latitude, longitude, zone, zenith (degrees),
+                   events (kind, hour, minute, azimuth as a number) and summary (a kind, or null)
+                   In csv and json the date is YYYY-MM-DD (a year outside 0 to 9999 as a plain number);
+                   the date, latitude, longitude and zone are the numbers the computation used, not the
+                   texts as typed (31/4 stays 2000-04-31, computed as 1 May). Both are plain ASCII,
+                   whatever --encoding says.
+  --twilight civil|nautical|astronomical
+                   the same search for the sun's centre at 96, 102 or 108 degrees from the zenith
+  --zenith DEGREES any other zenith distance, greater than 0 and less than 180
+  --encoding cp1251  the text in Windows-1251 with CR LF, the bytes of the results file DATA.TXT
+
+Exit status: 0; 1 after a floating-point fault, with the message on stderr and what was complete
+printed (the lines or rows before it; in json the whole days before it, still one valid array);
+2 on bad usage.)";
 }
 
 }  // namespace tavrel
