@@ -1,22 +1,26 @@
 # Sourced by the real-window tests: starts a private Xvfb on a free display,
 # exports DISPLAY, and stops it when the test's shell exits.
-# Usage: start_xvfb [XVFB_ARGUMENT...], e.g. -ac to let in clients of other users.
+# Usage: start_xvfb [XVFB_ARGUMENT...], e.g. -ac to let in clients of other users,
+# -noreset to keep the server as it is when its last client leaves.
 start_xvfb() {
-  local number tries
-  # Tests run in parallel: when another one takes the same display first, its
-  # Xvfb keeps it and this one moves on to the next.
-  for number in $(seq $((90 + RANDOM % 50)) 199); do
-    [ -e "/tmp/.X${number}-lock" ] && continue
-    Xvfb ":${number}" -screen 0 1024x768x24 -nolisten tcp "$@" >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":${number}"
-    for tries in $(seq 100); do
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    kill "$XVFB_PID" 2>/dev/null
+  local number_file number tries
+  number_file=$(mktemp)
+  # Xvfb takes a display no other server holds and then writes its number, so
+  # tests running in parallel never share a display, nor stop another's.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$number_file" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for tries in $(seq 100); do
+    # A whole line: the number is written once the server takes connections.
+    if read -r number <"$number_file"; then
+      rm -f "$number_file"
+      export DISPLAY=":${number}"
+      return 0
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
+  rm -f "$number_file"
+  kill "$XVFB_PID" 2>/dev/null
   echo "no display for Xvfb" >&2
   return 1
 }
