@@ -225,7 +225,9 @@ run_case() {
   echo "ok $name"
 }
 
-start_xvfb -ac || exit 1
+# No reset between cases: a server that resets when its last client leaves
+# refuses the next one for a moment.
+start_xvfb -ac -noreset || exit 1
 trap stop_xvfb EXIT
 failed=0
 for row in "${cases[@]}"; do
