@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <fstream>
 #include <string>
 
 #include "estimate.h"
+#include "resident_memory.h"
 #include "spin_edit.h"
 
 namespace {
@@ -17,14 +17,6 @@ namespace {
 constexpr int kWarmUpRuns = 1000;
 constexpr int kRuns = 10000;
 constexpr long kAllowedGrowthKb = 1024;
-
-long ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
 
 }  // namespace
 
@@ -42,7 +34,7 @@ class Form1StressTest : public QObject {
     QLineEdit* degrees = form.SpinEdit1->lineEdit();
     long afterWarmUp = 0;
     for (int run = 0; run < kRuns; ++run) {
-      if (run == kWarmUpRuns) afterWarmUp = ResidentKb();
+      if (run == kWarmUpRuns) afterWarmUp = testing_support::ResidentMemoryKb();
       // Into the degrees field, typing, and out of it again, as a user moves through the fields.
       form.SpinEdit1->setFocus(Qt::TabFocusReason);
       QTest::keyClicks(degrees, QString::number(run % 80));
@@ -57,7 +49,7 @@ class Form1StressTest : public QObject {
         {{date.day(), date.month(), date.year()}, last % 80, 0, last % 2 == 0 ? "N" : "S", 32, 0, "E"});
     QCOMPARE(form.StaticText1->text().toStdString(), expected.sunrise);
     QCOMPARE(form.StaticText2->text().toStdString(), expected.sunset);
-    const long growthKb = ResidentKb() - afterWarmUp;
+    const long growthKb = testing_support::ResidentMemoryKb() - afterWarmUp;
     qInfo("resident memory grew by %ld kB after the warm-up", growthKb);
 #ifndef SUNRISE_SANITIZED
     QVERIFY(growthKb < kAllowedGrowthKb);

@@ -30,7 +30,10 @@ xdotool windowfocus --sync "$window"
 xdotool type --delay 50 "5"
 "$send_wm_delete" "$window"
 wait_for "! kill -0 $app_pid 2>/dev/null"
+status=0
+wait "$app_pid" || status=$?
 app_pid=
+[ "$status" -eq 0 ] || { echo "tavrel ended with status $status" >&2; cat "$work/log" >&2; exit 1; }
 
 expected=$(printf '[main]\r\nlong=55\r\nampl=37\r\nhour=5\r\n' | od -An -tx1)
 actual=$(od -An -tx1 "$work/bin/config.txt")

@@ -5,7 +5,6 @@
 #include <QtTest>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "almanac_run.h"
 #include "error_report.h"
 #include "float_fault.h"
+#include "resident_memory.h"
 #include "spin_edit.h"
 #include "sun_window.h"
 
@@ -28,14 +28,6 @@ const char* const kFieldNames[] = {"EditB5", "EditL5", "EditH", "EditD", "EditM"
 
 // Texts a user might paste, which no key filter sees.
 const char* const kPastedTexts[] = {"", "-", "+7", " 12", "0x1F", "$0A", "abc", "1e3", "-45", "2100"};
-
-long ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
 
 platform::SpinEdit* Field(const tavrel::TSun& window, const char* name) {
   return window.findChild<platform::SpinEdit*>(name);
@@ -121,7 +113,7 @@ class SunWindowStressTest : public QObject {
         // On the button a space clicks it now and then; the list is only passed over.
         QTest::keyClick(focus, focus == button && random() % 2 == 0 ? Qt::Key_Space : Qt::Key_Tab);
       }
-      if (afterWarmUpKb == 0 && recalculations >= kWarmUpRecalculations) afterWarmUpKb = ResidentKb();
+      if (afterWarmUpKb == 0 && recalculations >= kWarmUpRecalculations) afterWarmUpKb = testing_support::ResidentMemoryKb();
       if (recalculations >= nextCheck) {
         QCOMPARE(window.Results(), FreshRun(window));
         nextCheck += kCheckEvery;
@@ -131,7 +123,7 @@ class SunWindowStressTest : public QObject {
     const auto* list = window.findChild<QListWidget*>("ListBox");
     QCOMPARE(list->count(), static_cast<int>(window.Results().size()));
     QCOMPARE(list->item(0)->text().toStdString(), window.Results().front());
-    const long growthKb = ResidentKb() - afterWarmUpKb;
+    const long growthKb = testing_support::ResidentMemoryKb() - afterWarmUpKb;
     qInfo("%d recalculations, %zu reports; resident memory grew by %ld kB after the warm-up", recalculations,
           reports.size(), growthKb);
 #ifndef SUNRISE_SANITIZED
