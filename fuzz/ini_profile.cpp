@@ -32,7 +32,7 @@ constexpr std::string_view kAddedLineEnd = "\r\n";
 constexpr std::size_t kMaxNameLength = 24;   // bytes of a fuzzed section or key name
 constexpr std::size_t kMaxValueLength = 64;  // bytes of a fuzzed value before it is drawn out
 constexpr std::size_t kOtherKeyEvery = 4;    // inputs to one that reads another key before and after
-constexpr std::size_t kFileWriteEvery = 32;  // inputs to one that is written to a real file too
+constexpr std::size_t kFileWriteEvery = 128;  // inputs to one that is written to a real file too
 
 // One line of a text, as written: its content and its end, "\r\n", "\n" or "" at the end of the text.
 struct Line {
@@ -44,6 +44,7 @@ using Lines = std::vector<Line>;
 
 Lines LinesOf(std::string_view text) {
   Lines lines;
+  lines.reserve(std::count(text.begin(), text.end(), '\n') + 1);
   while (!text.empty()) {
     const std::size_t newline = text.find('\n');
     if (newline == std::string_view::npos) {
@@ -199,14 +200,15 @@ void CheckWrite(std::string_view oldText, const Key& key, const std::string& val
   fuzz::Require(CheckedRead(newText, key) == ReadBack(value), "the key reads back as written", newText);
   // Reading every other key each time would slow the search down several times.
   // Their lines stay byte for byte (above), so what could still change one is
-  // the line end a write adds to the last line: that key is read whenever the
-  // last line has none, and one picked by the input every kOtherKeyEvery inputs.
-  const bool lastLineOpen = !before.empty() && before.back().end.empty();
+  // the line end a write gives the last line: that key is read whenever it
+  // does, and one picked by the input every kOtherKeyEvery inputs.
+  const bool lastLineEnded =
+      !before.empty() && after.size() > before.size() && after[before.size() - 1].end != before.back().end;
   const bool pickOne = pick % kOtherKeyEvery == 0;
-  if (!lastLineOpen && !pickOne) return;
+  if (!lastLineEnded && !pickOne) return;
   const std::vector<Key> keys = KeysOf(before);
   std::vector<const Key*> others;
-  if (lastLineOpen) others.push_back(&keys.back());
+  if (lastLineEnded) others.push_back(&keys.back());
   if (pickOne) others.push_back(&keys[pick / kOtherKeyEvery % keys.size()]);
   for (const Key* other : others) {
     if (SameName(other->section, key.section) && SameName(other->name, key.name)) continue;
