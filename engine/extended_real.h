@@ -16,9 +16,8 @@ namespace engine {
 
 // Rounds an evaluated formula to the double it is stored in.
 inline double Store(long double value) {
-  if (std::isnan(value)) throw FloatFault(kInvalidOperation);
   const auto stored = static_cast<double>(value);
-  if (std::isinf(stored)) throw FloatFault(kOverflow);
+  if (!std::isfinite(stored)) throw FloatFault(std::isnan(stored) ? kInvalidOperation : kOverflow);
   return stored;
 }
 

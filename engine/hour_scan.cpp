@@ -31,12 +31,14 @@ void PossibleEvents(HourScan& scan, int hour) {
   const double l2 = Store(kHourStep + l0);
   const double h0 = Store(static_cast<long double>(l0) - scan.RA0);
   const double h2 = Store(static_cast<long double>(l2) - scan.RA2);
-  const double h1 = Store((static_cast<long double>(h2) + h0) / 2);
-  const double d1 = Store((static_cast<long double>(scan.Dec2) + scan.Dec0) / 2);
 
   if (hour <= 0) scan.Alt0 = Store(Altitude(scan, SinCos(scan.Dec0), h0));
   scan.Alt2 = Store(Altitude(scan, SinCos(scan.Dec2), h2));
   if (SignOf(scan.Alt0) == SignOf(scan.Alt2)) return;
+
+  // The middle of the hour, needed only for a crossing; the means of finite doubles cannot fault.
+  const double h1 = Store((static_cast<long double>(h2) + h0) / 2);
+  const double d1 = Store((static_cast<long double>(scan.Dec2) + scan.Dec0) / 2);
 
   const SinCosPair ofMidDeclination = SinCos(d1);
   const double alt1 = Store(Altitude(scan, ofMidDeclination, h1));
