@@ -142,11 +142,9 @@ void CheckFault(const std::vector<std::string>& list, std::string_view message) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::string_view> lines = fuzz::InputLines(data, size);
-  engine::InputField fields[6];
-  for (std::size_t i = 0; i < std::size(fields); ++i) {
-    fields[i] = FieldOf(i < lines.size() ? lines[i] : std::string_view{}, kFieldMinima[i]);
-  }
+  const std::vector<std::string_view> lines = fuzz::InputLines(data, size, std::size(kFieldMinima));
+  engine::InputField fields[std::size(kFieldMinima)];
+  for (std::size_t i = 0; i < lines.size(); ++i) fields[i] = FieldOf(lines[i], kFieldMinima[i]);
   const engine::AlmanacInput input{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
 
   std::vector<std::string> list;

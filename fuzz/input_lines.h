@@ -7,8 +7,8 @@
 
 namespace fuzz {
 
-// The fuzz input as text, cut at every LF; the pieces hold no LF, and an input
-// ending in LF has no empty piece after it.
-std::vector<std::string_view> InputLines(const std::uint8_t* data, std::size_t size);
+// The first `count` lines of the fuzz input, cut at LF; a line the input does
+// not reach is empty, and what follows the last line wanted is left out.
+std::vector<std::string_view> InputLines(const std::uint8_t* data, std::size_t size, std::size_t count);
 
 }  // namespace fuzz

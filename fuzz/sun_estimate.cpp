@@ -20,8 +20,11 @@ namespace {
 
 constexpr std::string_view kSunrisePrefix = "Восход - ";
 constexpr std::string_view kSunsetPrefix = "Заход   - ";
-constexpr long double kMostArc = 180;          // degrees of the hour angle at the horizon
+constexpr std::string_view kHoursUnit = " час. ";
+constexpr std::string_view kMinutesUnit = " мин.";
+constexpr long double kMostArc = 180;  // degrees, of the hour angle at the horizon
 constexpr long double kDegreesPerHour = 15;
+constexpr std::size_t kInputLines = 9;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -35,34 +38,26 @@ bool IsTimeLine(std::string_view line, std::string_view prefix, long double most
   if (digits < 2 || (digits > 2 && line.front() == '0') || digits > 18) return false;
   if (std::stoll(std::string(line.substr(0, digits))) > mostHours) return false;
   line.remove_prefix(digits);
-  constexpr std::string_view kHoursUnit = " час. ";
-  constexpr std::string_view kMinutesUnit = " мин.";
   if (!line.starts_with(kHoursUnit)) return false;
   line.remove_prefix(kHoursUnit.size());
   return line.size() == 2 + kMinutesUnit.size() && IsDigit(line[0]) && line[0] < '6' && IsDigit(line[1]) &&
          line.substr(2) == kMinutesUnit;
 }
 
-std::int32_t NumberOf(const std::vector<std::string_view>& lines, std::size_t index) {
-  return index < lines.size() ? platform::SpinValueOf(lines[index], 0) : 0;
-}
-
-std::string TextOf(const std::vector<std::string_view>& lines, std::size_t index) {
-  return index < lines.size() ? std::string(lines[index]) : std::string();
-}
+std::int32_t NumberOf(std::string_view line) { return platform::SpinValueOf(line, 0); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::string_view> lines = fuzz::InputLines(data, size);
+  const std::vector<std::string_view> lines = fuzz::InputLines(data, size, kInputLines);
   ombrin::EstimateInput input;
-  input.date = {NumberOf(lines, 0), NumberOf(lines, 1), NumberOf(lines, 2)};
-  input.latitude_degrees = NumberOf(lines, 3);
-  input.latitude_minutes = NumberOf(lines, 4);
-  input.latitude_hemisphere = TextOf(lines, 5);
-  input.longitude_degrees = NumberOf(lines, 6);
-  input.longitude_minutes = NumberOf(lines, 7);
-  input.longitude_hemisphere = TextOf(lines, 8);
+  input.date = {NumberOf(lines[0]), NumberOf(lines[1]), NumberOf(lines[2])};
+  input.latitude_degrees = NumberOf(lines[3]);
+  input.latitude_minutes = NumberOf(lines[4]);
+  input.latitude_hemisphere = lines[5];
+  input.longitude_degrees = NumberOf(lines[6]);
+  input.longitude_minutes = NumberOf(lines[7]);
+  input.longitude_hemisphere = lines[8];
 
   const ombrin::SunLines result = ombrin::EstimateSunriseSunset(input);
   if (result.sunrise == ombrin::kPolarDay || result.sunset == ombrin::kPolarNight) {
