@@ -222,15 +222,16 @@ std::string FileBytes(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A folder of this process for the real file, removed at exit.
+// A folder of this process for the real file, removed at exit. It is never
+// destroyed, so that the removal at exit still finds its name.
 const std::filesystem::path& ScratchFolder() {
-  static const std::filesystem::path folder = [] {
+  static const std::filesystem::path* const folder = [] {
     std::string name = (std::filesystem::temp_directory_path() / "ini_profile.XXXXXX").string();
     fuzz::Require(::mkdtemp(name.data()) != nullptr, "a scratch folder can be made", name);
     std::atexit([] { std::filesystem::remove_all(ScratchFolder()); });
-    return std::filesystem::path(name);
+    return new std::filesystem::path(name);
   }();
-  return folder;
+  return *folder;
 }
 
 void CheckFile(std::string_view oldText, const Key& key, const std::string& value) {
