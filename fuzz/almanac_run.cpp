@@ -77,7 +77,8 @@ bool ConsumeAzimuth(std::string_view& text) {
   if (number.size() < point + 2 || number[point] != '.' || !IsDigit(number[point + 1])) return false;
   const std::size_t width = point + 2;
   if (spaces != PaddingFor(width, 4)) return false;
-  const std::int64_t tenths = std::stoll(std::string(number.substr(0, point))) * 10 + (number[point + 1] - '0');
+  const std::int64_t tenths =
+      std::stoll(std::string(number.substr(0, point))) * 10 + (number[point + 1] - '0');
   if (tenths > kMostTenths) return false;
   text.remove_prefix(spaces + width);
   return true;
@@ -135,8 +136,8 @@ void CheckFault(const std::vector<std::string>& list, std::string_view message) 
                 "a fault carries one of the three messages", message);
   bool rose = false;
   bool set = false;
-  fuzz::Require(CheckEventLines(list, rose, set) == list.size(), "a fault leaves only event lines after the header",
-                list.back());
+  fuzz::Require(CheckEventLines(list, rose, set) == list.size(),
+                "a fault leaves only event lines after the header", list.back());
 }
 
 }  // namespace

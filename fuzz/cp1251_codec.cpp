@@ -61,7 +61,8 @@ void CheckDecoding(std::string_view bytes) {
       fuzz::Require(point >= 0x80, "a high byte decodes to no ASCII character", text);
     }
   }
-  fuzz::Require(platform::Utf8ToCp1251(text) == bytes, "encoding the decoded text gives the bytes back", text);
+  fuzz::Require(platform::Utf8ToCp1251(text) == bytes, "encoding the decoded text gives the bytes back",
+                text);
 }
 
 void CheckEncoding(std::string_view text) {

@@ -18,7 +18,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "check.h"
@@ -29,9 +28,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kAddedLineEnd = "\r\n";
-constexpr std::size_t kMaxNameLength = 24;   // bytes of a fuzzed section or key name
-constexpr std::size_t kMaxValueLength = 64;  // bytes of a fuzzed value before it is drawn out
-constexpr std::size_t kOtherKeyEvery = 4;    // inputs to one that reads another key before and after
+constexpr std::size_t kMaxNameLength = 24;    // bytes of a fuzzed section or key name
+constexpr std::size_t kMaxValueLength = 64;   // bytes of a fuzzed value before it is drawn out
+constexpr std::size_t kOtherKeyEvery = 4;     // inputs to one that reads another key before and after
 constexpr std::size_t kFileWriteEvery = 128;  // inputs to one that is written to a real file too
 
 // One line of a text, as written: its content and its end, "\r\n", "\n" or "" at the end of the text.
@@ -52,7 +51,8 @@ Lines LinesOf(std::string_view text) {
       break;
     }
     const std::size_t endLength = newline > 0 && text[newline - 1] == '\r' ? 2 : 1;
-    lines.push_back({text.substr(0, newline + 1 - endLength), text.substr(newline + 1 - endLength, endLength)});
+    lines.push_back(
+        {text.substr(0, newline + 1 - endLength), text.substr(newline + 1 - endLength, endLength)});
     text.remove_prefix(newline + 1);
   }
   return lines;
@@ -68,8 +68,8 @@ std::string_view Trimmed(std::string_view s) {
 
 bool SameName(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string Without(std::string_view s, std::string_view banned) {
@@ -87,7 +87,8 @@ std::string KeyName(std::string_view raw) {
   std::string key = Without(raw, "\r\n=");
   // A line that starts with "[" or ";" is a section or a comment, not a key.
   const std::size_t start = key.find_first_not_of(" \t[;");
-  return std::string(Trimmed(start == std::string::npos ? std::string_view{} : std::string_view(key).substr(start)));
+  return std::string(
+      Trimmed(start == std::string::npos ? std::string_view{} : std::string_view(key).substr(start)));
 }
 
 // A value opened with "*" is drawn out past the longest one a read gives whole.
@@ -123,7 +124,8 @@ std::vector<Key> KeysOf(const Lines& lines) {
     const std::string_view content = Trimmed(line.content);
     if (content.starts_with('[')) {
       section = Trimmed(content.substr(1, content.find(']') - 1));
-    } else if (const std::size_t equals = line.content.find('='); section && equals != std::string_view::npos) {
+    } else if (const std::size_t equals = line.content.find('=');
+               section && equals != std::string_view::npos) {
       keys.push_back({std::string(*section), std::string(Trimmed(line.content.substr(0, equals)))});
     }
   }
@@ -166,7 +168,8 @@ bool IsValueReplaced(const Lines& before, const Lines& after, const Key& key, st
     if (equals == std::string_view::npos || !SameName(Trimmed(old.substr(0, equals)), key.name)) return false;
     std::size_t valueBegin = equals + 1;
     while (valueBegin < old.size() && IsBlank(old[valueBegin])) ++valueBegin;
-    if (after[i].end != before[i].end || after[i].content != std::string(old.substr(0, valueBegin)) + std::string(value)) {
+    if (after[i].end != before[i].end ||
+        after[i].content != std::string(old.substr(0, valueBegin)) + std::string(value)) {
       return false;
     }
   }
@@ -193,8 +196,8 @@ void CheckWrite(std::string_view oldText, const Key& key, const std::string& val
     const bool keyPutIn = IsInsertion(before, after, {added[1]});
     const bool sectionAdded = IsInsertion(before, after, {added[0], added[1]}) &&
                               std::equal(std::begin(added), std::end(added), after.end() - 2);
-    fuzz::Require(keyPutIn || sectionAdded, "a new key is one line put in, or two with its section at the end",
-                  newText);
+    fuzz::Require(keyPutIn || sectionAdded,
+                  "a new key is one line put in, or two with its section at the end", newText);
   }
 
   fuzz::Require(CheckedRead(newText, key) == ReadBack(value), "the key reads back as written", newText);
@@ -242,7 +245,8 @@ void CheckFile(std::string_view oldText, const Key& key, const std::string& valu
   fuzz::Require(platform::ReadProfileString(file, key.section, key.name, fallback) ==
                     platform::FindProfileValue(oldText, key.section, key.name).value_or(fallback),
                 "a file reads as its text");
-  fuzz::Require(platform::WriteProfileString(file, key.section, key.name, value), "a writable file takes a key");
+  fuzz::Require(platform::WriteProfileString(file, key.section, key.name, value),
+                "a writable file takes a key");
   fuzz::Require(FileBytes(file) == platform::UpdateProfileText(oldText, key.section, key.name, value),
                 "the file holds the updated text");
   fuzz::Require(platform::ReadProfileString(file, key.section, key.name, fallback) == ReadBack(value),
@@ -263,7 +267,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = input.ConsumeRemainingBytesAsString();
 
   // Choices made from a hash of the input, so that a saved input repeats them.
-  const std::size_t hash = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::size_t hash =
+      std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(data), size));
   CheckWrite(text, key, value, hash);
   if ((hash >> 32) % kFileWriteEvery == 0) CheckFile(text, key, value);
   return 0;
