@@ -33,7 +33,7 @@ constexpr std::size_t kMaxValueLength = 64;   // bytes of a fuzzed value before 
 constexpr std::size_t kOtherKeyEvery = 4;     // inputs to one that reads another key before and after
 constexpr std::size_t kFileWriteEvery = 128;  // inputs to one that is written to a real file too
 
-// One line of a text, as written: its content and its end, "\r\n", "\n" or "" at the end of the text.
+// One line of a text, as written: its content and its end, "\r\n", "\n", or "\r" or "" at the end of the text.
 struct Line {
   std::string_view content;
   std::string_view end;
@@ -47,7 +47,9 @@ Lines LinesOf(std::string_view text) {
   while (!text.empty()) {
     const std::size_t newline = text.find('\n');
     if (newline == std::string_view::npos) {
-      lines.push_back({text, {}});
+      // A CR that ends the text ends its last line, as a read takes it.
+      const std::size_t endLength = text.ends_with('\r') ? 1 : 0;
+      lines.push_back({text.substr(0, text.size() - endLength), text.substr(text.size() - endLength)});
       break;
     }
     const std::size_t endLength = newline > 0 && text[newline - 1] == '\r' ? 2 : 1;
@@ -142,16 +144,20 @@ std::optional<std::string> CheckedRead(std::string_view text, const Key& key) {
   return value;
 }
 
+// The last line of a text, which had no line end or only its CR, as completed
+// by a write: its end is then CR LF.
+bool IsCompleted(const Line& before, const Line& after) {
+  return (before.end.empty() || before.end == "\r") && after.end == kAddedLineEnd &&
+         after.content == before.content;
+}
+
 // Lines of `after` are those of `before` with `added` put in at one place; the
 // line before that place gains a line end if it ended the text without one.
 bool IsInsertion(const Lines& before, const Lines& after, const Lines& added) {
   if (after.size() != before.size() + added.size()) return false;
   std::size_t at = 0;
   while (at < before.size() && after[at] == before[at]) ++at;
-  if (at + 1 == before.size() && before[at].end.empty() && after[at].content == before[at].content &&
-      after[at].end == kAddedLineEnd) {
-    ++at;
-  }
+  if (at + 1 == before.size() && IsCompleted(before[at], after[at])) ++at;
   return std::equal(added.begin(), added.end(), after.begin() + at) &&
          std::equal(before.begin() + at, before.end(), after.begin() + at + added.size());
 }

@@ -1,5 +1,6 @@
 #include "profile_text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -65,6 +66,7 @@ void Classify(std::string_view text, ProfileLine& line) {
 
 std::vector<ProfileLine> SplitLines(std::string_view text) {
   std::vector<ProfileLine> lines;
+  lines.reserve(std::count(text.begin(), text.end(), '\n') + 1);
   for (std::size_t begin = 0; begin < text.size();) {
     ProfileLine line;
     line.begin = begin;
@@ -123,7 +125,13 @@ std::string KeyLine(std::string_view key, std::string_view value) {
   return line;
 }
 
-bool EndsLine(std::string_view text) { return text.empty() || text.back() == '\n'; }
+// What ends the last line of `text` before a line is added after it: a last
+// line without its end gets one, and one cut after its CR gets only the LF,
+// so that the CR does not become part of its content.
+std::string_view MissingLineEnd(std::string_view text) {
+  if (text.empty() || text.back() == '\n') return {};
+  return text.back() == '\r' ? kLineEnd.substr(1) : kLineEnd;
+}
 
 }  // namespace
 
@@ -148,7 +156,7 @@ std::string UpdateProfileText(std::string_view oldText, std::string_view section
   const auto range = FindSection(lines, section);
   if (!range) {
     out += body;
-    if (!EndsLine(body)) out += kLineEnd;
+    out += MissingLineEnd(body);
     out += '[';
     out += section;
     out += ']';
@@ -169,7 +177,7 @@ std::string UpdateProfileText(std::string_view oldText, std::string_view section
   }
   const std::size_t insertAt = lines[after].end;
   out += body.substr(0, insertAt);
-  if (!EndsLine(body.substr(0, insertAt))) out += kLineEnd;
+  out += MissingLineEnd(body.substr(0, insertAt));
   out += KeyLine(key, value);
   out += body.substr(insertAt);
   return out;

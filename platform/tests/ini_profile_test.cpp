@@ -135,6 +135,9 @@ const WriteCase kWriteCases[] = {
     {"adds the section at the end", "[other]\nx=1\n", "long", "55", "[other]\nx=1\n[main]\r\nlong=55\r\n"},
     {"ends an unfinished last line first", "[other]\nx=1", "long", "55",
      "[other]\nx=1\r\n[main]\r\nlong=55\r\n"},
+    {"completes a last line cut after its CR", "[main]\r\nampl=37\r", "long", "55",
+     "[main]\r\nampl=37\r\nlong=55\r\n"},
+    {"completes a header cut after its CR", "[main\r", "long", "55", "[main\r\nlong=55\r\n"},
     {"keeps the byte order mark", "\xEF\xBB\xBF[main]\r\nlong=1\r\n", "long", "55",
      "\xEF\xBB\xBF[main]\r\nlong=55\r\n"},
 };
