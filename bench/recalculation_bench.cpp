@@ -17,7 +17,7 @@ void BM_Recalculation(benchmark::State& state) {
   tavrel::TSun window({base / "config.txt", base / "DATA.TXT", [] { return QDate(2000, 3, 21); }});
   for (auto _ : state) {
     window.Button1Click();
-    benchmark::DoNotOptimize(window.Results().data());
+    benchmark::DoNotOptimize(window.results().data());
   }
 }
 BENCHMARK(BM_Recalculation)->Unit(benchmark::kMicrosecond);

@@ -1,70 +1,35 @@
 #include "form1.h"
 
-#include <algorithm>
-
-#include <QCalendarWidget>
-#include <QComboBox>
-#include <QCompleter>
 #include <QDate>
 #include <QEvent>
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QMouseEvent>
-#include <QStringList>
 
 #include "estimate.h"
-#include "spin_edit.h"
+#include "platform/combo_box.h"
+#include "platform/month_calendar.h"
+#include "platform/spin_edit.h"
+#include "platform/window_font.h"
 
 namespace ombrin {
 namespace {
-
-// "MS Sans Serif" is not on Linux; Liberation Sans stands in at the same pixel heights.
-QFont SansFont(int pixel_size, bool bold = false) {
-  QFont font("Liberation Sans");
-  font.setPixelSize(pixel_size);
-  font.setBold(bold);
-  return font;
-}
 
 QLabel* CreateStaticText(QWidget* parent, const char* name, const QRect& bounds) {
   auto* text = new QLabel(parent);
   text->setObjectName(name);
   text->setGeometry(bounds);
-  text->setFont(SansFont(13));
+  text->setFont(platform::WindowFont(13));
   text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   text->setLineWidth(1);
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return text;
 }
 
-// Turning the page keeps the day and moves the selection along, as the month
-// calendar of the original platform did, so that a click on a month arrow
-// computes for the month it shows.
-void MoveSelectionToPage(QCalendarWidget* calendar, int year, int month) {
-  const QDate selected = calendar->selectedDate();
-  if (selected.year() == year && selected.month() == month) return;
-  const QDate first(year, month, 1);
-  calendar->setSelectedDate(first.addDays(std::min(selected.day(), first.daysInMonth()) - 1));
-}
-
-QCalendarWidget* CreateCalendar(QWidget* parent) {
-  auto* calendar = new QCalendarWidget(parent);
+platform::MonthCalendar* CreateCalendar(QWidget* parent) {
+  auto* calendar = new platform::MonthCalendar(parent);
   calendar->setObjectName("Calendar1");
   calendar->setGeometry(0, 56, 191, 154);
-  calendar->setContentsMargins(1, 1, 1, 1);  // its border width
-  calendar->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-  calendar->setFirstDayOfWeek(Qt::Monday);
-  calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar->setSelectedDate(QDate(2003, 9, 11));
-  QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar,
-                   [calendar](int year, int month) { MoveSelectionToPage(calendar, year, month); });
-  // Reachable by the mouse, but not a tab stop.
-  calendar->setFocusPolicy(Qt::ClickFocus);
-  for (QWidget* child : calendar->findChildren<QWidget*>()) {
-    if (child->focusPolicy() & Qt::TabFocus) child->setFocusPolicy(Qt::ClickFocus);
-  }
   return calendar;
 }
 
@@ -72,32 +37,17 @@ QLabel* CreateLabel(QWidget* parent, const char* name, const QRect& bounds, cons
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
   label->setGeometry(bounds);
-  label->setFont(SansFont(13, true));
+  label->setFont(platform::WindowFont(13, true));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
 
-platform::SpinEdit* CreateSpinEdit(QWidget* parent, const char* name, const QRect& bounds, int minimum,
-                                   int maximum, int value) {
-  auto* spin = new platform::SpinEdit(parent);
-  spin->setObjectName(name);
-  spin->setGeometry(bounds);
-  spin->setMinValue(minimum);
-  spin->setMaxValue(maximum);
-  spin->setValue(value);
-  return spin;
-}
-
-QComboBox* CreateComboBox(QWidget* parent, const char* name, const QRect& bounds, const QStringList& items) {
-  auto* combo = new QComboBox(parent);
+platform::ComboBox* CreateComboBox(QWidget* parent, const char* name, const QRect& bounds, const QStringList& items,
+                                   const QString& fieldName) {
+  auto* combo = new platform::ComboBox(items, parent);
   combo->setObjectName(name);
   combo->setGeometry(bounds);
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
-  combo->addItems(items);
-  combo->setCurrentIndex(0);
-  // A case-sensitive completer neither rewrites "s" to "S" on Enter nor offers "S" for it.
-  combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
+  combo->setAccessibleName(fieldName);
   return combo;
 }
 
@@ -108,17 +58,17 @@ TForm1::TForm1(QWidget* parent)
       StaticText1(CreateStaticText(this, "StaticText1", {8, 8, 177, 21})),
       StaticText2(CreateStaticText(this, "StaticText2", {8, 32, 177, 21})),
       Calendar1(CreateCalendar(this)),
-      SpinEdit1(CreateSpinEdit(this, "SpinEdit1", {72, 216, 41, 22}, 0, 90, 69)),
-      SpinEdit2(CreateSpinEdit(this, "SpinEdit2", {72, 240, 41, 22}, 0, 180, 32)),
+      SpinEdit1(platform::CreateSpinEdit(this, {"SpinEdit1", {72, 216, 41, 22}, 0, 90, 69, "Широта, градусы"})),
+      SpinEdit2(platform::CreateSpinEdit(this, {"SpinEdit2", {72, 240, 41, 22}, 0, 180, 32, "Долгота, градусы"})),
       Label1(CreateLabel(this, "Label1", {8, 220, 57, 16}, "Широта")),
       Label2(CreateLabel(this, "Label2", {8, 244, 62, 16}, "Долгота")),
-      SpinEdit3(CreateSpinEdit(this, "SpinEdit3", {112, 216, 41, 22}, 0, 59, 0)),
-      SpinEdit4(CreateSpinEdit(this, "SpinEdit4", {112, 240, 41, 22}, 0, 59, 0)),
-      ComboBox1(CreateComboBox(this, "ComboBox1", {152, 216, 41, 21}, {"N", "S"})),
-      ComboBox2(CreateComboBox(this, "ComboBox2", {152, 240, 41, 21}, {"W", "E"})) {
+      SpinEdit3(platform::CreateSpinEdit(this, {"SpinEdit3", {112, 216, 41, 22}, 0, 59, 0, "Широта, минуты"})),
+      SpinEdit4(platform::CreateSpinEdit(this, {"SpinEdit4", {112, 240, 41, 22}, 0, 59, 0, "Долгота, минуты"})),
+      ComboBox1(CreateComboBox(this, "ComboBox1", {152, 216, 41, 21}, {"N", "S"}, "Широта, полушарие")),
+      ComboBox2(CreateComboBox(this, "ComboBox2", {152, 240, 41, 21}, {"W", "E"}, "Долгота, полушарие")) {
   setObjectName("Form1");
   setWindowTitle("Немного о солнышке");
-  setFont(SansFont(11));
+  setFont(platform::WindowFont(11));
   move(192, 114);
   setFixedSize(192, 267);
   ComboBox2->setCurrentIndex(1);
@@ -138,11 +88,10 @@ void TForm1::wireEvents() {
   for (platform::SpinEdit* spin : {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4}) {
     connect(spin, &platform::SpinEdit::changed, this, &TForm1::Calendar1Change);
   }
-  for (QComboBox* combo : {ComboBox1, ComboBox2}) {
-    connect(combo, &QComboBox::editTextChanged, this, &TForm1::Calendar1Change);
+  for (platform::ComboBox* combo : {ComboBox1, ComboBox2}) {
+    connect(combo, &platform::ComboBox::changed, this, &TForm1::Calendar1Change);
   }
-  Calendar1->installEventFilter(this);
-  for (QWidget* child : Calendar1->findChildren<QWidget*>()) child->installEventFilter(this);
+  connect(Calendar1, &platform::MonthCalendar::clicked, this, &TForm1::Calendar1Change);
 }
 
 void TForm1::Calendar1Change() {
@@ -165,19 +114,6 @@ bool TForm1::event(QEvent* event) {
     Calendar1Change();
   }
   return QWidget::event(event);
-}
-
-// Any left click released inside the calendar, whether or not it changed the
-// date. The handler is queued so that it reads the date the click leaves.
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint inside = Calendar1->mapFromGlobal(mouse->globalPosition().toPoint());
-    if (mouse->button() == Qt::LeftButton && Calendar1->rect().contains(inside)) {
-      QMetaObject::invokeMethod(this, &TForm1::Calendar1Change, Qt::QueuedConnection);
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace ombrin

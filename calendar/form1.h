@@ -2,13 +2,13 @@
 
 #include <QWidget>
 
-class QCalendarWidget;
-class QComboBox;
 class QLabel;
 
 namespace platform {
+class ComboBox;
+class MonthCalendar;
 class SpinEdit;
-}
+}  // namespace platform
 
 namespace ombrin {
 
@@ -23,22 +23,21 @@ class TForm1 : public QWidget {
 
   QLabel* const StaticText1;
   QLabel* const StaticText2;
-  QCalendarWidget* const Calendar1;
+  platform::MonthCalendar* const Calendar1;
   platform::SpinEdit* const SpinEdit1;  // latitude degrees
   platform::SpinEdit* const SpinEdit2;  // longitude degrees
   QLabel* const Label1;
   QLabel* const Label2;
   platform::SpinEdit* const SpinEdit3;  // latitude minutes
   platform::SpinEdit* const SpinEdit4;  // longitude minutes
-  QComboBox* const ComboBox1;           // latitude hemisphere
-  QComboBox* const ComboBox2;           // longitude hemisphere
+  platform::ComboBox* const ComboBox1;  // latitude hemisphere
+  platform::ComboBox* const ComboBox2;  // longitude hemisphere
 
   // Reads every input and sets the two lines from the estimate.
   void Calendar1Change();
 
  protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void wireEvents();

@@ -9,15 +9,21 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
 
 #include "integer_text.h"
+#include "platform/window_font.h"
 
 namespace platform {
 namespace {
 
 constexpr int kButtonWidth = 15;  // pixels, as the arrow pair of the original control
+// QLineEdit keeps this many pixels free on either side of its text; the
+// original edit drew its text from the frame, and the narrow fields need them.
+constexpr int kLineEditTextMargin = 2;
 
 // The limit test of the original control, in its order, so that crossed limits give the maximum.
 int Limited(int value, int minimum, int maximum) {
@@ -78,11 +84,16 @@ bool SelectsOnEntry(Qt::FocusReason reason) {
 SpinEdit::SpinEdit(QWidget* parent)
     : QWidget(parent),
       edit_(new QLineEdit(QStringLiteral("0"), this)),
-      up_(createArrowButton(Qt::UpArrow, "upButton")),
-      down_(createArrowButton(Qt::DownArrow, "downButton")),
+      up_(createArrowButton(Qt::UpArrow, "upButton", QStringLiteral("Увеличить"))),
+      down_(createArrowButton(Qt::DownArrow, "downButton", QStringLiteral("Уменьшить"))),
       repeat_(new QTimer(this)) {
   // Key events, not input-method text, so that every typed character passes the filter.
   edit_->setAttribute(Qt::WA_InputMethodEnabled, false);
+  // The frame is drawn around the edit by this control, so that the text is
+  // clipped inside it, and the text starts where the frame ends.
+  edit_->setFrame(false);
+  edit_->setTextMargins(-kLineEditTextMargin, 0, -kLineEditTextMargin, 0);
+  edit_->setFont(NarrowFont(font()));
   edit_->installEventFilter(this);
   setFocusPolicy(edit_->focusPolicy());
   setFocusProxy(edit_);
@@ -92,9 +103,10 @@ SpinEdit::SpinEdit(QWidget* parent)
   connect(repeat_, &QTimer::timeout, this, &SpinEdit::repeatTimedOut);
 }
 
-QAbstractButton* SpinEdit::createArrowButton(Qt::ArrowType arrow, const char* name) {
+QAbstractButton* SpinEdit::createArrowButton(Qt::ArrowType arrow, const char* name, const QString& caption) {
   auto* button = new QToolButton(this);
   button->setObjectName(QString::fromLatin1(name));
+  button->setAccessibleName(caption);
   button->setArrowType(arrow);
   button->setFocusPolicy(Qt::NoFocus);
   button->installEventFilter(this);
@@ -119,9 +131,18 @@ void SpinEdit::setText(const QString& text) {
 
 QLineEdit* SpinEdit::lineEdit() const { return edit_; }
 
-QSize SpinEdit::sizeHint() const { return edit_->sizeHint() + QSize(kButtonWidth, 0); }
+void SpinEdit::setFieldName(const QString& name) {
+  setAccessibleName(name);
+  edit_->setAccessibleName(name);
+}
 
-QSize SpinEdit::minimumSizeHint() const { return edit_->minimumSizeHint() + QSize(kButtonWidth, 0); }
+QSize SpinEdit::sizeHint() const {
+  return edit_->sizeHint() + QSize(kButtonWidth + 2 * frameWidth(), 2 * frameWidth());
+}
+
+QSize SpinEdit::minimumSizeHint() const {
+  return edit_->minimumSizeHint() + QSize(kButtonWidth + 2 * frameWidth(), 2 * frameWidth());
+}
 
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_) {
@@ -144,11 +165,32 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void SpinEdit::changeEvent(QEvent* event) {
+  // The text takes the narrow face of whatever font the window gives the control.
+  if (event->type() == QEvent::FontChange) edit_->setFont(NarrowFont(font()));
+  QWidget::changeEvent(event);
+}
+
+void SpinEdit::paintEvent(QPaintEvent*) {
+  QStyleOptionFrame frame;
+  frame.initFrom(edit_);
+  frame.rect = editFrame();
+  frame.lineWidth = frameWidth();
+  frame.midLineWidth = 0;
+  QPainter painter(this);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, edit_);
+}
+
+QRect SpinEdit::editFrame() const { return {0, 0, qMax(0, width() - kButtonWidth), height()}; }
+
+int SpinEdit::frameWidth() const { return style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_); }
+
 void SpinEdit::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int editWidth = qMax(0, width() - kButtonWidth);
+  const int editWidth = editFrame().width();
   const int upHeight = height() / 2;
-  edit_->setGeometry(0, 0, editWidth, height());
+  const int frame = frameWidth();
+  edit_->setGeometry(editFrame().adjusted(frame, frame, -frame, -frame));
   up_->setGeometry(editWidth, 0, kButtonWidth, upHeight);
   down_->setGeometry(editWidth, upHeight, kButtonWidth, height() - upHeight);
 }
@@ -195,5 +237,16 @@ void SpinEdit::limitOnLeaving() {
 }
 
 int SpinEdit::stepOf(const QAbstractButton* button) const { return button == up_ ? 1 : -1; }
+
+SpinEdit* CreateSpinEdit(QWidget* parent, const SpinEditSetup& setup) {
+  auto* edit = new SpinEdit(parent);
+  edit->setObjectName(setup.Name);
+  edit->setGeometry(setup.Bounds);
+  edit->setMinValue(setup.Minimum);
+  edit->setMaxValue(setup.Maximum);
+  edit->setValue(setup.Value);
+  edit->setFieldName(setup.FieldName);
+  return edit;
+}
 
 }  // namespace platform

@@ -40,6 +40,9 @@ class SpinEdit : public QWidget {
 
   QLineEdit* lineEdit() const;
 
+  // The name a screen reader gives the field, on its text and on the control as a whole.
+  void setFieldName(const QString& name);
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -49,10 +52,14 @@ class SpinEdit : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QAbstractButton* createArrowButton(Qt::ArrowType arrow, const char* name);
+  QAbstractButton* createArrowButton(Qt::ArrowType arrow, const char* name, const QString& caption);
+  QRect editFrame() const;
+  int frameWidth() const;
   bool keyPressed(const QKeyEvent& key);
   void buttonPressed(QAbstractButton* button);
   void repeatTimedOut();
@@ -68,5 +75,17 @@ class SpinEdit : public QWidget {
   int min_ = 0;
   int max_ = 0;
 };
+
+// How a window places one of its spin edits.
+struct SpinEditSetup {
+  const char* Name;
+  QRect Bounds;
+  int Minimum;
+  int Maximum;
+  int Value;
+  QString FieldName;  // for a screen reader, as the label beside it says
+};
+
+SpinEdit* CreateSpinEdit(QWidget* parent, const SpinEditSetup& setup);
 
 }  // namespace platform

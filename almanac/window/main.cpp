@@ -6,6 +6,7 @@
 
 #include "error_report_text.h"
 #include "place_settings.h"
+#include "platform/session_end.h"
 #include "sun_window.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
 
   tavrel::TSun window({tavrel::SettingsFileBeside(QCoreApplication::applicationFilePath().toStdString()),
                        "DATA.TXT", [] { return QDate::currentDate(); }});
+  const platform::SessionEnd sessionEnd;
+  QObject::connect(&sessionEnd, &platform::SessionEnd::ending, &window, &tavrel::TSun::sessionEnding);
   window.show();
   return QApplication::exec();
 }

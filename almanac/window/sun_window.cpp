@@ -1,17 +1,21 @@
 #include "sun_window.h"
 
+#include <iostream>
+
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
-#include "error_report.h"
-#include "integer_text.h"
-#include "place_settings.h"
-#include "results_file.h"
-#include "spin_edit.h"
+#include "almanac/files/place_settings.h"
+#include "almanac/files/results_file.h"
+#include "platform/error_report.h"
+#include "platform/integer_text.h"
+#include "platform/push_button.h"
+#include "platform/spin_edit.h"
+#include "platform/window_font.h"
 
 namespace tavrel {
 namespace {
@@ -39,9 +43,7 @@ TSun::TSun(SunEnvironment environment, QWidget* parent)
       environment_(std::move(environment)) {
   setObjectName("Sun");
   setWindowTitle("Sun");
-  QFont font("Liberation Sans");
-  font.setPixelSize(kFontPixels);
-  setFont(font);
+  setFont(platform::WindowFont(kFontPixels));
   setFixedSize(kClientSize);
   move(kPosition);
   createControls();
@@ -57,10 +59,10 @@ void TSun::createControls() {
   ListBox->setUniformItemSizes(true);
   createInputGroup();
   createCalendarGroup();
-  Button1 = new QPushButton("Расчитать", this);
+  Button1 = new platform::PushButton("Расчитать", this);
   Button1->setObjectName("Button1");
   Button1->setGeometry(208, 232, 75, 25);
-  EditD = createSpinEdit(this, "EditD", {416, 132, 41, 22}, 1, 31, 1);
+  EditD = platform::CreateSpinEdit(this, {"EditD", {416, 132, 41, 22}, 1, 31, 1, "День"});
   // EditD belongs to the window but stands over the date group, in the row of its label.
   EditD->raise();
 
@@ -81,9 +83,9 @@ void TSun::createInputGroup() {
   GroupBoxInput->setGeometry(312, 8, 185, 105);
   LabelLongitude = createLabel(GroupBoxInput, "LabelLongitude", {8, 36, 62, 13}, "Координаты");
   LabelTimeZone = createLabel(GroupBoxInput, "LabelTimeZone", {16, 72, 25, 13}, "Зона");
-  EditH = createSpinEdit(GroupBoxInput, "EditH", {80, 72, 33, 22}, 0, 0, 3);
-  EditB5 = createSpinEdit(GroupBoxInput, "EditB5", {80, 32, 41, 22}, 0, 90, 69);
-  EditL5 = createSpinEdit(GroupBoxInput, "EditL5", {128, 32, 41, 22}, 0, 180, 33);
+  EditH = platform::CreateSpinEdit(GroupBoxInput, {"EditH", {80, 72, 33, 22}, 0, 0, 3, "Зона"});
+  EditB5 = platform::CreateSpinEdit(GroupBoxInput, {"EditB5", {80, 32, 41, 22}, 0, 90, 69, "Широта"});
+  EditL5 = platform::CreateSpinEdit(GroupBoxInput, {"EditL5", {128, 32, 41, 22}, 0, 180, 33, "Долгота"});
 }
 
 void TSun::createCalendarGroup() {
@@ -93,19 +95,8 @@ void TSun::createCalendarGroup() {
   LabelD = createLabel(GroupBoxCalendar, "LabelD", {40, 16, 27, 13}, "День");
   LabelM = createLabel(GroupBoxCalendar, "LabelM", {40, 40, 33, 13}, "Месяц");
   LabelY = createLabel(GroupBoxCalendar, "LabelY", {40, 64, 18, 13}, "Год");
-  EditM = createSpinEdit(GroupBoxCalendar, "EditM", {104, 35, 41, 22}, 1, 12, 1);
-  EditY = createSpinEdit(GroupBoxCalendar, "EditY", {104, 58, 65, 22}, 1997, 2099, 2000);
-}
-
-platform::SpinEdit* TSun::createSpinEdit(QWidget* parent, const char* name, const QRect& bounds, int minimum,
-                                         int maximum, int value) {
-  auto* edit = new platform::SpinEdit(parent);
-  edit->setObjectName(name);
-  edit->setGeometry(bounds);
-  edit->setMinValue(minimum);
-  edit->setMaxValue(maximum);
-  edit->setValue(value);
-  return edit;
+  EditM = platform::CreateSpinEdit(GroupBoxCalendar, {"EditM", {104, 35, 41, 22}, 1, 12, 1, "Месяц"});
+  EditY = platform::CreateSpinEdit(GroupBoxCalendar, {"EditY", {104, 58, 65, 22}, 1997, 2099, 2000, "Год"});
 }
 
 QLabel* TSun::createLabel(QWidget* parent, const char* name, const QRect& bounds, const char* caption) {
@@ -117,7 +108,7 @@ QLabel* TSun::createLabel(QWidget* parent, const char* name, const QRect& bounds
 
 void TSun::wireEvents() {
   const auto recalculate = Handler([this] { Button1Click(); });
-  connect(Button1, &QPushButton::clicked, this, recalculate);
+  connect(Button1, &platform::PushButton::clicked, this, recalculate);
   for (platform::SpinEdit* edit : {EditH, EditB5, EditL5, EditM, EditY, EditD}) {
     connect(edit, &platform::SpinEdit::changed, this, recalculate);
   }
@@ -141,26 +132,26 @@ void TSun::CreateForm() {
   EditM->setValue(today.month());
   EditY->setValue(today.year());
 
-  RunAlmanacIntoList(ReadFields());
+  runAlmanacIntoList(readFields());
   SaveResults(environment_.ResultsFile, results_);
 }
 
 void TSun::Button1Click() {
-  const engine::AlmanacInput input = ReadFields();
+  const engine::AlmanacInput input = readFields();
   results_.clear();
-  RunAlmanacIntoList(input);
+  runAlmanacIntoList(input);
 }
 
-void TSun::RunAlmanacIntoList(const engine::AlmanacInput& input) {
+void TSun::runAlmanacIntoList(const engine::AlmanacInput& input) {
   // The list shows what the run appended even when it stopped at a fault.
   struct Refresh {
     TSun* window;
-    ~Refresh() { window->RefreshList(); }
+    ~Refresh() { window->refreshList(); }
   } refresh{this};
   engine::RunAlmanac(input, results_);
 }
 
-void TSun::RefreshList() {
+void TSun::refreshList() {
   ListBox->clear();
   for (const std::string& line : results_) {
     auto* item = new QListWidgetItem(FromUtf8(line), ListBox);
@@ -180,7 +171,7 @@ void TSun::GetInput(engine::AlmanacInput& input) const {
   input.Zone = FieldOf(EditH);
 }
 
-engine::AlmanacInput TSun::ReadFields() const {
+engine::AlmanacInput TSun::readFields() const {
   engine::AlmanacInput input;
   GetDate(input);
   GetInput(input);
@@ -195,6 +186,14 @@ void TSun::closeEvent(QCloseEvent* event) {
   // A place that cannot be saved is reported once; the window closes all the same.
   platform::RunHandler([this] { FormClose(); });
   event->accept();
+}
+
+void TSun::sessionEnding() {
+  // Nobody may be left to close a message box: a place that cannot be saved is reported on standard error.
+  const platform::ScopedErrorSink toStandardError([](const std::string& message) { std::cerr << message << '\n'; });
+  close();
+  // Also out of a message box's loop, which would keep the program while it shows.
+  QCoreApplication::exit(0);
 }
 
 }  // namespace tavrel

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "almanac_run.h"
+#include "engine/almanac_run.h"
 
 class QGroupBox;
 class QLabel;
 class QListWidget;
-class QPushButton;
 
 namespace platform {
+class PushButton;
 class SpinEdit;
 }
 
@@ -37,10 +37,14 @@ class TSun : public QWidget {
   explicit TSun(SunEnvironment environment, QWidget* parent = nullptr);
 
   // The result list as the window holds it, for the benchmark and the tests.
-  const std::vector<std::string>& Results() const { return results_; }
+  const std::vector<std::string>& results() const { return results_; }
 
   // The recalculation: read the fields, empty the list, run the almanac.
   void Button1Click();
+
+  // The session ends (logging out, shutting down): the window closes as the
+  // user closes it, saving the place, and the program ends with status 0.
+  void sessionEnding();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -50,17 +54,15 @@ class TSun : public QWidget {
   void FormClose();
   void GetDate(engine::AlmanacInput& input) const;
   void GetInput(engine::AlmanacInput& input) const;
-  engine::AlmanacInput ReadFields() const;
-  void RefreshList();
-  void RunAlmanacIntoList(const engine::AlmanacInput& input);
+  engine::AlmanacInput readFields() const;
+  void refreshList();
+  void runAlmanacIntoList(const engine::AlmanacInput& input);
 
   void createControls();
   void createInputGroup();
   void createCalendarGroup();
   void wireEvents();
 
-  platform::SpinEdit* createSpinEdit(QWidget* parent, const char* name, const QRect& bounds, int minimum,
-                                     int maximum, int value);
   QLabel* createLabel(QWidget* parent, const char* name, const QRect& bounds, const char* caption);
 
   SunEnvironment environment_;
@@ -75,7 +77,7 @@ class TSun : public QWidget {
   QLabel* LabelY = nullptr;
   QListWidget* ListBox = nullptr;
   QLabel* LabelAtitude = nullptr;
-  QPushButton* Button1 = nullptr;
+  platform::PushButton* Button1 = nullptr;
   platform::SpinEdit* EditD = nullptr;
   platform::SpinEdit* EditM = nullptr;
   platform::SpinEdit* EditY = nullptr;

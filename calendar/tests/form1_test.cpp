@@ -2,18 +2,19 @@
 
 #include <memory>
 
-#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
-#include <QCalendarWidget>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QTableView>
+#include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 
-#include "spin_edit.h"
+#include "platform/combo_box.h"
+#include "platform/month_calendar.h"
+#include "platform/spin_edit.h"
+#include "testing/shown_text.h"
 
 namespace ombrin {
 namespace {
@@ -44,18 +45,24 @@ class Form1Test : public QObject {
   void placesEachControl_data();
   void placesEachControl();
   void hasAFixedWindowWithACloseButtonOnly();
-  void showsSeptember2003InRussianFromMonday();
+  void showsSeptember2003FromMonday();
   void tabsThroughTheFieldsInOrder();
   void recomputesOnAClickInTheCalendar_data();
   void recomputesOnAClickInTheCalendar();
   void nextMonthFromTheLastDayTakesTheLastDayOfTheShorterMonth();
+  void everyDayOfASixRowMonthCanBeSeenAndClicked_data();
+  void everyDayOfASixRowMonthCanBeSeenAndClicked();
   void recomputesOnEachFieldChange_data();
   void recomputesOnEachFieldChange();
   void choosingSouthWithTheArrowKeyRecomputes();
+  void choosingTheShownItemAgainRecomputes();
   void typedLowerCaseSStaysAndMeansNorth();
   void keyboardDateChangeDoesNotRecompute_data();
   void keyboardDateChangeDoesNotRecompute();
   void comingBackToTheWindowDoesNotRecompute();
+  void everyFieldShowsItsWidestText_data();
+  void everyFieldShowsItsWidestText();
+  void everyFieldHasItsOwnAccessibleName();
 
  private:
   void showAndActivate();
@@ -63,17 +70,17 @@ class Form1Test : public QObject {
   void compareLines(const QString& sunrise, const QString& sunset);
 
   std::unique_ptr<TForm1> form_;
-  QLocale saved_locale_;
+  QLocale savedLocale_;
 };
 
 void Form1Test::init() {
-  saved_locale_ = QLocale();
+  savedLocale_ = QLocale();
   form_ = std::make_unique<TForm1>();
 }
 
 void Form1Test::cleanup() {
   form_.reset();
-  QLocale::setDefault(saved_locale_);
+  QLocale::setDefault(savedLocale_);
 }
 
 void Form1Test::showAndActivate() {
@@ -120,7 +127,7 @@ void Form1Test::linesStayEmptyUntilTheFirstActivation() {
 void Form1Test::placesEachControl_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("bounds");
-  QTest::addColumn<int>("pixel_size");
+  QTest::addColumn<int>("pixelSize");
   QTest::addColumn<bool>("bold");
   QTest::newRow("StaticText1") << "StaticText1" << QRect(8, 8, 177, 21) << 13 << false;
   QTest::newRow("StaticText2") << "StaticText2" << QRect(8, 32, 177, 21) << 13 << false;
@@ -138,14 +145,14 @@ void Form1Test::placesEachControl_data() {
 void Form1Test::placesEachControl() {
   QFETCH(QString, name);
   QFETCH(QRect, bounds);
-  QFETCH(int, pixel_size);
+  QFETCH(int, pixelSize);
   QFETCH(bool, bold);
   const auto* control = form_->findChild<QWidget*>(name);
   QVERIFY(control != nullptr);
   QCOMPARE(control->parentWidget(), form_.get());
   QCOMPARE(control->geometry(), bounds);
   QCOMPARE(control->font().family(), QString("Liberation Sans"));
-  QCOMPARE(control->font().pixelSize(), pixel_size);
+  QCOMPARE(control->font().pixelSize(), pixelSize);
   QCOMPARE(control->font().bold(), bold);
 }
 
@@ -163,10 +170,9 @@ void Form1Test::hasAFixedWindowWithACloseButtonOnly() {
   QCOMPARE(form_->Label2->text(), QString("Долгота"));
 }
 
-void Form1Test::showsSeptember2003InRussianFromMonday() {
+void Form1Test::showsSeptember2003FromMonday() {
   QCOMPARE(form_->Calendar1->selectedDate(), QDate(2003, 9, 11));
-  QCOMPARE(form_->Calendar1->locale().language(), QLocale::Russian);
-  QCOMPARE(form_->Calendar1->firstDayOfWeek(), Qt::Monday);
+  QCOMPARE(form_->Calendar1->firstShownDate(), QDate(2003, 8, 25));
   QCOMPARE(form_->ComboBox1->currentText(), QString("N"));
   QCOMPARE(form_->ComboBox2->currentText(), QString("E"));
   QCOMPARE(form_->ComboBox1->count(), 2);
@@ -183,21 +189,20 @@ void Form1Test::tabsThroughTheFieldsInOrder() {
 }
 
 void Form1Test::recomputesOnAClickInTheCalendar_data() {
-  QTest::addColumn<QString>("target");  // a day number, or a navigation button's name
+  QTest::addColumn<QString>("target");  // a day of the month shown, or a part of the calendar
   QTest::addColumn<QDate>("date");
   QTest::addColumn<QString>("sunrise");
   QTest::addColumn<QString>("sunset");
   QTest::newRow("another day") << "15" << QDate(2003, 9, 15) << "Восход - 07 час. 46 мин."
                                << "Заход   - 03 час. 30 мин.";
   QTest::newRow("the selected day again") << "11" << QDate(2003, 9, 11) << kInitialSunrise << kInitialSunset;
-  QTest::newRow("year on the title") << "qt_calendar_yearbutton" << QDate(2003, 9, 11) << kInitialSunrise
-                                     << kInitialSunset;
-  QTest::newRow("next month arrow") << "qt_calendar_nextmonth" << QDate(2003, 10, 11)
-                                    << "Восход - 09 час. 38 мин."
+  QTest::newRow("the title") << "title" << QDate(2003, 9, 11) << kInitialSunrise << kInitialSunset;
+  QTest::newRow("next month arrow") << "next" << QDate(2003, 10, 11) << "Восход - 09 час. 38 мин."
                                     << "Заход   - 05 час. 22 мин.";
-  QTest::newRow("previous month arrow")
-      << "qt_calendar_prevmonth" << QDate(2003, 8, 11) << "Восход - 05 час. 09 мин."
-      << "Заход   - 00 час. 53 мин.";
+  QTest::newRow("previous month arrow") << "previous" << QDate(2003, 8, 11) << "Восход - 05 час. 09 мин."
+                                        << "Заход   - 00 час. 53 мин.";
+  QTest::newRow("the today mark") << "today" << QDate(2003, 9, 12) << "Восход - 07 час. 33 мин."
+                                  << "Заход   - 03 час. 17 мин.";
 }
 
 void Form1Test::recomputesOnAClickInTheCalendar() {
@@ -205,36 +210,55 @@ void Form1Test::recomputesOnAClickInTheCalendar() {
   QFETCH(QDate, date);
   QFETCH(QString, sunrise);
   QFETCH(QString, sunset);
+  platform::MonthCalendar& calendar = *form_->Calendar1;
+  calendar.setClock([] { return QDate(2003, 9, 12); });
   showAndActivate();
   clearLines();
-  if (auto* button = form_->Calendar1->findChild<QToolButton*>(target)) {
-    QTest::mouseClick(button, Qt::LeftButton);
-  } else {
-    auto* view = form_->Calendar1->findChild<QTableView*>("qt_calendar_calendarview");
-    QVERIFY(view != nullptr);
-    const QAbstractItemModel* model = view->model();
-    QModelIndex cell;
-    for (int row = 0; row < model->rowCount() && !cell.isValid(); ++row) {
-      for (int column = 0; column < model->columnCount(); ++column) {
-        const QModelIndex index = model->index(row, column);
-        if (model->data(index).toString() == target) cell = index;
-      }
-    }
-    QVERIFY(cell.isValid());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
-  }
-  QCoreApplication::processEvents();
-  QCOMPARE(form_->Calendar1->selectedDate(), date);
+  const QRect bounds = target == "title"      ? calendar.titleRect()
+                       : target == "next"     ? calendar.nextArrowRect()
+                       : target == "previous" ? calendar.previousArrowRect()
+                       : target == "today"    ? calendar.todayRect()
+                                              : calendar.dayRect(QDate(2003, 9, target.toInt()));
+  QTest::mouseClick(&calendar, Qt::LeftButton, {}, bounds.center());
+  QCOMPARE(calendar.selectedDate(), date);
   compareLines(sunrise, sunset);
 }
 
 void Form1Test::nextMonthFromTheLastDayTakesTheLastDayOfTheShorterMonth() {
   form_->Calendar1->setSelectedDate(QDate(2003, 8, 31));
   showAndActivate();
-  QTest::mouseClick(form_->Calendar1->findChild<QToolButton*>("qt_calendar_nextmonth"), Qt::LeftButton);
-  QCoreApplication::processEvents();
+  QTest::mouseClick(form_->Calendar1, Qt::LeftButton, {}, form_->Calendar1->nextArrowRect().center());
   QCOMPARE(form_->Calendar1->selectedDate(), QDate(2003, 9, 30));
   compareLines("Восход - 08 час. 50 мин.", "Заход   - 04 час. 34 мин.");
+}
+
+void Form1Test::everyDayOfASixRowMonthCanBeSeenAndClicked_data() {
+  QTest::addColumn<QDate>("month");
+  QTest::newRow("September 2003 starts on a Monday") << QDate(2003, 9, 1);
+  QTest::newRow("March 2003 ends in the sixth row") << QDate(2003, 3, 1);
+  QTest::newRow("December 2002, 31 days from a Sunday") << QDate(2002, 12, 1);
+  QTest::newRow("February 2016, leap, from a Monday") << QDate(2016, 2, 1);
+  QTest::newRow("February 2003, common") << QDate(2003, 2, 1);
+}
+
+void Form1Test::everyDayOfASixRowMonthCanBeSeenAndClicked() {
+  QFETCH(QDate, month);
+  platform::MonthCalendar& calendar = *form_->Calendar1;
+  calendar.setSelectedDate(month);
+  showAndActivate();
+  // Inside the control and the window, between the day names and the today mark.
+  const QRect visible = calendar.rect() & QRect(calendar.mapFrom(form_.get(), QPoint(0, 0)), form_->size());
+  QSignalSpy clicks(&calendar, &platform::MonthCalendar::clicked);
+  for (QDate day = month; day.month() == month.month(); day = day.addDays(1)) {
+    const QRect cell = calendar.dayRect(day);
+    QVERIFY2(visible.contains(cell, true), qPrintable(day.toString(Qt::ISODate)));
+    QVERIFY(cell.top() > calendar.titleRect().bottom() && cell.bottom() < calendar.todayRect().top());
+    clearLines();
+    QTest::mouseClick(&calendar, Qt::LeftButton, {}, cell.center());
+    QCOMPARE(calendar.selectedDate(), day);
+    QVERIFY(!form_->StaticText1->text().isEmpty());
+  }
+  QCOMPARE(clicks.count(), month.daysInMonth());
 }
 
 void Form1Test::recomputesOnEachFieldChange_data() {
@@ -302,6 +326,21 @@ void Form1Test::choosingSouthWithTheArrowKeyRecomputes() {
   compareLines("Восход - 08 час. 46 мин.", "Заход   - 04 час. 30 мин.");
 }
 
+// A day clicked, the next one taken with the keyboard (no recompute), then "N" chosen again.
+void Form1Test::choosingTheShownItemAgainRecomputes() {
+  showAndActivate();
+  platform::MonthCalendar& calendar = *form_->Calendar1;
+  QTest::mouseClick(&calendar, Qt::LeftButton, {}, calendar.dayRect(QDate(2003, 9, 15)).center());
+  QTest::keyClick(&calendar, Qt::Key_Right);
+  QCOMPARE(calendar.selectedDate(), QDate(2003, 9, 16));
+  compareLines("Восход - 07 час. 46 мин.", "Заход   - 03 час. 30 мин.");
+  form_->ComboBox1->showPopup();
+  QAbstractItemView* list = form_->ComboBox1->view();
+  QTest::keyClick(list, Qt::Key_Return);
+  QCOMPARE(form_->ComboBox1->currentText(), QString("N"));
+  compareLines("Восход - 07 час. 50 мин.", "Заход   - 03 час. 34 мин.");
+}
+
 void Form1Test::typedLowerCaseSStaysAndMeansNorth() {
   showAndActivate();
   form_->ComboBox1->setEditText("S");
@@ -339,11 +378,8 @@ void Form1Test::keyboardDateChangeDoesNotRecompute() {
   QFETCH(QString, sunset);
   showAndActivate();
   form_->Calendar1->setSelectedDate(start);
-  auto* view = form_->Calendar1->findChild<QTableView*>("qt_calendar_calendarview");
-  QVERIFY(view != nullptr);
-  view->setFocus();
-  QTest::keyClick(view, Qt::Key(key));
-  QCoreApplication::processEvents();
+  form_->Calendar1->setFocus();
+  QTest::keyClick(form_->Calendar1, Qt::Key(key));
   QCOMPARE(form_->Calendar1->selectedDate(), date);
   compareLines(kInitialSunrise, kInitialSunset);
   // The next change reads the date the keyboard chose.
@@ -361,6 +397,38 @@ void Form1Test::comingBackToTheWindowDoesNotRecompute() {
   form_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   compareLines("", "");
+}
+
+void Form1Test::everyFieldShowsItsWidestText_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("latitude degrees") << "SpinEdit1" << "90";
+  QTest::newRow("longitude degrees") << "SpinEdit2" << "180";
+  QTest::newRow("latitude minutes") << "SpinEdit3" << "59";
+  QTest::newRow("longitude minutes") << "SpinEdit4" << "59";
+}
+
+void Form1Test::everyFieldShowsItsWidestText() {
+  QFETCH(QString, name);
+  QFETCH(QString, text);
+  showAndActivate();
+  auto* field = form_->findChild<platform::SpinEdit*>(name);
+  field->setFocus();
+  field->setText(text);
+  form_->ComboBox2->setFocus();
+  test_support::CompareShownText(*field);
+}
+
+void Form1Test::everyFieldHasItsOwnAccessibleName() {
+  showAndActivate();
+  const QStringList names = {"Широта, градусы", "Долгота, градусы",  "Широта, минуты",
+                             "Долгота, минуты", "Широта, полушарие", "Долгота, полушарие"};
+  for (const QString& name : names) {
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    QVERIFY(field != nullptr);
+    QCOMPARE(field->text(QAccessible::Name), name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
 }
 
 }  // namespace ombrin

@@ -115,14 +115,14 @@ class SunWindowStressTest : public QObject {
       }
       if (afterWarmUpKb == 0 && recalculations >= kWarmUpRecalculations) afterWarmUpKb = testing_support::ResidentMemoryKb();
       if (recalculations >= nextCheck) {
-        QCOMPARE(window.Results(), FreshRun(window));
+        QCOMPARE(window.results(), FreshRun(window));
         nextCheck += kCheckEvery;
       }
     }
-    QCOMPARE(window.Results(), FreshRun(window));
+    QCOMPARE(window.results(), FreshRun(window));
     const auto* list = window.findChild<QListWidget*>("ListBox");
-    QCOMPARE(list->count(), static_cast<int>(window.Results().size()));
-    QCOMPARE(list->item(0)->text().toStdString(), window.Results().front());
+    QCOMPARE(list->count(), static_cast<int>(window.results().size()));
+    QCOMPARE(list->item(0)->text().toStdString(), window.results().front());
     const long growthKb = testing_support::ResidentMemoryKb() - afterWarmUpKb;
     qInfo("%d recalculations, %zu reports; resident memory grew by %ld kB after the warm-up", recalculations,
           reports.size(), growthKb);

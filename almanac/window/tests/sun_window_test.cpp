@@ -90,7 +90,7 @@ class SunWindowTest : public QObject {
   void startUpHoldsTheStoredPlaceTwice() {
     WriteBytes(settings(), "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
     const auto window = startOn({2000, 3, 21});
-    QCOMPARE(window->Results(), Twice(kEquinoxBlock));
+    QCOMPARE(window->results(), Twice(kEquinoxBlock));
     QCOMPARE(ListItems(*window), Twice(kEquinoxBlock));
     QCOMPARE(ReadBytes(results()), tavrel::EncodeResultLines(Twice(kEquinoxBlock)));
     QCOMPARE(reports_, std::vector<std::string>{});
@@ -103,13 +103,13 @@ class SunWindowTest : public QObject {
     QCOMPARE(field(*window, "EditH")->text(), QString("0"));
     const Lines block = {"Широта: 0 Долгота: 0 Зона: 0 Дата: 1/1/2000", "Восход солнца в  6: 0, азимут 113.0",
                          "Заход солнца в 18: 7, азимут 247.0", ""};
-    QCOMPARE(window->Results(), Twice(block));
+    QCOMPARE(window->results(), Twice(block));
   }
 
   void unchangedDescriptionValuesGiveOneBlock() {
     WriteBytes(settings(), "[main]\r\nlong=69\r\nampl=33\r\nhour=3\r\n");
     const auto window = startOn({2000, 1, 1});
-    QCOMPARE(window->Results(),
+    QCOMPARE(window->results(),
              (Lines{"Широта: 69 Долгота: 33 Зона: 3 Дата: 1/1/2000", "Солнце заходит весь день ", ""}));
   }
 
@@ -124,8 +124,8 @@ class SunWindowTest : public QObject {
     QCOMPARE(reports_, std::vector<std::string>{"'' is not a valid integer value."});
     QCOMPARE(field(*window, "EditH")->text(), QString("0"));
     QCOMPARE(field(*window, "EditD")->text(), QString("21"));
-    QCOMPARE(window->Results().size(), std::size_t{8});
-    QCOMPARE(window->Results().front(), std::string("Широта: 55 Долгота: 37 Зона: 0 Дата: 21/3/2000"));
+    QCOMPARE(window->results().size(), std::size_t{8});
+    QCOMPARE(window->results().front(), std::string("Широта: 55 Долгота: 37 Зона: 0 Дата: 21/3/2000"));
     QVERIFY(std::filesystem::exists(results()));
   }
 
@@ -133,7 +133,7 @@ class SunWindowTest : public QObject {
     std::filesystem::create_directory(results());
     const auto window = startOn({2000, 3, 21});
     QCOMPARE(reports_, std::vector<std::string>{"Не могу создать файл " + results().string() + "."});
-    QCOMPARE(window->Results().size(), std::size_t{8});
+    QCOMPARE(window->results().size(), std::size_t{8});
   }
 
   void resultsOnAFullDiskAreReportedAndTheListStays() {
@@ -154,12 +154,12 @@ class SunWindowTest : public QObject {
     latitude->setFocus();
     latitude->lineEdit()->selectAll();
     QTest::keyClick(latitude->lineEdit(), Qt::Key_9);
-    QCOMPARE(window->Results().front(), std::string("Широта: 9 Долгота: 37 Зона: -3 Дата: 21/3/2000"));
+    QCOMPARE(window->results().front(), std::string("Широта: 9 Долгота: 37 Зона: -3 Дата: 21/3/2000"));
     QTest::keyClick(latitude->lineEdit(), Qt::Key_5);
-    QCOMPARE(window->Results().front(), std::string("Широта: 95 Долгота: 37 Зона: -3 Дата: 21/3/2000"));
+    QCOMPARE(window->results().front(), std::string("Широта: 95 Долгота: 37 Зона: -3 Дата: 21/3/2000"));
     QTest::keyClick(latitude->lineEdit(), Qt::Key_Tab);
     QCOMPARE(latitude->text(), QString("90"));
-    QCOMPARE(window->Results().front(), std::string("Широта: 90 Долгота: 37 Зона: -3 Дата: 21/3/2000"));
+    QCOMPARE(window->results().front(), std::string("Широта: 90 Долгота: 37 Зона: -3 Дата: 21/3/2000"));
   }
 
   void faultInARecalculationIsReportedAndLeavesTheHeader() {
@@ -174,7 +174,7 @@ class SunWindowTest : public QObject {
     WriteBytes(settings(), "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
     const auto window = startOn({2000, 3, 21});
     QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    QCOMPARE(window->Results(), kEquinoxBlock);
+    QCOMPARE(window->results(), kEquinoxBlock);
   }
 
   void closeSavesTheFieldTexts() {
