@@ -1,9 +1,9 @@
 #include "platform/combo_box.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QCompleter>
 #include <QFocusEvent>
-#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QWheelEvent>
 
@@ -45,7 +45,9 @@ class ComboBoxAccessible : public QAccessibleWidget {
     return state;
   }
 
-  QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+  }
 
   void doAction(const QString& action) override {
     if (action == showMenuAction()) return combo()->showPopup();

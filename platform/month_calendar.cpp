@@ -48,8 +48,7 @@ QDate SameDayIn(QDate date, QDate firstOfMonth) {
 
 }  // namespace
 
-MonthCalendar::MonthCalendar(QWidget* parent)
-    : QWidget(parent), today_([] { return QDate::currentDate(); }) {
+MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), today_([] { return QDate::currentDate(); }) {
   setFocusPolicy(Qt::ClickFocus);
   setAccessibleName(QStringLiteral("Календарь"));
   setSelectedDate(today_());
@@ -84,9 +83,7 @@ QRect MonthCalendar::dayRect(QDate date) const {
   return {kGridLeft + column * kColumnWidth, kFirstRowTop + row * kRowHeight, kColumnWidth, kRowHeight};
 }
 
-QRect MonthCalendar::titleRect() const {
-  return {kBorder, kBorder, width() - 2 * kBorder, kTitleHeight};
-}
+QRect MonthCalendar::titleRect() const { return {kBorder, kBorder, width() - 2 * kBorder, kTitleHeight}; }
 
 QRect MonthCalendar::previousArrowRect() const {
   return {kGridLeft, kBorder + (kTitleHeight - kArrowHeight) / 2, kArrowWidth, kArrowHeight};
@@ -124,15 +121,33 @@ QDate MonthCalendar::dateAt(QPoint point) const {
 
 void MonthCalendar::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Left: select(selected_.addDays(-1)); break;
-    case Qt::Key_Right: select(selected_.addDays(1)); break;
-    case Qt::Key_Up: select(selected_.addDays(-kDaysInWeek)); break;
-    case Qt::Key_Down: select(selected_.addDays(kDaysInWeek)); break;
-    case Qt::Key_PageUp: turnMonth(-1); break;
-    case Qt::Key_PageDown: turnMonth(1); break;
-    case Qt::Key_Home: select(shownMonth_); break;
-    case Qt::Key_End: select(shownMonth_.addDays(shownMonth_.daysInMonth() - 1)); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Left:
+      select(selected_.addDays(-1));
+      break;
+    case Qt::Key_Right:
+      select(selected_.addDays(1));
+      break;
+    case Qt::Key_Up:
+      select(selected_.addDays(-kDaysInWeek));
+      break;
+    case Qt::Key_Down:
+      select(selected_.addDays(kDaysInWeek));
+      break;
+    case Qt::Key_PageUp:
+      turnMonth(-1);
+      break;
+    case Qt::Key_PageDown:
+      turnMonth(1);
+      break;
+    case Qt::Key_Home:
+      select(shownMonth_);
+      break;
+    case Qt::Key_End:
+      select(shownMonth_.addDays(shownMonth_.daysInMonth() - 1));
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
   }
   event->accept();
 }
@@ -234,7 +249,8 @@ void MonthCalendar::paintToday(QPainter& painter) const {
   painter.drawRect(QRect(bounds.left(), bounds.top() + 2, kTodayMarkWidth, bounds.height() - 4));
   painter.setFont(Bold(font()));
   painter.setPen(palette().text().color());
-  painter.drawText(bounds.adjusted(kTodayMarkWidth + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, todayText());
+  painter.drawText(bounds.adjusted(kTodayMarkWidth + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   todayText());
 }
 
 }  // namespace platform

@@ -50,14 +50,16 @@ SessionEnd::SessionEnd(QObject* parent) : QObject(parent) {
   action.sa_handler = WriteSignalByte;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &action, &previousActions[i]);
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+    sigaction(kEndingSignals[i], &action, &previousActions[i]);
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     connect(application, &QGuiApplication::commitDataRequest, this, &SessionEnd::end);
   }
 }
 
 SessionEnd::~SessionEnd() {
-  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &previousActions[i], nullptr);
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+    sigaction(kEndingSignals[i], &previousActions[i], nullptr);
   delete notifier_;
   ClosePipe();
 }

@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
 
@@ -172,18 +171,25 @@ void SpinEdit::changeEvent(QEvent* event) {
 }
 
 void SpinEdit::paintEvent(QPaintEvent*) {
-  QStyleOptionFrame frame;
-  frame.initFrom(edit_);
-  frame.rect = editFrame();
-  frame.lineWidth = frameWidth();
-  frame.midLineWidth = 0;
+  const QStyleOptionFrame frame = frameOption();
   QPainter painter(this);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, edit_);
 }
 
+// The frame the line edit would draw around itself.
+QStyleOptionFrame SpinEdit::frameOption() const {
+  QStyleOptionFrame frame;
+  frame.initFrom(edit_);
+  frame.rect = editFrame();
+  frame.state |= QStyle::State_Sunken;
+  frame.midLineWidth = 0;
+  frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit_);
+  return frame;
+}
+
 QRect SpinEdit::editFrame() const { return {0, 0, qMax(0, width() - kButtonWidth), height()}; }
 
-int SpinEdit::frameWidth() const { return style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_); }
+int SpinEdit::frameWidth() const { return frameOption().lineWidth; }
 
 void SpinEdit::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 class QAbstractButton;
@@ -58,6 +59,7 @@ class SpinEdit : public QWidget {
 
  private:
   QAbstractButton* createArrowButton(Qt::ArrowType arrow, const char* name, const QString& caption);
+  QStyleOptionFrame frameOption() const;
   QRect editFrame() const;
   int frameWidth() const;
   bool keyPressed(const QKeyEvent& key);

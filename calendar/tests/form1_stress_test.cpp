@@ -1,7 +1,5 @@
 #include "form1.h"
 
-#include <QCalendarWidget>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -10,7 +8,9 @@
 
 #include "estimate.h"
 #include "resident_memory.h"
-#include "spin_edit.h"
+#include "platform/combo_box.h"
+#include "platform/month_calendar.h"
+#include "platform/spin_edit.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "results_text.h"
 #include "spin_edit.h"
 #include "sun_window.h"
+#include "testing/shown_text.h"
 
 namespace {
 
@@ -194,6 +196,94 @@ class SunWindowTest : public QObject {
     QVERIFY(window->close());
     QCOMPARE(reports_, std::vector<std::string>{"Не могу записать в " + settings().string() + "."});
     QVERIFY(!window->isVisible());
+  }
+
+  void sessionEndSavesThePlaceAndCloses() {
+    WriteBytes(settings(), "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
+    auto window = startOn({2000, 3, 21});
+    window->show();
+    field(*window, "EditH")->setText("-11");
+    window->sessionEnding();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(ReadBytes(settings()), std::string("[main]\r\nlong=55\r\nampl=37\r\nhour=-11\r\n"));
+  }
+
+  // No box at the end of a session: nobody may be left to close it.
+  void sessionEndThatCannotSaveShowsNoBox() {
+    std::filesystem::create_directory(settings());
+    auto window = startOn({2000, 3, 21});
+    window->show();
+    window->sessionEnding();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(reports_, std::vector<std::string>{});
+  }
+
+  void enterAndSpacePressTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+
+  void enterAndSpacePressTheFocusedButton() {
+    QFETCH(int, key);
+    WriteBytes(settings(), "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
+    const auto window = startOn({2000, 3, 21});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* button = window->findChild<QPushButton*>("Button1");
+    button->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(window->results(), kEquinoxBlock);
+  }
+
+  void everyFieldShowsItsWidestText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zone, lowest") << "EditH" << "-12";
+    QTest::newRow("zone, highest") << "EditH" << "14";
+    QTest::newRow("latitude") << "EditB5" << "90";
+    QTest::newRow("longitude") << "EditL5" << "180";
+    QTest::newRow("day") << "EditD" << "31";
+    QTest::newRow("month") << "EditM" << "12";
+    QTest::newRow("year") << "EditY" << "2099";
+  }
+
+  void everyFieldShowsItsWidestText() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const auto window = startOn({2000, 3, 21});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    platform::SpinEdit* edit = field(*window, qPrintable(name));
+    edit->setFocus();
+    QTest::keyClick(edit->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit->lineEdit(), text);
+    window->findChild<QPushButton*>("Button1")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), text);
+    test_support::CompareShownText(*edit);
+  }
+
+  void everyFieldHasItsOwnAccessibleName() {
+    const auto window = startOn({2000, 3, 21});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const char* names[] = {"Зона", "Широта", "Долгота", "Месяц", "Год"};
+    for (const char* name : names) {
+      QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+      QVERIFY(focused != nullptr);
+      QCOMPARE(focused->text(QAccessible::Name), QString(name));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    platform::SpinEdit* day = field(*window, "EditD");
+    QCOMPARE(QAccessible::queryAccessibleInterface(day->lineEdit())->text(QAccessible::Name), QString("День"));
+    const auto arrowName = [day](const char* arrow) {
+      return QAccessible::queryAccessibleInterface(day->findChild<QWidget*>(arrow))->text(QAccessible::Name);
+    };
+    QCOMPARE(arrowName("upButton"), QString("Увеличить"));
+    QCOMPARE(arrowName("downButton"), QString("Уменьшить"));
   }
 
   void layoutFollowsTheDescription() {
