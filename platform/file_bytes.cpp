@@ -58,7 +58,9 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::string TemporaryPrefixOf(const std::filesystem::path& file) { return "." + file.filename().string() + "."; }
+std::string TemporaryPrefixOf(const std::filesystem::path& file) {
+  return "." + file.filename().string() + ".";
+}
 
 // The temporary sits beside the file, so that the rename stays on one file system:
 // ".<name>.<pid>.<n>.tmp", the pid telling whose save it is.
@@ -107,13 +109,15 @@ void RemoveTemporariesOfDeadSaves(const std::filesystem::path& file) {
     if (!pid || IsRunning(*pid)) continue;
     // No link followed, no wait on a pipe of that name.
     Descriptor held(OpenRetrying(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     if (!held.valid() || ::fstat(held.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
         ::flock(held.get(), LOCK_EX | LOCK_NB) != 0) {
       continue;
     }
     // Still the same file under that name: nobody removed it and made another meanwhile.
-    if (::lstat(candidate.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+    if (::lstat(candidate.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino) {
       ::unlink(candidate.c_str());
     }
   }
