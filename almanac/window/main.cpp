@@ -5,8 +5,8 @@
 #include <QStyleFactory>
 
 #include "error_report_text.h"
-#include "place_settings.h"
 #include "sun_window.h"
+#include "user_settings_location.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromStdString(platform::ApplicationTitleFromFileName(fileName)));
   QApplication::setWindowIcon(QIcon(":/icons/tavrel.png"));
 
-  tavrel::TSun window({tavrel::SettingsFileBeside(QCoreApplication::applicationFilePath().toStdString()),
-                       "DATA.TXT", [] { return QDate::currentDate(); }});
+  tavrel::TSun window({tavrel::UserSettingsLocation(), "DATA.TXT", [] { return QDate::currentDate(); }});
   window.show();
   return QApplication::exec();
 }

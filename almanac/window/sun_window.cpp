@@ -124,7 +124,7 @@ void TSun::wireEvents() {
 }
 
 void TSun::CreateForm() {
-  const PlaceTexts place = LoadPlace(environment_.SettingsFile);
+  const PlaceTexts place = LoadPlace(environment_.Settings.ReadFrom);
   EditB5->setText(FromUtf8(place.Latitude));
   EditL5->setText(FromUtf8(place.Longitude));
   std::int32_t zone = 0;
@@ -188,7 +188,7 @@ engine::AlmanacInput TSun::ReadFields() const {
 }
 
 void TSun::FormClose() {
-  SavePlace(environment_.SettingsFile, {Utf8(EditB5->text()), Utf8(EditL5->text()), Utf8(EditH->text())});
+  SavePlace(environment_.Settings.SaveTo, {Utf8(EditB5->text()), Utf8(EditL5->text()), Utf8(EditH->text())});
 }
 
 void TSun::closeEvent(QCloseEvent* event) {
