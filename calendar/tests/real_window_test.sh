@@ -24,7 +24,12 @@ differs() { [ "$("$1")" != "$2" ]; }
 start_xvfb
 "$ombrin" >"$log" 2>&1 &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Немного о солнышке' | head -n 1)
+# By its process, not by its Cyrillic caption, which xdotool matches only under a UTF-8 locale.
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
+[ -n "$window" ] || fail "no window"
+# The caption's bytes, which xdotool prints as they are.
+[ "$(xdotool getwindowname "$window" | od -An -tx1)" = "$(printf '%s\n' 'Немного о солнышке' | od -An -tx1)" ] ||
+  fail "caption $(xdotool getwindowname "$window")"
 
 geometry=$(xdotool getwindowgeometry "$window")
 grep -q 'Position: 192,114' <<<"$geometry" || fail "window not at 192,114: $geometry"
