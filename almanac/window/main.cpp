@@ -4,12 +4,13 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#include "display_application.h"
 #include "error_report_text.h"
 #include "sun_window.h"
 #include "user_settings_location.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  const auto app = platform::OpenApplicationOrExit(argc, argv, "tavrel", "tavrel-cli");
   // The classic style is the closest to the look the window was drawn for.
   QApplication::setStyle(QStyleFactory::create("Windows"));
   // The title of error boxes. Set as the application's name, not its display
