@@ -18,12 +18,18 @@ struct Row {
 
 TEST(OmbrinCli, PrintsTheLinesOrTheUsage) {
   const Row rows[] = {
-      {"initial date and place", {"11.09.2003", "69", "0", "N", "32", "0", "E"},
-       "Восход - 07 час. 29 мин.\nЗаход   - 03 час. 13 мин.\n", 0},
-      {"west as a negative number", {"15.01.2004", "45", "0", "N", "-150", "0", "E"},
-       "Восход - 02 час. 25 мин.\nЗаход   - 17 час. 34 мин.\n", 0},
-      {"no such date", {"29.02.2003", "69", "0", "N", "32", "0", "E"},
-       "usage: ombrin-cli [--help] [--] DATE LATDEG LATMIN NS LONDEG LONMIN EW\n", 2},
+      {"initial date and place",
+       {"11.09.2003", "69", "0", "N", "32", "0", "E"},
+       "Восход - 07 час. 29 мин.\nЗаход   - 03 час. 13 мин.\n",
+       0},
+      {"west as a negative number",
+       {"15.01.2004", "45", "0", "N", "-150", "0", "E"},
+       "Восход - 02 час. 25 мин.\nЗаход   - 17 час. 34 мин.\n",
+       0},
+      {"no such date",
+       {"29.02.2003", "69", "0", "N", "32", "0", "E"},
+       "usage: ombrin-cli [--help] [--] DATE LATDEG LATMIN NS LONDEG LONMIN EW\n",
+       2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
