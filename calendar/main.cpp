@@ -2,10 +2,11 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#include "display_application.h"
 #include "form1.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  const auto app = platform::OpenApplicationOrExit(argc, argv, "ombrin", "ombrin-cli");
   // The classic style is the closest to the look the window was drawn for.
   QApplication::setStyle(QStyleFactory::create("Windows"));
   // The title of the taskbar entry. Set as the application's name: a display
@@ -17,5 +18,5 @@ int main(int argc, char** argv) {
   form.show();
   // Without a window manager nobody else gives the window the focus.
   form.activateWindow();
-  return app.exec();
+  return QApplication::exec();
 }

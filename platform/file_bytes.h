@@ -18,7 +18,15 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 // False, with the file as it was and no temporary left, when the file or its
 // folder cannot be written, the file is not a regular file, or the disk is full.
 // A read-only file counts as not writable although its folder would allow the
-// replacement.
+// replacement. After a replacement, the temporaries of earlier saves of the same
+// file that were killed half-way are removed; those of saves still running stay.
 bool ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes);
+
+enum class OverwriteResult { Written, NotCreated, NotAllWritten };
+
+// Creates the file, or empties an existing one, and writes the bytes into it
+// directly (not in one step, unlike ReplaceFileBytes); the file is closed
+// either way. A new file gets the permissions any new file gets.
+OverwriteResult OverwriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace platform

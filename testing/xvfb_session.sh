@@ -30,11 +30,21 @@ stop_xvfb() {
   return 0
 }
 
-# Waits up to $2 seconds (default 20) until the command in $1 succeeds.
+# Runs the command with its arguments until it succeeds, for up to 20 seconds.
+# Usage: wait_for COMMAND [ARGUMENT...], e.g. wait_for test -s "$file"
 wait_for() {
-  local deadline=$((SECONDS + ${2:-20}))
-  until eval "$1"; do
-    [ "$SECONDS" -ge "$deadline" ] && { echo "timed out waiting for: $1" >&2; return 1; }
+  local deadline=$((SECONDS + 20))
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && { echo "timed out waiting for: $*" >&2; return 1; }
     sleep 0.1
   done
+}
+
+# Whether the process has ended (a zombie not yet waited for counts as running).
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# Whether FILE starts with the BYTES given, counted as bytes whatever the locale.
+# Usage: starts_with FILE BYTES
+starts_with() {
+  cmp -s -n "$(printf '%s' "$2" | wc -c)" "$1" <(printf '%s' "$2")
 }

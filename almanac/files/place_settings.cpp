@@ -1,5 +1,7 @@
 #include "place_settings.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <utility>
 
@@ -14,6 +16,18 @@ constexpr const char* kLatitudeKey = "long";
 constexpr const char* kLongitudeKey = "ampl";
 constexpr const char* kZoneKey = "hour";
 constexpr const char* kMissing = "0";
+
+constexpr mode_t kNewFolderMode = 0700;  // a user's configuration is nobody else's business
+
+// Makes the folders a user's own settings file needs; a failure shows when the file is written.
+void CreateFoldersFor(const std::filesystem::path& file) {
+  std::error_code noFolder;
+  std::filesystem::path folder;
+  for (const auto& part : std::filesystem::absolute(file, noFolder).parent_path()) {
+    folder /= part;
+    ::mkdir(folder.c_str(), kNewFolderMode);
+  }
+}
 
 std::string ReadKey(const std::filesystem::path& file, const char* key) {
   return platform::Cp1251ToUtf8(platform::ReadProfileString(file, kSection, key, kMissing));
@@ -39,6 +53,7 @@ void SavePlace(const std::filesystem::path& settingsFile, const PlaceTexts& plac
       {kLongitudeKey, &place.Longitude},
       {kZoneKey, &place.Zone},
   }};
+  CreateFoldersFor(settingsFile);
   for (const auto& [key, text] : keys) {
     if (!platform::WriteProfileString(settingsFile, kSection, key, platform::Utf8ToCp1251(*text))) {
       throw FileError("Не могу записать в " + std::filesystem::absolute(settingsFile).string());

@@ -21,7 +21,8 @@ std::filesystem::path SettingsFileBeside(const std::filesystem::path& executable
 // and hour (zone) of section main, each "0" when missing.
 PlaceTexts LoadPlace(const std::filesystem::path& settingsFile);
 
-// Writes long, ampl and hour in that order. The first write that fails
+// Writes long, ampl and hour in that order, creating the file's folders when
+// missing (for the user alone). The first write that fails
 // raises FileError "Не могу записать в <full path>"; the keys after it are
 // not written.
 void SavePlace(const std::filesystem::path& settingsFile, const PlaceTexts& place);

@@ -4,13 +4,14 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#include "display_application.h"
 #include "error_report_text.h"
-#include "place_settings.h"
 #include "platform/session_end.h"
 #include "sun_window.h"
+#include "user_settings_location.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  const auto app = platform::OpenApplicationOrExit(argc, argv, "tavrel", "tavrel-cli");
   // The classic style is the closest to the look the window was drawn for.
   QApplication::setStyle(QStyleFactory::create("Windows"));
   // The title of error boxes. Set as the application's name, not its display
@@ -19,8 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromStdString(platform::ApplicationTitleFromFileName(fileName)));
   QApplication::setWindowIcon(QIcon(":/icons/tavrel.png"));
 
-  tavrel::TSun window({tavrel::SettingsFileBeside(QCoreApplication::applicationFilePath().toStdString()),
-                       "DATA.TXT", [] { return QDate::currentDate(); }});
+  tavrel::TSun window({tavrel::UserSettingsLocation(), "DATA.TXT", [] { return QDate::currentDate(); }});
   const platform::SessionEnd sessionEnd;
   QObject::connect(&sessionEnd, &platform::SessionEnd::ending, &window, &tavrel::TSun::sessionEnding);
   window.show();

@@ -115,7 +115,7 @@ void TSun::wireEvents() {
 }
 
 void TSun::CreateForm() {
-  const PlaceTexts place = LoadPlace(environment_.SettingsFile);
+  const PlaceTexts place = LoadPlace(environment_.Settings.ReadFrom);
   EditB5->setText(FromUtf8(place.Latitude));
   EditL5->setText(FromUtf8(place.Longitude));
   std::int32_t zone = 0;
@@ -179,7 +179,7 @@ engine::AlmanacInput TSun::readFields() const {
 }
 
 void TSun::FormClose() {
-  SavePlace(environment_.SettingsFile, {Utf8(EditB5->text()), Utf8(EditL5->text()), Utf8(EditH->text())});
+  SavePlace(environment_.Settings.SaveTo, {Utf8(EditB5->text()), Utf8(EditL5->text()), Utf8(EditH->text())});
 }
 
 void TSun::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/files/settings_location.h"
 #include "engine/almanac_run.h"
 
 class QGroupBox;
@@ -23,7 +24,7 @@ namespace tavrel {
 
 // What the window takes from the world around it.
 struct SunEnvironment {
-  std::filesystem::path SettingsFile;     // config.txt beside the executable
+  SettingsLocation Settings;              // config.txt beside the executable, or the user's
   std::filesystem::path ResultsFile;      // DATA.TXT in the working directory
   std::function<QDate()> Today;           // the local date
 };

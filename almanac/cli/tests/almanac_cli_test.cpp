@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <sstream>
 
 #include "constants.h"
 #include "extended_real.h"
+#include "testing/program_run.h"
 
 namespace {
 
@@ -283,13 +283,9 @@ TEST(AlmanacCli, HelpPrintsTheUsageAndTheOptions) {
 }
 
 TEST(AlmanacCli, TheProgramPrintsWhatTheRunGives) {
-  FILE* pipe = popen(TAVREL_CLI_PATH " 55 37 -3 21 3 2000", "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[256];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0);
-  EXPECT_EQ(out, kEquinoxBlock);
+  const ProgramRun run = RunProgram(TAVREL_CLI_PATH, {"55", "37", "-3", "21", "3", "2000"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Output, kEquinoxBlock);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "temporary_folder.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -46,6 +46,17 @@ TEST(PlaceSettings, SavesTheThreeKeysInOrder) {
   EXPECT_EQ(ReadBytes(folder / "config.txt"), "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
   tavrel::SavePlace(folder / "config.txt", {"пять", "37", ""});
   EXPECT_EQ(ReadBytes(folder / "config.txt"), "[main]\r\nlong=\xEF\xFF\xF2\xFC\r\nampl=37\r\nhour=\r\n");
+}
+
+TEST(PlaceSettings, SavingMakesTheMissingFoldersForTheUserAlone) {
+  TemporaryFolder folder;
+  const auto file = folder / "home/.config/tavrel/config.txt";
+  tavrel::SavePlace(file, {"55", "37", "-3"});
+  EXPECT_EQ(ReadBytes(file), "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
+  for (const auto& made : {folder / "home", folder / "home/.config", file.parent_path()}) {
+    SCOPED_TRACE(made);
+    EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all);
+  }
 }
 
 TEST(PlaceSettings, FailedWriteNamesTheFullPath) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "file_error.h"
-#include "temporary_folder.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 

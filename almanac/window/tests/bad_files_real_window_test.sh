@@ -20,7 +20,7 @@ cases=(
   "byte_order_mark_read_and_kept                       self    none   file"
   "spaces_around_equals_read_and_kept                  self    none   file"
   "settings_that_are_a_folder_report_once_at_close     self    close  file"
-  "settings_in_a_read_only_folder_report_once_at_close nobody  close  file"
+  "settings_in_read_only_folder_and_home_report_at_close nobody close file"
   "read_only_settings_report_once_at_close             nobody  close  file"
   "results_that_are_a_folder_report_once_at_start      self    start  folder"
   "results_in_a_read_only_folder_report_once_at_start  nobody  start  none"
@@ -94,10 +94,12 @@ case_settings_that_are_a_folder_report_once_at_close() {
   settings=folder place=(0 0 0)
 }
 
-case_settings_in_a_read_only_folder_report_once_at_close() {
+# A program folder the user cannot write sends the place to the user's own
+# file, which cannot be written either; the file beside the program is not read.
+case_settings_in_read_only_folder_and_home_report_at_close() {
   printf %b "$stored" | tee "$bin/config.txt" >"$work/expected.config"
-  chmod 555 "$bin"
-  place=(55 37 -3)
+  chmod 555 "$bin" "$home"
+  place=(0 0 0)
 }
 
 case_read_only_settings_report_once_at_close() {
@@ -131,6 +133,12 @@ visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
 # The error boxes carry the application's name; its hidden leader window does too.
 boxes() { visible tavrel | wc -l; }
 alive() { kill -0 "$app_pid" 2>/dev/null; }
+# Usage: box_count OPERATOR NUMBER, as test compares them.
+box_count() { [ "$(boxes)" "$1" "$2" ]; }
+window_shown() { [ -n "$(visible Sun)" ]; }
+window_or_end() { window_shown || ! alive; }
+window_box_or_end() { window_shown || box_count -gt 0 || ! alive; }
+box_or_end() { box_count -gt 0 || ! alive; }
 fail() {
   echo "FAIL $name: $1" >&2
   cat "$work/log" >&2
@@ -138,12 +146,12 @@ fail() {
 }
 
 dismiss_the_one_box() {
-  wait_for '[ "$(boxes)" -ge 1 ]' || fail "no error box"
+  wait_for box_count -ge 1 || fail "no error box"
   [ "$(boxes)" -eq 1 ] || fail "$(boxes) error boxes at once"
   local id
   id=$(visible tavrel)
   xdotool windowfocus --sync "$id" key Return
-  wait_for '[ "$(boxes)" -eq 0 ]' || fail "the error box stayed"
+  wait_for box_count -eq 0 || fail "the error box stayed"
 }
 
 start_program() {
@@ -154,16 +162,16 @@ start_program() {
     chown nobody "$runtime"
     as=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
   fi
-  (cd "$run" && XDG_RUNTIME_DIR=$runtime exec "${as[@]}" "$bin/tavrel") >"$work/log" 2>&1 &
+  # The user's own settings go to an empty home of the case, the system's are none.
+  (cd "$run" && exec env -u XDG_CONFIG_HOME HOME="$home" XDG_CONFIG_DIRS="$work/xdg" XDG_RUNTIME_DIR="$runtime" \
+    "${as[@]}" "$bin/tavrel") >"$work/log" 2>&1 &
   app_pid=$!
 }
 
 check_results() {
   case "$results" in
     file)
-      local expected
-      expected=$(header_of "${place[@]}" | od -An -tx1)
-      [ "$(head -c "$(header_of "${place[@]}" | wc -c)" "$run/DATA.TXT" | od -An -tx1)" = "$expected" ] ||
+      starts_with "$run/DATA.TXT" "$(header_of "${place[@]}")" ||
         fail "DATA.TXT starts with $(head -c 120 "$run/DATA.TXT" | od -c | head -n 8)"
       ;;
     folder) [ -d "$run/DATA.TXT" ] && [ -z "$(ls -A "$run/DATA.TXT")" ] || fail "DATA.TXT is no longer an empty folder" ;;
@@ -187,18 +195,18 @@ run_case() {
   trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; rm -rf "$work"' EXIT
   # nobody must reach the program and its folders.
   chmod 755 "$work"
-  bin=$work/bin run=$work/run
-  mkdir "$bin" "$run"
+  bin=$work/bin run=$work/run home=$work/home
+  mkdir "$bin" "$run" "$home" "$work/xdg"
   cp "$tavrel" "$bin/tavrel"
   : >"$work/log"
   "case_$name"
-  [ "$user" = self ] || chown -R "$user" "$bin" "$run"
+  [ "$user" = self ] || chown -R "$user" "$bin" "$run" "$home"
   start_program
 
-  wait_for '[ -n "$(visible Sun)" ] || [ "$(boxes)" -gt 0 ] || ! alive' || fail "no window"
+  wait_for window_box_or_end || fail "no window"
   if [ "$box" = start ]; then
     dismiss_the_one_box
-    wait_for '[ -n "$(visible Sun)" ] || ! alive' || fail "no window after the box"
+    wait_for window_or_end || fail "no window after the box"
   fi
   alive || fail "the program ended at start"
   [ "$(boxes)" -eq 0 ] || fail "an error box at start"
@@ -209,13 +217,13 @@ run_case() {
   window=$(visible Sun)
   xdotool windowfocus --sync "$window" type "5"
   "$send_wm_delete" "$window"
-  wait_for '[ "$(boxes)" -gt 0 ] || ! alive' || fail "the window did not close"
+  wait_for box_or_end || fail "the window did not close"
   if [ "$box" = close ]; then
     dismiss_the_one_box
-    wait_for '[ "$(boxes)" -gt 0 ] || ! alive' || fail "the program did not end"
+    wait_for box_or_end || fail "the program did not end"
   fi
   [ "$(boxes)" -eq 0 ] || fail "an error box at close"
-  wait_for '! alive' || fail "the program did not end"
+  wait_for ended "$app_pid" || fail "the program did not end"
   local status=0
   wait "$app_pid" || status=$?
   app_pid=

@@ -19,9 +19,9 @@ start_xvfb
 app_pid=$!
 
 window=$(timeout 20 xdotool search --sync --name '^Sun$' | head -n 1)
-wait_for "[ -s '$work/run/DATA.TXT' ]"
+wait_for test -s "$work/run/DATA.TXT"
 header=$(printf '\xd8\xe8\xf0\xee\xf2\xe0: 55 \xc4\xee\xeb\xe3\xee\xf2\xe0: 37 \xc7\xee\xed\xe0: -3 \xc4\xe0\xf2\xe0: ')
-head -c ${#header} "$work/run/DATA.TXT" | cmp -s - <(printf '%s' "$header") || { echo "DATA.TXT starts wrong" >&2; exit 1; }
+starts_with "$work/run/DATA.TXT" "$header" || { echo "DATA.TXT starts wrong" >&2; exit 1; }
 [ "$(grep -c $'\r$' "$work/run/DATA.TXT")" -ge 8 ] || { echo "DATA.TXT has too few lines" >&2; exit 1; }
 [ ! -e "$work/bin/DATA.TXT" ] || { echo "DATA.TXT went beside the program" >&2; exit 1; }
 
@@ -29,7 +29,7 @@ head -c ${#header} "$work/run/DATA.TXT" | cmp -s - <(printf '%s' "$header") || {
 xdotool windowfocus --sync "$window"
 xdotool type --delay 50 "5"
 "$send_wm_delete" "$window"
-wait_for "! kill -0 $app_pid 2>/dev/null"
+wait_for ended "$app_pid"
 status=0
 wait "$app_pid" || status=$?
 app_pid=

@@ -8,12 +8,13 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ini_profile.h"
 #include "profile_text.h"
-#include "temporary_folder.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -105,9 +106,10 @@ TEST(SettingsKilledWhileSaving, HoldTheOldOrTheNewBytes) {
     EXPECT_TRUE(left == (row.replaced ? newBytes : oldBytes))
         << left.size() << " bytes, the old file has " << oldBytes.size() << ", the new " << newBytes.size();
 
-    // A temporary left by the killed save is in nobody's way.
+    // A temporary left by the killed save is in nobody's way, and the next save removes it.
     ASSERT_TRUE(platform::WriteProfileString(file, "main", "long", "7"));
     EXPECT_TRUE(ReadBytes(file) == platform::UpdateProfileText(left, "main", "long", "7"));
+    EXPECT_EQ(FileNamesIn(folder.path()), std::vector<std::string>{"config.txt"});
   }
 }
 

@@ -1,0 +1,37 @@
+#include "settings_location.h"
+
+#include <unistd.h>
+
+#include "place_settings.h"
+
+namespace tavrel {
+namespace {
+
+std::filesystem::path SettingsFileIn(const std::filesystem::path& configFolder) {
+  return configFolder / "tavrel" / "config.txt";
+}
+
+}  // namespace
+
+bool IsUsersOwnFolder(const std::filesystem::path& programFolder,
+                      const std::filesystem::path& installFolder) {
+  std::error_code error;
+  if (std::filesystem::equivalent(programFolder, installFolder, error)) return false;
+  return ::access(programFolder.c_str(), W_OK | X_OK) == 0;
+}
+
+SettingsLocation ChooseSettingsLocation(const std::filesystem::path& executable, bool besideTheProgram,
+                                        const std::filesystem::path& userConfigFolder,
+                                        const std::vector<std::filesystem::path>& systemConfigFolders) {
+  if (besideTheProgram || userConfigFolder.empty()) return SettingsFileBeside(executable);
+  const std::filesystem::path own = SettingsFileIn(userConfigFolder);
+  std::error_code error;
+  if (std::filesystem::exists(own, error)) return own;
+  for (const auto& folder : systemConfigFolders) {
+    const std::filesystem::path fallback = SettingsFileIn(folder);
+    if (std::filesystem::exists(fallback, error)) return {fallback, own};
+  }
+  return own;
+}
+
+}  // namespace tavrel

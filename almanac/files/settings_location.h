@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+namespace tavrel {
+
+// Where the place is read at start-up and where it is saved at close. One file
+// for both, unless a system-wide default stands in for a user's file not saved yet.
+struct SettingsLocation {
+  SettingsLocation(std::filesystem::path file) : ReadFrom(file), SaveTo(std::move(file)) {}
+  SettingsLocation(std::filesystem::path readFrom, std::filesystem::path saveTo)
+      : ReadFrom(std::move(readFrom)), SaveTo(std::move(saveTo)) {}
+
+  std::filesystem::path ReadFrom;
+  std::filesystem::path SaveTo;
+};
+
+// Whether the folder of the running program may keep the user's config.txt: the
+// user can create files in it and it is not the folder the build installs its
+// programs into (where root could write, but a package owns the folder).
+bool IsUsersOwnFolder(const std::filesystem::path& programFolder, const std::filesystem::path& installFolder);
+
+// config.txt beside the program when its folder is the user's; otherwise
+// tavrel/config.txt in the user's configuration folder, read until it exists
+// from the first of the system's configuration folders that has one.
+SettingsLocation ChooseSettingsLocation(const std::filesystem::path& executable, bool besideTheProgram,
+                                        const std::filesystem::path& userConfigFolder,
+                                        const std::vector<std::filesystem::path>& systemConfigFolders);
+
+}  // namespace tavrel

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Checks that man reads a page without a warning and, given the program, that
+# the page names every option its --help names, so that a new option cannot
+# reach the help without reaching the page.
+# Usage: man_page_test.sh PAGE [PROGRAM]
+set -uo pipefail
+page=$1 program=${2:-}
+failed=0
+for option in $([ -z "$program" ] || "$program" --help | grep -o -- '--[a-z][a-z0-9-]*' | sort -u); do
+  grep -qF -- "${option//-/\\-}" "$page" || { echo "$page does not name $option" >&2; failed=1; }
+done
+if command -v man >/dev/null; then
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || { echo "$warnings" >&2; failed=1; }
+fi
+[ "$failed" -eq 0 ] && echo "man page test passed"
+exit "$failed"

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Starts a windowed program where no display can be opened, once with DISPLAY
+# unset and once naming a display no server holds: it must end with status 1
+# and one line on stderr that names its command-line twin, and not abort.
+# Usage: no_display_test.sh PROGRAM COMMAND_LINE_TWIN
+set -uo pipefail
+program=$1 twin=$2
+name=$(basename "$program")
+
+number=4000
+while [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
+failed=0
+for display in "" ":$number"; do
+  errors=$(mktemp)
+  status=0
+  output=$(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY="$display" "$program" 2>"$errors") || status=$?
+  if [ -n "$display" ]; then shown="\"$display\""; else shown="not set"; fi
+  expected="$name: cannot open a display (DISPLAY is $shown); $twin works without one"
+  if [ "$status" -ne 1 ] || [ -n "$output" ] || [ "$(cat "$errors")" != "$expected" ]; then
+    echo "FAIL with DISPLAY $shown: status $status, stdout \"$output\", stderr:" >&2
+    cat "$errors" >&2
+    failed=1
+  fi
+  rm -f "$errors"
+done
+[ "$failed" -eq 0 ] && echo "no display test passed"
+exit "$failed"

@@ -1,0 +1,42 @@
+#include "testing/program_run.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+extern char** environ;
+
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  int output[2];
+  if (::pipe2(output, O_CLOEXEC) != 0) return {"no pipe", -1};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(output[1]);
+  ProgramRun run{"", -1};
+  std::array<char, 4096> buffer;
+  for (;;) {
+    const ssize_t count = ::read(output[0], buffer.data(), buffer.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;
+    run.Output.append(buffer.data(), static_cast<std::size_t>(count));
+  }
+  ::close(output[0]);
+  if (spawned != 0) return {"cannot start " + program, -1};
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) run.Status = WEXITSTATUS(status);
+  return run;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What a program run printed (its standard output and standard error together)
+// and its exit status, or -1 when it did not exit by itself.
+struct ProgramRun {
+  std::string Output;
+  int Status;
+};
+
+// Runs the program with these arguments as they are, no shell between, so that
+// no space or quote in a path or an argument changes what runs.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
