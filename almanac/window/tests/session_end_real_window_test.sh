@@ -18,6 +18,7 @@ start_xvfb
 
 # The edit part of the latitude field: the input group at 312, 8, the field at 80, 32 inside it.
 latitude_pixels() { "$window_pixels" "$window" 392 40 26 22; }
+latitude_changed() { [ "$(latitude_pixels)" != "$1" ]; }
 
 # end_session NAME SIGNAL...: one run, ended by the signals sent at once.
 end_session() {
@@ -27,7 +28,7 @@ end_session() {
   (cd "$work/run" && exec "$work/bin/tavrel") >"$work/log" 2>&1 &
   app_pid=$!
   window=$(timeout 20 xdotool search --sync --pid "$app_pid" --name '^Sun$' | head -n 1)
-  wait_for "[ -s '$work/run/DATA.TXT' ]" || fail "$name: no DATA.TXT"
+  wait_for test -s "$work/run/DATA.TXT" || fail "$name: no DATA.TXT"
   local before
   before=$(latitude_pixels)
   # The zone field has the focus with its text selected: typing replaces it. Tab
@@ -35,9 +36,9 @@ end_session() {
   xdotool windowfocus --sync "$window"
   xdotool type --delay 50 -- "-11"
   xdotool key Tab
-  wait_for '[ "$(latitude_pixels)" != "$before" ]' || fail "$name: the keys did not reach the window"
+  wait_for latitude_changed "$before" || fail "$name: the keys did not reach the window"
   for signal in "$@"; do kill "-$signal" "$app_pid" 2>/dev/null || true; done
-  wait_for "! kill -0 $app_pid 2>/dev/null" || fail "$name: tavrel did not end"
+  wait_for ended "$app_pid" || fail "$name: tavrel did not end"
   wait "$app_pid" || status=$?
   app_pid=
   [ "$status" -eq 0 ] || fail "$name: tavrel ended with status $status"
