@@ -1,22 +1,37 @@
 #include "estimate.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
-#include "extended_arithmetic.h"
+#include "platform/degree.h"
+#include "platform/extended_arithmetic.h"
 
 namespace ombrin {
 namespace {
 
-constexpr int kEquinoxDay = 83;                            // days before the day the declination is 0
-constexpr long double kDeclinationAmplitude = 23.5L;       // degrees
-constexpr long double kDegreesPerHour = 15;                // degrees of the sun's hour angle in an hour
-constexpr long double kSixty = 60;                         // minutes in a degree and in an hour
-constexpr long double kDegree = 0.017453292519943295769L;  // radians per degree
-constexpr long double kRadian = 57.295779513082320877L;    // degrees per radian
+using platform::Abs;
+using platform::ArcTan2;
+using platform::Extended;
+using platform::LibrarySin;
+using platform::LibraryTan;
+using platform::SquareRoot;
+using platform::Store;
+using platform::Trunc;
+
+constexpr int kEquinoxDay = 83;                          // days before the day the declination is 0
+constexpr long double kDeclinationAmplitude = 23.5L;     // degrees
+constexpr long double kDegreesPerHour = 15;              // degrees of the sun's hour angle in an hour
+constexpr long double kSixty = 60;                       // minutes in a degree and in an hour
+constexpr long double kRadian = 57.295779513082320877L;  // degrees per radian
+
+// A step of the estimate that has no value; like a floating-point fault, it gives the polar texts.
+class EstimateFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 constexpr std::array<int, 12> kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -33,13 +48,13 @@ int DaysBefore(const CalendarDate& date) {
 // Degrees and minutes as one real number of degrees, negated for the other hemisphere.
 double Angle(std::int32_t degrees, std::int32_t minutes, const std::string& hemisphere,
              const char* negative_hemisphere) {
-  const double angle = Store(static_cast<long double>(degrees) + static_cast<long double>(minutes) / kSixty);
+  const double angle = Store(Extended(degrees) + Extended(minutes) / Extended(kSixty));
   return hemisphere == negative_hemisphere ? -angle : angle;
 }
 
 std::string TimeLine(const char* prefix, double hours) {
   const std::int64_t whole_hours = Trunc(hours);
-  const std::int64_t minutes = Trunc((hours - static_cast<long double>(whole_hours)) * kSixty);
+  const std::int64_t minutes = Trunc((Extended(hours) - Extended(whole_hours)) * Extended(kSixty));
   char numbers[64];
   std::snprintf(numbers, sizeof numbers, "%02lld час. %02lld мин.", static_cast<long long>(whole_hours),
                 static_cast<long long>(minutes));
@@ -53,13 +68,13 @@ SunLines Compute(const EstimateInput& input) {
       Angle(input.longitude_degrees, input.longitude_minutes, input.longitude_hemisphere, "W");
   const std::int64_t n = std::int64_t{DaysBefore(input.date)} + input.date.day - kEquinoxDay;
   const double declination =
-      Store(std::sin(static_cast<long double>(n) * kDegree) * kDeclinationAmplitude * kDegree);
-  const double x = Store(std::tan(static_cast<long double>(declination)) * std::tan(latitude * kDegree));
+      Store(LibrarySin(Extended(n) * Extended(platform::kDegree)) * Extended(kDeclinationAmplitude) *
+            Extended(platform::kDegree));
+  const double x = Store(LibraryTan(declination) * LibraryTan(Extended(latitude) * Extended(platform::kDegree)));
   if (x > 1 || x < -1) throw EstimateFault("the sun does not cross the horizon");
-  const long double xl = x;
-  const double arc = Store(std::atan2(std::sqrt(1 - xl * xl), xl) * kRadian);
-  const double rise = Store(std::fabs((longitude + static_cast<long double>(arc)) / kDegreesPerHour));
-  const double set = Store(std::fabs((longitude - static_cast<long double>(arc)) / kDegreesPerHour));
+  const double arc = Store(ArcTan2(SquareRoot(1 - Extended(x) * x), x) * Extended(kRadian));
+  const double rise = Store(Abs((Extended(longitude) + arc) / Extended(kDegreesPerHour)));
+  const double set = Store(Abs((Extended(longitude) - arc) / Extended(kDegreesPerHour)));
   return {TimeLine("Восход - ", rise), TimeLine("Заход   - ", set)};
 }
 
@@ -69,6 +84,8 @@ SunLines EstimateSunriseSunset(const EstimateInput& input) {
   try {
     return Compute(input);
   } catch (const EstimateFault&) {
+    return {kPolarDay, kPolarNight};
+  } catch (const platform::FloatFault&) {
     return {kPolarDay, kPolarNight};
   }
 }

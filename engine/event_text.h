@@ -10,7 +10,8 @@ std::string PadLeft(std::int32_t value, int width);
 
 // Azimuth in degrees with one decimal, to the nearest tenth with halves going
 // up on the double's exact value, right-aligned in 4 characters; the point
-// is always ".". Azimuths lie in [0, 360], far inside what this can write.
+// is always ".". Azimuths lie in [0, 360], far inside what this can write;
+// from about 9.2e17 degrees on it is a platform::FloatFault.
 std::string AzimuthText(double degrees);
 
 }  // namespace engine

@@ -21,7 +21,8 @@
 #include "almanac_run.h"
 #include "check.h"
 #include "constants.h"
-#include "float_fault.h"
+#include "platform/degree.h"
+#include "platform/float_fault.h"
 #include "hour_scan.h"
 #include "input_lines.h"
 #include "integer_text.h"
@@ -38,7 +39,7 @@ constexpr std::string_view kNoRising = "В этот день солнце не �
 constexpr std::string_view kNoSetting = "В этот день солнце не заходит ";
 constexpr std::int64_t kMostTenths = 3600;                     // of an azimuth, 360.0 degrees
 constexpr std::int32_t kMostZenith = 180000;                   // millidegrees, the nadir
-constexpr long double kMillidegree = 1e-3L * engine::kDegree;  // radians
+constexpr long double kMillidegree = 1e-3L * platform::kDegree;  // radians
 constexpr std::size_t kInputLines = std::size(kFieldMinima) + 1;
 
 engine::InputField FieldOf(std::string_view line, std::int32_t minimum) {
@@ -188,8 +189,8 @@ void CheckBlock(const std::vector<std::string>& list, const engine::DayEvents& e
 
 void CheckFault(const std::vector<std::string>& list, std::string_view message,
                 const engine::DayEvents& events) {
-  fuzz::Require(message == engine::kInvalidOperation || message == engine::kDivisionByZero ||
-                    message == engine::kOverflow,
+  fuzz::Require(message == platform::kInvalidOperation || message == platform::kDivisionByZero ||
+                    message == platform::kOverflow,
                 "a fault carries one of the three messages", message);
   const std::vector<EventLine> read = ReadEventLines(list);
   fuzz::Require(read.size() + 1 == list.size(), "a fault leaves only event lines after the header",
@@ -216,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> list;
   try {
     engine::RunAlmanac(input, list, options);
-  } catch (const engine::FloatFault& fault) {
+  } catch (const platform::FloatFault& fault) {
     fuzz::Require(!list.empty() && list.front() == HeaderOf(input), "the header comes first");
     CheckFault(list, fault.what(), events);
     return 0;

@@ -7,10 +7,10 @@
 #include "cli_options.h"
 #include "constants.h"
 #include "day_table.h"
-#include "extended_real.h"
-#include "float_fault.h"
 #include "gregorian_date.h"
 #include "integer_text.h"
+#include "platform/degree.h"
+#include "platform/extended_arithmetic.h"
 #include "results_text.h"
 
 namespace tavrel {
@@ -125,7 +125,7 @@ int RunAlmanacCli(const std::vector<std::string>& args, std::ostream& out, std::
     return Usage(err, "--days needs a real Gregorian date from 1583 on");
   }
   // The default horizon is the engine's own constant, not 90.833 degrees converted here.
-  const double zenith = options.ZenithDegrees ? engine::Store(*options.ZenithDegrees * engine::kDegree)
+  const double zenith = options.ZenithDegrees ? platform::Store(*options.ZenithDegrees * platform::Extended(platform::kDegree))
                                               : engine::kHorizonZenith;
   DayPrinter printer(options, out);
   for (int k = 0; k < options.Days; ++k) {
@@ -139,7 +139,7 @@ int RunAlmanacCli(const std::vector<std::string>& args, std::ostream& out, std::
     std::vector<std::string> lines;
     try {
       engine::RunAlmanac(input, lines, {.HorizonZenith = zenith, .Events = &day.Events});
-    } catch (const engine::FloatFault& fault) {
+    } catch (const platform::FloatFault& fault) {
       printer.Print(lines, day, false);
       printer.Finish();
       err << fault.what() << '\n';

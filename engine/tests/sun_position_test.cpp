@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "day_number.h"
-#include "float_fault.h"
+#include "platform/float_fault.h"
 #include "sidereal_time.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST(PosOfSun, RightAscensionIsNotReducedToOneTurn) {
 }
 
 TEST(PosOfSun, FaultsFarFromTheEpoch) {
-  EXPECT_THROW(engine::PosOfSun(-1.1e8, -1.1e8 / 36525 + 1), engine::FloatFault);
+  EXPECT_THROW(engine::PosOfSun(-1.1e8, -1.1e8 / 36525 + 1), platform::FloatFault);
 }
 
 struct SiderealCase {

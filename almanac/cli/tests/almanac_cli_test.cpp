@@ -8,7 +8,8 @@
 #include <sstream>
 
 #include "constants.h"
-#include "extended_real.h"
+#include "platform/degree.h"
+#include "platform/extended_arithmetic.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST(AlmanacCli, JsonIsOneArrayWithAnObjectADay) {
 TEST(AlmanacCli, JsonNamesTheDefaultHorizonByTheEnginesConstant) {
   const CliResult result = RunCli({"--format", "json", "55", "37", "-3", "21", "3", "2000"});
   const double degrees = nlohmann::json::parse(result.out).at(0).at("zenith").get<double>();
-  EXPECT_EQ(engine::Store(degrees * engine::kDegree), engine::kHorizonZenith);
+  EXPECT_EQ(platform::Store(degrees * platform::Extended(platform::kDegree)), engine::kHorizonZenith);
 }
 
 TEST(AlmanacCli, FaultInASeriesPrintsWhatWasComplete) {
