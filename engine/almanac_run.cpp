@@ -18,19 +18,6 @@ using platform::SinCos;
 using platform::SinCosPair;
 using platform::Store;
 
-std::string HeaderLine(const AlmanacInput& input) {
-  std::string line;
-  line.reserve(96 + input.Latitude.Text.size() + input.Longitude.Text.size() + input.Zone.Text.size() +
-               input.Day.Text.size() + input.Month.Text.size() + input.Year.Text.size());
-  for (const auto& [label, text] : {std::pair{"Широта: ", &input.Latitude.Text}, {" Долгота: ", &input.Longitude.Text},
-                                    {" Зона: ", &input.Zone.Text}, {" Дата: ", &input.Day.Text},
-                                    {"/", &input.Month.Text}, {"/", &input.Year.Text}}) {
-    line += label;
-    line += *text;
-  }
-  return line;
-}
-
 void PlaceSunForTheDay(AlmanacState& s) {
   const DayNumber day = Calendar(s.DayOfMonth, s.Month, s.Year);
   s.JulianDay = day.JulianDay;
@@ -50,6 +37,19 @@ void PlaceSunForTheDay(AlmanacState& s) {
 }
 
 }  // namespace
+
+std::string HeaderLine(const AlmanacInput& input) {
+  std::string line;
+  line.reserve(96 + input.Latitude.Text.size() + input.Longitude.Text.size() + input.Zone.Text.size() +
+               input.Day.Text.size() + input.Month.Text.size() + input.Year.Text.size());
+  for (const auto& [label, text] : {std::pair{"Широта: ", &input.Latitude.Text}, {" Долгота: ", &input.Longitude.Text},
+                                    {" Зона: ", &input.Zone.Text}, {" Дата: ", &input.Day.Text},
+                                    {"/", &input.Month.Text}, {"/", &input.Year.Text}}) {
+    line += label;
+    line += *text;
+  }
+  return line;
+}
 
 void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list) {
   RunAlmanac(input, list, AlmanacOptions{});

@@ -6,6 +6,15 @@ namespace engine {
 
 using platform::Extended;
 
+std::string EventLineOf(const HorizonCrossing& event) {
+  std::string line;
+  if (event.Kind == CrossingKind::Rise) line = "Восход солнца в ";
+  if (event.Kind == CrossingKind::Set) line = "Заход солнца в ";
+  line += PadLeft(event.Hour, 2) + ":" + PadLeft(event.Minute, 2);
+  line += ", азимут " + AzimuthText(event.Azimuth);
+  return line;
+}
+
 std::string PadLeft(std::int32_t value, int width) {
   std::string text = std::to_string(value);
   if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');

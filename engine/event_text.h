@@ -3,7 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "hour_scan.h"
+
 namespace engine {
+
+// The line of an event as the list shows it, "Восход солнца в  6:31, азимут 88.2":
+// the prefix of its kind (none for a Level crossing), the hour and the minute
+// each right-aligned in two characters, and the azimuth.
+std::string EventLineOf(const HorizonCrossing& event);
 
 // An integer right-aligned in a field of at least `width` characters.
 std::string PadLeft(std::int32_t value, int width);

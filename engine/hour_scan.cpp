@@ -64,12 +64,10 @@ void PossibleEvents(HourScan& scan, int hour) {
 
   scan.Event.Kind = CrossingKind::Level;
   if (scan.Alt0 < 0 && scan.Alt2 > 0) {
-    scan.EventLine += "Восход солнца в ";
     scan.RiseSeen = 1;
     scan.Event.Kind = CrossingKind::Rise;
   }
   if (scan.Alt0 > 0 && scan.Alt2 < 0) {
-    scan.EventLine += "Заход солнца в ";
     scan.SetSeen = 1;
     scan.Event.Kind = CrossingKind::Set;
   }
@@ -80,13 +78,12 @@ void PossibleEvents(HourScan& scan, int hour) {
   const double t3 = Store(hour + Extended(e) + Extended(kHalfMinute));
   const std::int32_t h3 = Wrap32(Trunc(t3));
   const std::int32_t m3 = Wrap32(Trunc((Extended(t3) - h3) * 60));
-  scan.EventLine += PadLeft(h3, 2) + ":" + PadLeft(m3, 2);
   scan.Event.Hour = h3;
   scan.Event.Minute = m3;
 
   const double h7 = Store(h0 + e * (Extended(h2) - h0));
   scan.Event.Azimuth = Azimuth(scan, ofMidDeclination, h7);
-  scan.EventLine += ", азимут " + AzimuthText(scan.Event.Azimuth);
+  scan.EventLine = EventLineOf(scan.Event);
 }
 
 DaySummary SummaryOf(const HourScan& scan) {

@@ -57,16 +57,16 @@ class DayPrinter {
 
   // A day that a fault ended is not complete: the text and the table keep
   // what it had found, the json array leaves it out.
-  void Print(const std::vector<std::string>& lines, const AlmanacDay& day, bool complete) {
+  void Print(const AlmanacDay& day) {
     switch (options_.Format) {
       case OutputFormat::Text:
-        PrintLines(out_, lines, options_.Encoding);
+        PrintLines(out_, TextLines(day), options_.Encoding);
         break;
       case OutputFormat::Csv:
         out_ << CsvRows(day);
         break;
       case OutputFormat::Json:
-        if (!complete) break;
+        if (!day.Complete) break;
         out_ << (daysPrinted_ == 0 ? "\n" : ",\n") << JsonDay(day);
         ++daysPrinted_;
         break;
@@ -86,6 +86,7 @@ class DayPrinter {
 
 AlmanacDay DayOf(const engine::AlmanacInput& input, const CliOptions& options) {
   AlmanacDay day;
+  day.Header = engine::HeaderLine(input);
   day.Latitude = input.Latitude.Value;
   day.Longitude = input.Longitude.Value;
   day.Zone = input.Zone.Value;
@@ -136,16 +137,18 @@ int RunAlmanacCli(const std::vector<std::string>& args, std::ostream& out, std::
       date = NextDay(date);
     }
     AlmanacDay day = DayOf(input, options);
-    std::vector<std::string> lines;
+    // The list is the window's; the views are formed from the values the run hands back.
+    std::vector<std::string> list;
     try {
-      engine::RunAlmanac(input, lines, {.HorizonZenith = zenith, .Events = &day.Events});
+      engine::RunAlmanac(input, list, {.HorizonZenith = zenith, .Events = &day.Events});
+      day.Complete = true;
     } catch (const platform::FloatFault& fault) {
-      printer.Print(lines, day, false);
+      printer.Print(day);
       printer.Finish();
       err << fault.what() << '\n';
       return 1;
     }
-    printer.Print(lines, day, true);
+    printer.Print(day);
   }
   printer.Finish();
   return 0;

@@ -57,15 +57,6 @@ TEST(RunAlmanac, AppendsTheBlockOfTheDay) {
   }
 }
 
-// The line an event's values stand for, written the way the hourly search writes it.
-std::string LineOf(const engine::HorizonCrossing& event) {
-  const char* prefix = event.Kind == engine::CrossingKind::Rise  ? "Восход солнца в "
-                       : event.Kind == engine::CrossingKind::Set ? "Заход солнца в "
-                                                                 : "";
-  return prefix + engine::PadLeft(event.Hour, 2) + ":" + engine::PadLeft(event.Minute, 2) + ", азимут " +
-         engine::AzimuthText(event.Azimuth);
-}
-
 TEST(RunAlmanac, RecordsEachEventAndTheSummaryWithItsLine) {
   for (const auto& row : kRunCases) {
     SCOPED_TRACE(row.name);
@@ -75,7 +66,7 @@ TEST(RunAlmanac, RecordsEachEventAndTheSummaryWithItsLine) {
     EXPECT_EQ(lines, RunBlock(row.input));
 
     Lines fromValues;
-    for (const auto& event : events.Crossings) fromValues.push_back(LineOf(event));
+    for (const auto& event : events.Crossings) fromValues.push_back(engine::EventLineOf(event));
     if (events.Summary != engine::DaySummary::None) fromValues.emplace_back(engine::SummaryText(events.Summary));
     fromValues.emplace_back();
     EXPECT_EQ(fromValues, row.body);
