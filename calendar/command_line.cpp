@@ -1,11 +1,13 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calendar/input_fields.h"
 #include "date_argument.h"
 #include "estimate.h"
 #include "integer_text.h"
@@ -13,18 +15,23 @@
 namespace ombrin {
 namespace {
 
-constexpr const char* kHelp =
-    "Prints the sunrise and sunset estimate of Ombrin for one date and place.\n"
-    "  DATE           DD.MM.YYYY or YYYY-MM-DD, a real calendar date\n"
-    "  LATDEG LATMIN  latitude degrees and minutes (a text that is no number counts as 0)\n"
-    "  NS             \"S\" for south, any other text for north\n"
-    "  LONDEG LONMIN  longitude degrees and minutes\n"
-    "  EW             \"W\" for west, any other text for east\n";
+// The fields share one minimum, which the help names.
+constexpr std::int32_t kFieldMinimum = kInputFields[0].Minimum;
+static_assert(std::all_of(kInputFields.begin(), kInputFields.end(),
+                          [](const platform::SpinLimits& field) { return field.Minimum == kFieldMinimum; }));
+
+std::string HelpText() {
+  return "Prints the sunrise and sunset estimate of Ombrin for one date and place.\n"
+         "  DATE           DD.MM.YYYY or YYYY-MM-DD, a real calendar date\n"
+         "  LATDEG LATMIN  latitude degrees and minutes (a text that is no number counts as " +
+         std::to_string(kFieldMinimum) +
+         ")\n"
+         "  NS             \"S\" for south, any other text for north\n"
+         "  LONDEG LONMIN  longitude degrees and minutes\n"
+         "  EW             \"W\" for west, any other text for east\n";
+}
 
 constexpr std::size_t kOperandCount = 7;
-
-// The fields' minimum, which a text that is no number yields.
-constexpr std::int32_t kFieldMinimum = 0;
 
 struct Operands {
   bool help = false;
@@ -56,12 +63,13 @@ std::optional<EstimateInput> InputOf(const std::vector<std::string_view>& values
   if (values.size() != kOperandCount) return std::nullopt;
   const auto date = ParseDateArgument(values[0]);
   if (!date) return std::nullopt;
+  const auto& f = kInputFields;
   return EstimateInput{*date,
-                       platform::SpinValueOf(values[1], kFieldMinimum),
-                       platform::SpinValueOf(values[2], kFieldMinimum),
+                       platform::SpinValueOf(values[1], f[0].Minimum),
+                       platform::SpinValueOf(values[2], f[1].Minimum),
                        std::string(values[3]),
-                       platform::SpinValueOf(values[4], kFieldMinimum),
-                       platform::SpinValueOf(values[5], kFieldMinimum),
+                       platform::SpinValueOf(values[4], f[2].Minimum),
+                       platform::SpinValueOf(values[5], f[3].Minimum),
                        std::string(values[6])};
 }
 
@@ -70,7 +78,7 @@ std::optional<EstimateInput> InputOf(const std::vector<std::string_view>& values
 int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err) {
   const Operands operands = Split(arguments);
   if (operands.help && !operands.unknown_option) {
-    out << kUsage << '\n' << kHelp;
+    out << kUsage << '\n' << HelpText();
     return 0;
   }
   const auto input = operands.unknown_option ? std::nullopt : InputOf(operands.values);

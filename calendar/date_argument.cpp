@@ -5,15 +5,10 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/gregorian_calendar.h"
+
 namespace ombrin {
 namespace {
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int month, int year) {
-  constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
-}
 
 // A field of only decimal digits, between min_digits and max_digits long.
 std::optional<int> Digits(std::string_view text, std::size_t min_digits, std::size_t max_digits) {
@@ -38,7 +33,7 @@ std::optional<std::array<std::string_view, 3>> Fields(std::string_view text, cha
 
 bool IsCalendarDate(const CalendarDate& date) {
   return date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-         date.day <= DaysInMonth(date.month, date.year);
+         date.day <= platform::DaysInMonth(date.month, date.year);
 }
 
 std::optional<CalendarDate> ParseDateArgument(std::string_view text) {

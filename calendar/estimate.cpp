@@ -1,6 +1,5 @@
 #include "estimate.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
@@ -8,6 +7,7 @@
 
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
+#include "platform/gregorian_calendar.h"
 
 namespace ombrin {
 namespace {
@@ -33,12 +33,11 @@ class EstimateFault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-constexpr std::array<int, 12> kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 int DaysBefore(const CalendarDate& date) {
   // Outside the table: no day of the year to count from.
   if (date.month < 1 || date.month > 12) throw EstimateFault("no such month");
-  auto lengths = kMonthLengths;
+  // The program's own table: February by every fourth year, with no century rule.
+  auto lengths = platform::kCommonYearMonthLengths;
   lengths[1] = date.year % 4 == 0 ? 29 : 28;
   int days = 0;
   for (int month = 1; month < date.month; ++month) days += lengths[month - 1];
@@ -67,10 +66,10 @@ SunLines Compute(const EstimateInput& input) {
   const double longitude =
       Angle(input.longitude_degrees, input.longitude_minutes, input.longitude_hemisphere, "W");
   const std::int64_t n = std::int64_t{DaysBefore(input.date)} + input.date.day - kEquinoxDay;
-  const double declination =
-      Store(LibrarySin(Extended(n) * Extended(platform::kDegree)) * Extended(kDeclinationAmplitude) *
-            Extended(platform::kDegree));
-  const double x = Store(LibraryTan(declination) * LibraryTan(Extended(latitude) * Extended(platform::kDegree)));
+  const double declination = Store(LibrarySin(Extended(n) * Extended(platform::kDegree)) *
+                                   Extended(kDeclinationAmplitude) * Extended(platform::kDegree));
+  const double x =
+      Store(LibraryTan(declination) * LibraryTan(Extended(latitude) * Extended(platform::kDegree)));
   if (x > 1 || x < -1) throw EstimateFault("the sun does not cross the horizon");
   const double arc = Store(ArcTan2(SquareRoot(1 - Extended(x) * x), x) * Extended(kRadian));
   const double rise = Store(Abs((Extended(longitude) + arc) / Extended(kDegreesPerHour)));

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/input_fields.h"
 #include "almanac_run.h"
 #include "check.h"
 #include "event_text.h"
@@ -27,10 +28,9 @@
 
 namespace {
 
-constexpr std::int32_t kFieldMinima[] = {0, 0, 0, 1, 1, 1997};   // of the six spin edits, in input order
 constexpr std::int32_t kMostZenith = 180000;                     // millidegrees, the nadir
 constexpr long double kMillidegree = 1e-3L * platform::kDegree;  // radians
-constexpr std::size_t kInputLines = std::size(kFieldMinima) + 1;
+constexpr std::size_t kInputLines = std::size(tavrel::kInputFields) + 1;
 
 engine::InputField FieldOf(std::string_view line, std::int32_t minimum) {
   const std::size_t tab = line.find('\t');
@@ -85,8 +85,9 @@ void CheckSummary(const engine::DayEvents& events) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string_view> lines = fuzz::InputLines(data, size, kInputLines);
-  engine::InputField fields[std::size(kFieldMinima)];
-  for (std::size_t i = 0; i < std::size(fields); ++i) fields[i] = FieldOf(lines[i], kFieldMinima[i]);
+  engine::InputField fields[std::size(tavrel::kInputFields)];
+  for (std::size_t i = 0; i < std::size(fields); ++i)
+    fields[i] = FieldOf(lines[i], tavrel::kInputFields[i].Minimum);
   const engine::AlmanacInput input{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
   engine::DayEvents events;
   engine::AlmanacOptions options;

@@ -3,7 +3,8 @@
 //
 // Input: one line each for day, month, year, latitude degrees, latitude
 // minutes, latitude hemisphere, longitude degrees, longitude minutes,
-// longitude hemisphere; a number that does not read is 0.
+// longitude hemisphere; a number that does not read is 0, or the field's
+// minimum for the four number fields.
 
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/input_fields.h"
 #include "check.h"
 #include "estimate.h"
 #include "input_lines.h"
@@ -44,7 +46,9 @@ bool IsTimeLine(std::string_view line, std::string_view prefix, long double most
          line.substr(2) == kMinutesUnit;
 }
 
-std::int32_t NumberOf(std::string_view line) { return platform::SpinValueOf(line, 0); }
+std::int32_t NumberOf(std::string_view line, std::int32_t minimum = 0) {
+  return platform::SpinValueOf(line, minimum);
+}
 
 }  // namespace
 
@@ -52,11 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string_view> lines = fuzz::InputLines(data, size, kInputLines);
   ombrin::EstimateInput input;
   input.date = {NumberOf(lines[0]), NumberOf(lines[1]), NumberOf(lines[2])};
-  input.latitude_degrees = NumberOf(lines[3]);
-  input.latitude_minutes = NumberOf(lines[4]);
+  const auto& fields = ombrin::kInputFields;
+  input.latitude_degrees = NumberOf(lines[3], fields[0].Minimum);
+  input.latitude_minutes = NumberOf(lines[4], fields[1].Minimum);
   input.latitude_hemisphere = lines[5];
-  input.longitude_degrees = NumberOf(lines[6]);
-  input.longitude_minutes = NumberOf(lines[7]);
+  input.longitude_degrees = NumberOf(lines[6], fields[2].Minimum);
+  input.longitude_minutes = NumberOf(lines[7], fields[3].Minimum);
   input.longitude_hemisphere = lines[8];
 
   const ombrin::SunLines result = ombrin::EstimateSunriseSunset(input);

@@ -3,6 +3,7 @@
 #include <limits>
 #include <ostream>
 
+#include "almanac/input_fields.h"
 #include "almanac_run.h"
 #include "cli_options.h"
 #include "constants.h"
@@ -16,27 +17,21 @@
 namespace tavrel {
 namespace {
 
-// The fields' minimums, which a text that is not a number yields.
-constexpr std::int32_t kLatitudeMinimum = 0;
-constexpr std::int32_t kLongitudeMinimum = 0;
-constexpr std::int32_t kZoneMinimum = 0;
-constexpr std::int32_t kDayMinimum = 1;
-constexpr std::int32_t kMonthMinimum = 1;
-constexpr std::int32_t kYearMinimum = 1997;
-
 // engine::kHorizonZenith in degrees, as the json names the default horizon.
 constexpr double kHorizonZenithDegrees = 90.833;
 
-engine::InputField FieldOf(const std::string& text, std::int32_t minimum) {
-  return {text, platform::SpinValueOf(text, minimum)};
+// A field's text as typed, and the value the window's field would yield for it.
+engine::InputField FieldOf(const std::string& text, const platform::SpinLimits& limits) {
+  return {text, platform::SpinValueOf(text, limits.Minimum)};
 }
 
 engine::InputField FieldOf(std::int32_t value) { return {std::to_string(value), value}; }
 
 engine::AlmanacInput InputOf(const CliOptions& options) {
   const auto& t = options.FieldTexts;
-  return {FieldOf(t[0], kLatitudeMinimum), FieldOf(t[1], kLongitudeMinimum), FieldOf(t[2], kZoneMinimum),
-          FieldOf(t[3], kDayMinimum),      FieldOf(t[4], kMonthMinimum),     FieldOf(t[5], kYearMinimum)};
+  const auto& f = kInputFields;
+  return {FieldOf(t[0], f[0]), FieldOf(t[1], f[1]), FieldOf(t[2], f[2]),
+          FieldOf(t[3], f[3]), FieldOf(t[4], f[4]), FieldOf(t[5], f[5])};
 }
 
 void PrintLines(std::ostream& out, const std::vector<std::string>& lines, OutputEncoding encoding) {
@@ -123,11 +118,13 @@ int RunAlmanacCli(const std::vector<std::string>& args, std::ostream& out, std::
   engine::AlmanacInput input = InputOf(options);
   GregorianDate date{input.Day.Value, input.Month.Value, input.Year.Value};
   if (options.Days > 1 && !SeriesFits(date, options.Days)) {
-    return Usage(err, "--days needs a real Gregorian date from 1583 on");
+    return Usage(err,
+                 "--days needs a real Gregorian date from " + std::to_string(engine::kGregorianYear) + " on");
   }
   // The default horizon is the engine's own constant, not 90.833 degrees converted here.
-  const double zenith = options.ZenithDegrees ? platform::Store(*options.ZenithDegrees * platform::Extended(platform::kDegree))
-                                              : engine::kHorizonZenith;
+  const double zenith = options.ZenithDegrees
+                            ? platform::Store(*options.ZenithDegrees * platform::Extended(platform::kDegree))
+                            : engine::kHorizonZenith;
   DayPrinter printer(options, out);
   for (int k = 0; k < options.Days; ++k) {
     if (options.Days > 1) {

@@ -70,9 +70,11 @@ double AzimuthNumber(double degrees) {
 
 std::vector<std::string> TextLines(const AlmanacDay& day) {
   std::vector<std::string> lines = {day.Header};
-  for (const engine::HorizonCrossing& event : day.Events.Crossings) lines.push_back(engine::EventLineOf(event));
+  for (const engine::HorizonCrossing& event : day.Events.Crossings)
+    lines.push_back(engine::EventLineOf(event));
   if (!day.Complete) return lines;
-  if (day.Events.Summary != engine::DaySummary::None) lines.emplace_back(engine::SummaryText(day.Events.Summary));
+  if (day.Events.Summary != engine::DaySummary::None)
+    lines.emplace_back(engine::SummaryText(day.Events.Summary));
   lines.emplace_back();
   return lines;
 }
