@@ -1,10 +1,9 @@
 #include <iostream>
-#include <string_view>
+#include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "calendar_cli.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  return ombrin::RunCommandLine(arguments, std::cout, std::cerr);
+  return ombrin::RunCalendarCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -35,37 +35,36 @@ class EstimateFault : public std::runtime_error {
 
 int DaysBefore(const CalendarDate& date) {
   // Outside the table: no day of the year to count from.
-  if (date.month < 1 || date.month > 12) throw EstimateFault("no such month");
+  if (date.Month < 1 || date.Month > 12) throw EstimateFault("no such month");
   // The program's own table: February by every fourth year, with no century rule.
   auto lengths = platform::kCommonYearMonthLengths;
-  lengths[1] = date.year % 4 == 0 ? 29 : 28;
+  lengths[1] = date.Year % 4 == 0 ? 29 : 28;
   int days = 0;
-  for (int month = 1; month < date.month; ++month) days += lengths[month - 1];
+  for (int month = 1; month < date.Month; ++month) days += lengths[month - 1];
   return days;
 }
 
 // Degrees and minutes as one real number of degrees, negated for the other hemisphere.
 double Angle(std::int32_t degrees, std::int32_t minutes, const std::string& hemisphere,
-             const char* negative_hemisphere) {
+             const char* negativeHemisphere) {
   const double angle = Store(Extended(degrees) + Extended(minutes) / Extended(kSixty));
-  return hemisphere == negative_hemisphere ? -angle : angle;
+  return hemisphere == negativeHemisphere ? -angle : angle;
 }
 
 std::string TimeLine(const char* prefix, double hours) {
-  const std::int64_t whole_hours = Trunc(hours);
-  const std::int64_t minutes = Trunc((Extended(hours) - Extended(whole_hours)) * Extended(kSixty));
+  const std::int64_t wholeHours = Trunc(hours);
+  const std::int64_t minutes = Trunc((Extended(hours) - Extended(wholeHours)) * Extended(kSixty));
   char numbers[64];
-  std::snprintf(numbers, sizeof numbers, "%02lld час. %02lld мин.", static_cast<long long>(whole_hours),
+  std::snprintf(numbers, sizeof numbers, "%02lld час. %02lld мин.", static_cast<long long>(wholeHours),
                 static_cast<long long>(minutes));
   return prefix + std::string(numbers);
 }
 
 SunLines Compute(const EstimateInput& input) {
-  const double latitude =
-      Angle(input.latitude_degrees, input.latitude_minutes, input.latitude_hemisphere, "S");
+  const double latitude = Angle(input.LatitudeDegrees, input.LatitudeMinutes, input.LatitudeHemisphere, "S");
   const double longitude =
-      Angle(input.longitude_degrees, input.longitude_minutes, input.longitude_hemisphere, "W");
-  const std::int64_t n = std::int64_t{DaysBefore(input.date)} + input.date.day - kEquinoxDay;
+      Angle(input.LongitudeDegrees, input.LongitudeMinutes, input.LongitudeHemisphere, "W");
+  const std::int64_t n = std::int64_t{DaysBefore(input.Date)} + input.Date.Day - kEquinoxDay;
   const double declination = Store(LibrarySin(Extended(n) * Extended(platform::kDegree)) *
                                    Extended(kDeclinationAmplitude) * Extended(platform::kDegree));
   const double x =

@@ -106,8 +106,8 @@ bool SeriesFits(const GregorianDate& first, int days) {
 
 }  // namespace
 
-int RunAlmanacCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const CliParse parse = ParseCliOptions(args);
+int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const CliParse parse = ParseCliOptions(arguments);
   if (!parse.Options) return Usage(err, parse.Error);
   const CliOptions& options = *parse.Options;
   if (options.Help) {

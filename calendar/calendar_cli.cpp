@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "calendar_cli.h"
 
 #include <algorithm>
 #include <optional>
@@ -34,26 +34,26 @@ std::string HelpText() {
 constexpr std::size_t kOperandCount = 7;
 
 struct Operands {
-  bool help = false;
-  bool unknown_option = false;
-  std::vector<std::string_view> values;
+  bool Help = false;
+  bool UnknownOption = false;
+  std::vector<std::string_view> Values;
 };
 
 // Only words starting with "--" (and "-h") are options, so "-5" stays a number.
-Operands Split(const std::vector<std::string_view>& arguments) {
+Operands Split(const std::vector<std::string>& arguments) {
   Operands operands;
-  bool options_ended = false;
-  for (const auto argument : arguments) {
-    if (options_ended) {
-      operands.values.push_back(argument);
+  bool optionsEnded = false;
+  for (const std::string_view argument : arguments) {
+    if (optionsEnded) {
+      operands.Values.push_back(argument);
     } else if (argument == "--") {
-      options_ended = true;
+      optionsEnded = true;
     } else if (argument == "--help" || argument == "-h") {
-      operands.help = true;
+      operands.Help = true;
     } else if (argument.starts_with("--")) {
-      operands.unknown_option = true;
+      operands.UnknownOption = true;
     } else {
-      operands.values.push_back(argument);
+      operands.Values.push_back(argument);
     }
   }
   return operands;
@@ -75,19 +75,21 @@ std::optional<EstimateInput> InputOf(const std::vector<std::string_view>& values
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err) {
+std::string UsageText() { return "usage: ombrin-cli [--help] [--] DATE LATDEG LATMIN NS LONDEG LONMIN EW"; }
+
+int RunCalendarCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const Operands operands = Split(arguments);
-  if (operands.help && !operands.unknown_option) {
-    out << kUsage << '\n' << HelpText();
+  if (operands.Help && !operands.UnknownOption) {
+    out << UsageText() << '\n' << HelpText();
     return 0;
   }
-  const auto input = operands.unknown_option ? std::nullopt : InputOf(operands.values);
+  const auto input = operands.UnknownOption ? std::nullopt : InputOf(operands.Values);
   if (!input) {
-    err << kUsage << '\n';
+    err << UsageText() << '\n';
     return 2;
   }
   const SunLines lines = EstimateSunriseSunset(*input);
-  out << lines.sunrise << '\n' << lines.sunset << '\n';
+  out << lines.Sunrise << '\n' << lines.Sunset << '\n';
   return 0;
 }
 
