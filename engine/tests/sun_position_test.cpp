@@ -54,9 +54,8 @@ TEST(GetTimeZone, GivesTheSiderealAngleAtTheScanStart) {
 }
 
 TEST(GetTimeZone, NegativeFractionGivesOneTurnLess) {
-  const double angle = engine::GetTimeZone(0.5, -0.5, 0);
-  EXPECT_LT(angle, 0);
-  EXPECT_GT(angle, -6.283185307179586);
+  // S = (8640184.813 * 0.5 / 36525 + 24110.5 - 86636.6 / 2) / 86400 = -0.220943..., kept negative.
+  ExpectTenDigits(engine::GetTimeZone(0.5, -0.5, 0), -1.388229238);
 }
 
 }  // namespace

@@ -276,8 +276,9 @@ TEST(AlmanacCli, HelpPrintsTheUsageAndTheOptions) {
   const CliResult result = RunCli({"--help"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out.rfind("usage: tavrel-cli", 0), 0u);
-  for (const char* option :
-       {"--days", "--format csv", "--format json", "--twilight", "--zenith", "--encoding"}) {
+  for (const char* option : {"--days", "--format csv", "--format json", "--twilight", "--zenith",
+                             "--encoding", "the field's minimum (0, 0, 0, 1, 1, 1997)",
+                             "from the date, 1 to 100000 (a real Gregorian date from 1583 on)"}) {
     SCOPED_TRACE(option);
     EXPECT_NE(result.out.find(option), std::string::npos);
   }

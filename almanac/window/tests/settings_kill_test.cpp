@@ -13,7 +13,7 @@
 
 #include "ini_profile.h"
 #include "profile_text.h"
-#include "temporary_folder.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
