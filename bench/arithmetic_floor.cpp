@@ -2,23 +2,24 @@
 
 #include <cmath>
 
-#include "extended_real.h"
+#include "engine/constants.h"
+#include "platform/degree.h"
+#include "platform/extended_arithmetic.h"
 
 namespace bench {
 namespace {
 
-using engine::ArcTan;
-using engine::Cos;
-using engine::Sin;
-using engine::SinCos;
-
-constexpr long double kDegree = 0.017453292519943295769L;
-constexpr long double kTurn = 6.283185307179586477L;
-constexpr long double kHourStep = 0.2625161683430047278L;
+using engine::kHourStep;
+using engine::kTurn;
+using platform::ArcTan;
+using platform::Cos;
+using platform::kDegree;
+using platform::Sin;
+using platform::SinCos;
 
 struct Position {
-  long double ra;
-  long double dec;
+  long double RA;
+  long double Dec;
 };
 
 Position Sun(long double t, long double t1) {
@@ -29,10 +30,10 @@ Position Sun(long double t, long double t1) {
   const auto ofL = SinCos(l);
   const auto ofG = SinCos(g);
   const auto ofTwoL = SinCos(2 * l);
-  const long double v = 0.39785L * ofL.sin - 0.01L * Sin(l - g) + 0.00333L * Sin(l + g) - ofL.sin * (0.00021L * t1);
-  const long double u = 1 - 0.03349L * ofG.cos - 0.00014L * ofTwoL.cos + 0.00008L * ofL.cos;
-  const long double w = -0.0001L - 0.04129L * ofTwoL.sin + 0.03211L * ofG.sin + 0.00104L * Sin(2 * l - g) -
-                        0.00035L * Sin(2 * l + g) - ofG.sin * (0.00008L * t1);
+  const long double v = 0.39785L * ofL.Sin - 0.01L * Sin(l - g) + 0.00333L * Sin(l + g) - ofL.Sin * (0.00021L * t1);
+  const long double u = 1 - 0.03349L * ofG.Cos - 0.00014L * ofTwoL.Cos + 0.00008L * ofL.Cos;
+  const long double w = -0.0001L - 0.04129L * ofTwoL.Sin + 0.03211L * ofG.Sin + 0.00104L * Sin(2 * l - g) -
+                        0.00035L * Sin(2 * l + g) - ofG.Sin * (0.00008L * t1);
   long double s = w / std::sqrt(u - v * v);
   const long double ra = ArcTan(s / std::sqrt(1 - s * s)) + l;
   s = v / std::sqrt(u);
@@ -48,21 +49,21 @@ long double ArithmeticFloorDay(int latitude, int longitude, int zone, int dayOfY
   sidereal = (sidereal - std::trunc(sidereal)) * 360 * kDegree;
   const Position start = Sun(t + zone / 24.0L, t1);
   Position next = Sun(t + zone / 24.0L + 1, t1);
-  if (next.ra < start.ra) next.ra += kTurn;
+  if (next.RA < start.RA) next.RA += kTurn;
   const auto ofLatitude = SinCos(latitude * kDegree);
-  const long double horizonCos = Cos(1.5853349194640094);
-  const auto altitude = [&](const engine::SinCosPair& ofDec, long double h) {
-    return ofLatitude.sin * ofDec.sin + ofLatitude.cos * ofDec.cos * Cos(h) - horizonCos;
+  const long double horizonCos = Cos(engine::kHorizonZenith);
+  const auto altitude = [&](const platform::SinCosPair& ofDec, long double h) {
+    return ofLatitude.Sin * ofDec.Sin + ofLatitude.Cos * ofDec.Cos * Cos(h) - horizonCos;
   };
 
   long double sum = 0;
-  long double ra0 = start.ra;
-  long double dec0 = start.dec;
+  long double ra0 = start.RA;
+  long double dec0 = start.Dec;
   long double alt0 = altitude(SinCos(dec0), sidereal - ra0);
   for (int hour = 0; hour < 24; ++hour) {
     const long double p = (hour + 1) / 24.0L;
-    const long double ra2 = p * (next.ra - start.ra) + start.ra;
-    const long double dec2 = p * (next.dec - start.dec) + start.dec;
+    const long double ra2 = p * (next.RA - start.RA) + start.RA;
+    const long double dec2 = p * (next.Dec - start.Dec) + start.Dec;
     const long double h0 = hour * kHourStep + sidereal - ra0;
     const long double h2 = h0 + kHourStep - (ra2 - ra0);
     const long double alt2 = altitude(SinCos(dec2), h2);
@@ -76,8 +77,8 @@ long double ArithmeticFloorDay(int latitude, int longitude, int zone, int dayOfY
       long double e = (-b + disc) / (2 * a);
       if (e > 1 || e < 0) e = (-b - disc) / (2 * a);
       const auto ofH7 = SinCos(h0 + e * (h2 - h0));
-      const long double n7 = -ofMid.cos * ofH7.sin;
-      const long double d7 = ofLatitude.cos * ofMid.sin - ofLatitude.sin * ofMid.cos * ofH7.cos;
+      const long double n7 = -ofMid.Cos * ofH7.Sin;
+      const long double d7 = ofLatitude.Cos * ofMid.Sin - ofLatitude.Sin * ofMid.Cos * ofH7.Cos;
       sum += hour + e + ArcTan(n7 / d7) / kDegree;
     }
     ra0 = ra2;

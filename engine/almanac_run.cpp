@@ -4,12 +4,39 @@
 
 #include "constants.h"
 #include "day_number.h"
-#include "extended_real.h"
+#include "platform/degree.h"
+#include "platform/extended_arithmetic.h"
 #include "sidereal_time.h"
 #include "sun_position.h"
 
 namespace engine {
 namespace {
+
+using platform::Cos;
+using platform::Extended;
+using platform::SinCos;
+using platform::SinCosPair;
+using platform::Store;
+
+void PlaceSunForTheDay(AlmanacState& s) {
+  const DayNumber day = Calendar(s.DayOfMonth, s.Month, s.Year);
+  s.JulianDay = day.JulianDay;
+  s.DayFraction = day.DayFraction;
+  s.T = Store(Extended(s.JulianDay) - Extended(kEpochDay) + s.DayFraction);
+  s.T1 = Store(Extended(s.T) / Extended(kDaysPerCentury) + 1);
+  s.Scan.SiderealAngle = GetTimeZone(s.T, s.ZoneDays, s.LongitudeTurns);
+  s.T = Store(Extended(s.T) + s.ZoneDays);
+  const SunPosition start = PosOfSun(s.T, s.T1);
+  s.RAStart = start.RightAscension;
+  s.DecStart = start.Declination;
+  s.T = Store(Extended(s.T) + 1);
+  const SunPosition next = PosOfSun(s.T, s.T1);
+  s.RANextDay = next.RightAscension;
+  s.DecNextDay = next.Declination;
+  if (s.RANextDay < s.RAStart) s.RANextDay = Store(Extended(s.RANextDay) + Extended(kTurn));
+}
+
+}  // namespace
 
 std::string HeaderLine(const AlmanacInput& input) {
   std::string line;
@@ -24,26 +51,6 @@ std::string HeaderLine(const AlmanacInput& input) {
   return line;
 }
 
-void PlaceSunForTheDay(AlmanacState& s) {
-  const DayNumber day = Calendar(s.DayOfMonth, s.Month, s.Year);
-  s.JulianDay = day.JulianDay;
-  s.DayFraction = day.DayFraction;
-  s.T = Store(s.JulianDay - kEpochDay + s.DayFraction);
-  s.T1 = Store(s.T / kDaysPerCentury + 1);
-  s.Scan.SiderealAngle = GetTimeZone(s.T, s.ZoneDays, s.LongitudeTurns);
-  s.T = Store(static_cast<long double>(s.T) + s.ZoneDays);
-  const SunPosition start = PosOfSun(s.T, s.T1);
-  s.RAStart = start.RightAscension;
-  s.DecStart = start.Declination;
-  s.T = Store(s.T + 1.0L);
-  const SunPosition next = PosOfSun(s.T, s.T1);
-  s.RANextDay = next.RightAscension;
-  s.DecNextDay = next.Declination;
-  if (s.RANextDay < s.RAStart) s.RANextDay = Store(s.RANextDay + kTurn);
-}
-
-}  // namespace
-
 void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list) {
   RunAlmanac(input, list, AlmanacOptions{});
 }
@@ -57,26 +64,26 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
   s.Year = input.Year.Value;
   list.push_back(HeaderLine(input));
 
-  s.LongitudeTurns = Store(static_cast<long double>(input.Longitude.Value) / 360);
-  s.ZoneDays = Store(static_cast<long double>(s.ZoneHours) / 24);
+  s.LongitudeTurns = Store(Extended(input.Longitude.Value) / 360);
+  s.ZoneDays = Store(Extended(s.ZoneHours) / 24);
   PlaceSunForTheDay(s);
 
   HourScan& scan = s.Scan;
-  const SinCosPair ofLatitude = SinCos(s.LatitudeDeg * kDegree);
-  scan.SinLat = Store(ofLatitude.sin);
-  scan.CosLat = Store(ofLatitude.cos);
+  const SinCosPair ofLatitude = SinCos(Extended(s.LatitudeDeg) * Extended(platform::kDegree));
+  scan.SinLat = Store(ofLatitude.Sin);
+  scan.CosLat = Store(ofLatitude.Cos);
   scan.HorizonCos = Store(Cos(options.HorizonZenith));
   scan.RiseSeen = 0;
   scan.SetSeen = 0;
   scan.RA0 = s.RAStart;
   scan.Dec0 = s.DecStart;
-  s.DeltaRA = Store(static_cast<long double>(s.RANextDay) - s.RAStart);
-  s.DeltaDec = Store(static_cast<long double>(s.DecNextDay) - s.DecStart);
+  s.DeltaRA = Store(Extended(s.RANextDay) - s.RAStart);
+  s.DeltaDec = Store(Extended(s.DecNextDay) - s.DecStart);
 
   for (int hour = 0; hour < 24; ++hour) {
-    const double p = Store(static_cast<long double>(hour + 1) / 24);
-    scan.RA2 = Store(p * static_cast<long double>(s.DeltaRA) + s.RAStart);
-    scan.Dec2 = Store(p * static_cast<long double>(s.DeltaDec) + s.DecStart);
+    const double p = Store(Extended(hour + 1) / 24);
+    scan.RA2 = Store(p * Extended(s.DeltaRA) + s.RAStart);
+    scan.Dec2 = Store(p * Extended(s.DeltaDec) + s.DecStart);
     PossibleEvents(scan, hour);
     if (!scan.EventLine.empty()) {
       list.push_back(scan.EventLine);

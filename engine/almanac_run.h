@@ -60,9 +60,12 @@ struct AlmanacOptions {
   DayEvents* Events = nullptr;
 };
 
+// "Широта: 55 Долгота: 37 Зона: -3 Дата: 21/3/2000", of the fields' texts as shown.
+std::string HeaderLine(const AlmanacInput& input);
+
 // Appends the day's block to `list`: the header, one line per rising or
 // setting in the order of the hours, the summary line if any, an empty line.
-// Each line is appended as soon as it is formed, so a FloatFault leaves the
+// Each line is appended as soon as it is formed, so a platform::FloatFault leaves the
 // lines before it in the list.
 void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list);
 void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const AlmanacOptions& options);

@@ -2,9 +2,8 @@
 
 namespace engine {
 
-constexpr long double kDegree = 0.017453292519943295769L;  // radians per degree
-constexpr long double kTurn = 6.283185307179586477L;       // radians per turn
-constexpr long double kEpochDay = 2451545;                 // Julian day of the epoch
+constexpr long double kTurn = 6.283185307179586477L;  // radians per turn
+constexpr long double kEpochDay = 2451545;            // Julian day of the epoch
 constexpr long double kDaysPerCentury = 36525;
 constexpr long double kCalendarOffset = 1721027;  // days
 constexpr int kGregorianYear = 1583;              // first year counted on the Gregorian calendar

@@ -1,8 +1,19 @@
 #include "event_text.h"
 
-#include <cmath>
+#include "platform/extended_arithmetic.h"
 
 namespace engine {
+
+using platform::Extended;
+
+std::string EventLineOf(const HorizonCrossing& event) {
+  std::string line;
+  if (event.Kind == CrossingKind::Rise) line = "Восход солнца в ";
+  if (event.Kind == CrossingKind::Set) line = "Заход солнца в ";
+  line += PadLeft(event.Hour, 2) + ":" + PadLeft(event.Minute, 2);
+  line += ", азимут " + AzimuthText(event.Azimuth);
+  return line;
+}
 
 std::string PadLeft(std::int32_t value, int width) {
   std::string text = std::to_string(value);
@@ -13,8 +24,11 @@ std::string PadLeft(std::int32_t value, int width) {
 std::string AzimuthText(double degrees) {
   // A double times ten is exact in extended precision (53 + 4 bits), and so
   // is the added half for any azimuth, so the rounding sees the exact value.
-  const long double tenths = std::floor(static_cast<long double>(degrees) * 10 + 0.5L);
-  const auto magnitude = static_cast<std::uint64_t>(std::fabs(tenths));
+  const Extended shifted = Extended(degrees) * 10 + Extended(0.5L);
+  std::int64_t tenths = platform::Trunc(shifted);
+  if (shifted < Extended(tenths)) --tenths;  // the floor, not toward zero
+  const std::uint64_t magnitude =
+      tenths < 0 ? 0 - static_cast<std::uint64_t>(tenths) : static_cast<std::uint64_t>(tenths);
   std::string text = tenths < 0 ? "-" : "";
   text += std::to_string(magnitude / 10);
   text += '.';

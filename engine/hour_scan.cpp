@@ -2,24 +2,38 @@
 
 #include "constants.h"
 #include "event_text.h"
-#include "extended_real.h"
+#include "platform/degree.h"
+#include "platform/extended_arithmetic.h"
 
 namespace engine {
 namespace {
 
-long double Altitude(const HourScan& scan, const SinCosPair& ofDeclination, long double hourAngle) {
-  return scan.SinLat * ofDeclination.sin + scan.CosLat * ofDeclination.cos * Cos(hourAngle) - scan.HorizonCos;
+using platform::ArcTan;
+using platform::Cos;
+using platform::Divide;
+using platform::Extended;
+using platform::SignOf;
+using platform::SinCos;
+using platform::SinCosPair;
+using platform::SquareRoot;
+using platform::Store;
+using platform::Trunc;
+using platform::Wrap32;
+
+Extended Altitude(const HourScan& scan, const SinCosPair& ofDeclination, Extended hourAngle) {
+  return scan.SinLat * ofDeclination.Sin + scan.CosLat * ofDeclination.Cos * Cos(hourAngle) - scan.HorizonCos;
 }
 
-// Degrees from north through east of the sun at hour angle h7 and declination d1.
+// Degrees from north through east of the sun at hour angle h7, with the sine
+// and cosine of its declination.
 double Azimuth(const HourScan& scan, const SinCosPair& ofDeclination, double h7) {
   const SinCosPair ofHourAngle = SinCos(h7);
-  const double n7 = Store(-ofDeclination.cos * ofHourAngle.sin);
-  const double d7 = Store(scan.CosLat * ofDeclination.sin - scan.SinLat * ofDeclination.cos * ofHourAngle.cos);
-  double azimuth = Store(ArcTan(Divide(n7, d7)) / kDegree);
-  if (d7 < 0) azimuth = Store(azimuth + 180.0L);
-  if (azimuth < 0) azimuth = Store(azimuth + 360.0L);
-  if (azimuth > 360) azimuth = Store(azimuth - 360.0L);
+  const double n7 = Store(-ofDeclination.Cos * ofHourAngle.Sin);
+  const double d7 = Store(scan.CosLat * ofDeclination.Sin - scan.SinLat * ofDeclination.Cos * ofHourAngle.Cos);
+  double azimuth = Store(ArcTan(Divide(n7, d7)) / Extended(platform::kDegree));
+  if (d7 < 0) azimuth = Store(Extended(azimuth) + 180);
+  if (azimuth < 0) azimuth = Store(Extended(azimuth) + 360);
+  if (azimuth > 360) azimuth = Store(Extended(azimuth) - 360);
   return azimuth;
 }
 
@@ -27,52 +41,49 @@ double Azimuth(const HourScan& scan, const SinCosPair& ofDeclination, double h7)
 
 void PossibleEvents(HourScan& scan, int hour) {
   scan.EventLine.clear();
-  const double l0 = Store(hour * kHourStep + scan.SiderealAngle);
-  const double l2 = Store(kHourStep + l0);
-  const double h0 = Store(static_cast<long double>(l0) - scan.RA0);
-  const double h2 = Store(static_cast<long double>(l2) - scan.RA2);
+  const double l0 = Store(hour * Extended(kHourStep) + scan.SiderealAngle);
+  const double l2 = Store(Extended(kHourStep) + l0);
+  const double h0 = Store(Extended(l0) - scan.RA0);
+  const double h2 = Store(Extended(l2) - scan.RA2);
 
   if (hour <= 0) scan.Alt0 = Store(Altitude(scan, SinCos(scan.Dec0), h0));
   scan.Alt2 = Store(Altitude(scan, SinCos(scan.Dec2), h2));
   if (SignOf(scan.Alt0) == SignOf(scan.Alt2)) return;
 
   // The middle of the hour, needed only for a crossing; the means of finite doubles cannot fault.
-  const double h1 = Store((static_cast<long double>(h2) + h0) / 2);
-  const double d1 = Store((static_cast<long double>(scan.Dec2) + scan.Dec0) / 2);
+  const double h1 = Store((Extended(h2) + h0) / 2);
+  const double d1 = Store((Extended(scan.Dec2) + scan.Dec0) / 2);
 
   const SinCosPair ofMidDeclination = SinCos(d1);
   const double alt1 = Store(Altitude(scan, ofMidDeclination, h1));
-  const double a = Store(2.0L * scan.Alt2 - 4.0L * alt1 + 2.0L * scan.Alt0);
-  const double b = Store(4.0L * alt1 - 3.0L * scan.Alt0 - scan.Alt2);
-  double disc = Store(static_cast<long double>(b) * b - 4.0L * a * scan.Alt0);
+  const double a = Store(2 * Extended(scan.Alt2) - 4 * Extended(alt1) + 2 * Extended(scan.Alt0));
+  const double b = Store(4 * Extended(alt1) - 3 * Extended(scan.Alt0) - scan.Alt2);
+  double disc = Store(Extended(b) * b - 4 * Extended(a) * scan.Alt0);
   if (disc < 0) return;
   disc = Store(SquareRoot(disc));
 
   scan.Event.Kind = CrossingKind::Level;
   if (scan.Alt0 < 0 && scan.Alt2 > 0) {
-    scan.EventLine += "Восход солнца в ";
     scan.RiseSeen = 1;
     scan.Event.Kind = CrossingKind::Rise;
   }
   if (scan.Alt0 > 0 && scan.Alt2 < 0) {
-    scan.EventLine += "Заход солнца в ";
     scan.SetSeen = 1;
     scan.Event.Kind = CrossingKind::Set;
   }
 
-  double e = Store(Divide(-static_cast<long double>(b) + disc, 2.0L * a));
-  if (e > 1 || e < 0) e = Store(Divide(-static_cast<long double>(b) - disc, 2.0L * a));
+  double e = Store(Divide(-Extended(b) + disc, 2 * Extended(a)));
+  if (e > 1 || e < 0) e = Store(Divide(-Extended(b) - disc, 2 * Extended(a)));
 
-  const double t3 = Store(hour + static_cast<long double>(e) + kHalfMinute);
+  const double t3 = Store(hour + Extended(e) + Extended(kHalfMinute));
   const std::int32_t h3 = Wrap32(Trunc(t3));
-  const std::int32_t m3 = Wrap32(Trunc((static_cast<long double>(t3) - h3) * 60));
-  scan.EventLine += PadLeft(h3, 2) + ":" + PadLeft(m3, 2);
+  const std::int32_t m3 = Wrap32(Trunc((Extended(t3) - h3) * 60));
   scan.Event.Hour = h3;
   scan.Event.Minute = m3;
 
-  const double h7 = Store(h0 + e * (static_cast<long double>(h2) - h0));
+  const double h7 = Store(h0 + e * (Extended(h2) - h0));
   scan.Event.Azimuth = Azimuth(scan, ofMidDeclination, h7);
-  scan.EventLine += ", азимут " + AzimuthText(scan.Event.Azimuth);
+  scan.EventLine = EventLineOf(scan.Event);
 }
 
 DaySummary SummaryOf(const HourScan& scan) {

@@ -14,7 +14,7 @@ enum class CrossingKind {
   Level,  // the altitude function is exactly zero at one end of the hour; the line has no prefix
 };
 
-// The event of one hour as its line shows it.
+// The event of one hour, the values its line is formed from (EventLineOf).
 struct HorizonCrossing {
   CrossingKind Kind = CrossingKind::Rise;
   std::int32_t Hour = 0;  // hours since the start of the scan, 24 in its last half minute
@@ -47,7 +47,8 @@ struct HourScan {
 
 // Looks for a crossing of the horizon within hour `hour` (0 to 23) of the
 // scan: by the signs at both ends of the hour, then by a parabola through the
-// start, middle and end. Writes the event's line into scan.EventLine.
+// start, middle and end. Finds the event's values (scan.Event) and forms its
+// line from them (scan.EventLine).
 void PossibleEvents(HourScan& scan, int hour);
 
 // The summary after the last hour: by the flags, or by Alt2 when nothing was found.

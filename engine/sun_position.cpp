@@ -1,48 +1,58 @@
 #include "sun_position.h"
 
 #include "constants.h"
-#include "extended_real.h"
+#include "platform/extended_arithmetic.h"
 
 namespace engine {
 namespace {
 
+using platform::ArcTan;
+using platform::Divide;
+using platform::Extended;
+using platform::Sin;
+using platform::SinCos;
+using platform::SinCosPair;
+using platform::SquareRoot;
+using platform::Store;
+using platform::Trunc;
+
 // arctan(s / sqrt(1 - s^2)), the arc sine written with the one-argument arc tangent.
-long double ArcSineByTangent(double s) {
-  const long double s2 = static_cast<long double>(s) * s;
-  return ArcTan(Divide(s, SquareRoot(1.0L - s2)));
+Extended ArcSineByTangent(double s) {
+  const Extended s2 = Extended(s) * s;
+  return ArcTan(Divide(s, SquareRoot(1 - s2)));
 }
 
 }  // namespace
 
 SunPosition PosOfSun(double t, double t1) {
-  double l = Store(0.00273790931L * t + 0.779072L);
-  double g = Store(0.0027377785L * t + 0.993126L);
-  l = Store(l - static_cast<long double>(Trunc(l)));
-  g = Store(g - static_cast<long double>(Trunc(g)));
-  l = Store(kTurn * l);
-  g = Store(kTurn * g);
+  double l = Store(Extended(0.00273790931L) * t + Extended(0.779072L));
+  double g = Store(Extended(0.0027377785L) * t + Extended(0.993126L));
+  l = Store(Extended(l) - Extended(Trunc(l)));
+  g = Store(Extended(g) - Extended(Trunc(g)));
+  l = Store(Extended(kTurn) * l);
+  g = Store(Extended(kTurn) * g);
 
   const SinCosPair ofL = SinCos(l);
   const SinCosPair ofG = SinCos(g);
-  const long double twoL = 2.0L * l;
+  const Extended twoL = 2 * Extended(l);
   const SinCosPair ofTwoL = SinCos(twoL);
 
-  double v = Store(0.39785L * ofL.sin);
-  v = Store(v - 0.01L * Sin(l - static_cast<long double>(g)));
-  v = Store(0.00333L * Sin(l + static_cast<long double>(g)) + v);
-  v = Store(v - ofL.sin * (0.00021L * t1));
+  double v = Store(Extended(0.39785L) * ofL.Sin);
+  v = Store(v - Extended(0.01L) * Sin(Extended(l) - g));
+  v = Store(Extended(0.00333L) * Sin(Extended(l) + g) + v);
+  v = Store(v - ofL.Sin * (Extended(0.00021L) * t1));
 
-  double u = Store(1.0L - 0.03349L * ofG.cos);
-  u = Store(u - 0.00014L * ofTwoL.cos);
-  u = Store(0.00008L * ofL.cos + u);
+  double u = Store(1 - Extended(0.03349L) * ofG.Cos);
+  u = Store(u - Extended(0.00014L) * ofTwoL.Cos);
+  u = Store(Extended(0.00008L) * ofL.Cos + u);
 
-  double w = Store(-0.0001L - 0.04129L * ofTwoL.sin);
-  w = Store(0.03211L * ofG.sin + w);
-  w = Store(0.00104L * Sin(twoL - g) + w);
-  w = Store(w - 0.00035L * Sin(twoL + g));
-  w = Store(w - ofG.sin * (0.00008L * t1));
+  double w = Store(Extended(-0.0001L) - Extended(0.04129L) * ofTwoL.Sin);
+  w = Store(Extended(0.03211L) * ofG.Sin + w);
+  w = Store(Extended(0.00104L) * Sin(twoL - g) + w);
+  w = Store(w - Extended(0.00035L) * Sin(twoL + g));
+  w = Store(w - ofG.Sin * (Extended(0.00008L) * t1));
 
-  const long double vSquared = static_cast<long double>(v) * v;
+  const Extended vSquared = Extended(v) * v;
   double s = Store(Divide(w, SquareRoot(u - vSquared)));
   const double rightAscension = Store(ArcSineByTangent(s) + l);
   s = Store(Divide(v, SquareRoot(u)));

@@ -35,8 +35,8 @@ constexpr std::size_t kFileWriteEvery = 128;  // inputs to one that is written t
 
 // One line of a text, as written: its content and its end, "\r\n", "\n", or "\r" or "" at the end of the text.
 struct Line {
-  std::string_view content;
-  std::string_view end;
+  std::string_view Content;
+  std::string_view End;
   bool operator==(const Line&) const = default;
 };
 using Lines = std::vector<Line>;
@@ -113,8 +113,8 @@ std::string ReadBack(std::string_view value) {
 }
 
 struct Key {
-  std::string section;
-  std::string name;
+  std::string Section;
+  std::string Name;
 };
 
 // The keys of the place, then those the text seems to hold, by a rough
@@ -123,12 +123,12 @@ std::vector<Key> KeysOf(const Lines& lines) {
   std::vector<Key> keys = {{"main", "long"}, {"main", "ampl"}, {"main", "hour"}};
   std::optional<std::string_view> section;
   for (const Line& line : lines) {
-    const std::string_view content = Trimmed(line.content);
+    const std::string_view content = Trimmed(line.Content);
     if (content.starts_with('[')) {
       section = Trimmed(content.substr(1, content.find(']') - 1));
-    } else if (const std::size_t equals = line.content.find('=');
+    } else if (const std::size_t equals = line.Content.find('=');
                section && equals != std::string_view::npos) {
-      keys.push_back({std::string(*section), std::string(Trimmed(line.content.substr(0, equals)))});
+      keys.push_back({std::string(*section), std::string(Trimmed(line.Content.substr(0, equals)))});
     }
   }
   return keys;
@@ -136,7 +136,7 @@ std::vector<Key> KeysOf(const Lines& lines) {
 
 // What a read gives: at most kMaxProfileValueLength bytes of one line of the text.
 std::optional<std::string> CheckedRead(std::string_view text, const Key& key) {
-  auto value = platform::FindProfileValue(text, key.section, key.name);
+  auto value = platform::FindProfileValue(text, key.Section, key.Name);
   if (!value) return value;
   fuzz::Require(value->size() <= platform::kMaxProfileValueLength, "a read gives at most 2047 bytes", *value);
   fuzz::Require(value->find('\n') == std::string::npos, "a value stays within its line", *value);
@@ -147,8 +147,8 @@ std::optional<std::string> CheckedRead(std::string_view text, const Key& key) {
 // The last line of a text, which had no line end or only its CR, as completed
 // by a write: its end is then CR LF.
 bool IsCompleted(const Line& before, const Line& after) {
-  return (before.end.empty() || before.end == "\r") && after.end == kAddedLineEnd &&
-         after.content == before.content;
+  return (before.End.empty() || before.End == "\r") && after.End == kAddedLineEnd &&
+         after.Content == before.Content;
 }
 
 // Lines of `after` are those of `before` with `added` put in at one place; the
@@ -169,13 +169,13 @@ bool IsValueReplaced(const Lines& before, const Lines& after, const Key& key, st
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (after[i] == before[i]) continue;
     if (++changed > 1) return false;
-    const std::string_view old = before[i].content;
+    const std::string_view old = before[i].Content;
     const std::size_t equals = old.find('=');
-    if (equals == std::string_view::npos || !SameName(Trimmed(old.substr(0, equals)), key.name)) return false;
+    if (equals == std::string_view::npos || !SameName(Trimmed(old.substr(0, equals)), key.Name)) return false;
     std::size_t valueBegin = equals + 1;
     while (valueBegin < old.size() && IsBlank(old[valueBegin])) ++valueBegin;
-    if (after[i].end != before[i].end ||
-        after[i].content != std::string(old.substr(0, valueBegin)) + std::string(value)) {
+    if (after[i].End != before[i].End ||
+        after[i].Content != std::string(old.substr(0, valueBegin)) + std::string(value)) {
       return false;
     }
   }
@@ -184,13 +184,13 @@ bool IsValueReplaced(const Lines& before, const Lines& after, const Key& key, st
 
 // `pick` chooses whether, and which, other key to read before and after the write.
 void CheckWrite(std::string_view oldText, const Key& key, const std::string& value, std::size_t pick) {
-  const std::string newText = platform::UpdateProfileText(oldText, key.section, key.name, value);
+  const std::string newText = platform::UpdateProfileText(oldText, key.Section, key.Name, value);
   const std::size_t markLength = oldText.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   fuzz::Require(newText.starts_with(oldText.substr(0, markLength)), "a byte order mark stays", newText);
   const Lines before = LinesOf(oldText.substr(markLength));
   const Lines after = LinesOf(std::string_view(newText).substr(markLength));
-  const std::string keyLine = key.name + "=" + value;
-  const std::string sectionLine = "[" + key.section + "]";
+  const std::string keyLine = key.Name + "=" + value;
+  const std::string sectionLine = "[" + key.Section + "]";
 
   if (CheckedRead(oldText, key)) {
     fuzz::Require(IsValueReplaced(before, after, key, value), "only the value of the key's line changes",
@@ -212,7 +212,7 @@ void CheckWrite(std::string_view oldText, const Key& key, const std::string& val
   // the line end a write gives the last line: that key is read whenever it
   // does, and one picked by the input every kOtherKeyEvery inputs.
   const bool lastLineEnded =
-      !before.empty() && after.size() > before.size() && after[before.size() - 1].end != before.back().end;
+      !before.empty() && after.size() > before.size() && after[before.size() - 1].End != before.back().End;
   const bool pickOne = pick % kOtherKeyEvery == 0;
   if (!lastLineEnded && !pickOne) return;
   const std::vector<Key> keys = KeysOf(before);
@@ -220,9 +220,9 @@ void CheckWrite(std::string_view oldText, const Key& key, const std::string& val
   if (lastLineEnded) others.push_back(&keys.back());
   if (pickOne) others.push_back(&keys[pick / kOtherKeyEvery % keys.size()]);
   for (const Key* other : others) {
-    if (SameName(other->section, key.section) && SameName(other->name, key.name)) continue;
+    if (SameName(other->Section, key.Section) && SameName(other->Name, key.Name)) continue;
     fuzz::Require(CheckedRead(oldText, *other) == CheckedRead(newText, *other), "no other key changes",
-                  other->section + "/" + other->name + " in " + newText);
+                  other->Section + "/" + other->Name + " in " + newText);
   }
 }
 
@@ -248,14 +248,14 @@ void CheckFile(std::string_view oldText, const Key& key, const std::string& valu
   // An empty input stands for a missing file.
   if (!oldText.empty()) std::ofstream(file, std::ios::binary).write(oldText.data(), oldText.size());
   const std::string fallback = "fallback";
-  fuzz::Require(platform::ReadProfileString(file, key.section, key.name, fallback) ==
-                    platform::FindProfileValue(oldText, key.section, key.name).value_or(fallback),
+  fuzz::Require(platform::ReadProfileString(file, key.Section, key.Name, fallback) ==
+                    platform::FindProfileValue(oldText, key.Section, key.Name).value_or(fallback),
                 "a file reads as its text");
-  fuzz::Require(platform::WriteProfileString(file, key.section, key.name, value),
+  fuzz::Require(platform::WriteProfileString(file, key.Section, key.Name, value),
                 "a writable file takes a key");
-  fuzz::Require(FileBytes(file) == platform::UpdateProfileText(oldText, key.section, key.name, value),
+  fuzz::Require(FileBytes(file) == platform::UpdateProfileText(oldText, key.Section, key.Name, value),
                 "the file holds the updated text");
-  fuzz::Require(platform::ReadProfileString(file, key.section, key.name, fallback) == ReadBack(value),
+  fuzz::Require(platform::ReadProfileString(file, key.Section, key.Name, fallback) == ReadBack(value),
                 "the key reads back from the file");
   fuzz::Require(std::distance(std::filesystem::directory_iterator(ScratchFolder()), {}) == 1,
                 "a write leaves no temporary behind");
@@ -267,8 +267,8 @@ void CheckFile(std::string_view oldText, const Key& key, const std::string& valu
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   Key key;
-  key.section = SectionName(input.ConsumeRandomLengthString(kMaxNameLength));
-  key.name = KeyName(input.ConsumeRandomLengthString(kMaxNameLength));
+  key.Section = SectionName(input.ConsumeRandomLengthString(kMaxNameLength));
+  key.Name = KeyName(input.ConsumeRandomLengthString(kMaxNameLength));
   const std::string value = Value(input.ConsumeRandomLengthString(kMaxValueLength));
   const std::string text = input.ConsumeRemainingBytesAsString();
 

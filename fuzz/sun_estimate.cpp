@@ -3,7 +3,8 @@
 //
 // Input: one line each for day, month, year, latitude degrees, latitude
 // minutes, latitude hemisphere, longitude degrees, longitude minutes,
-// longitude hemisphere; a number that does not read is 0.
+// longitude hemisphere; a number that does not read is 0, or the field's
+// minimum for the four number fields.
 
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/input_fields.h"
 #include "check.h"
 #include "estimate.h"
 #include "input_lines.h"
@@ -44,31 +46,34 @@ bool IsTimeLine(std::string_view line, std::string_view prefix, long double most
          line.substr(2) == kMinutesUnit;
 }
 
-std::int32_t NumberOf(std::string_view line) { return platform::SpinValueOf(line, 0); }
+std::int32_t NumberOf(std::string_view line, std::int32_t minimum = 0) {
+  return platform::SpinValueOf(line, minimum);
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string_view> lines = fuzz::InputLines(data, size, kInputLines);
   ombrin::EstimateInput input;
-  input.date = {NumberOf(lines[0]), NumberOf(lines[1]), NumberOf(lines[2])};
-  input.latitude_degrees = NumberOf(lines[3]);
-  input.latitude_minutes = NumberOf(lines[4]);
-  input.latitude_hemisphere = lines[5];
-  input.longitude_degrees = NumberOf(lines[6]);
-  input.longitude_minutes = NumberOf(lines[7]);
-  input.longitude_hemisphere = lines[8];
+  input.Date = {NumberOf(lines[0]), NumberOf(lines[1]), NumberOf(lines[2])};
+  const auto& fields = ombrin::kInputFields;
+  input.LatitudeDegrees = NumberOf(lines[3], fields[0].Minimum);
+  input.LatitudeMinutes = NumberOf(lines[4], fields[1].Minimum);
+  input.LatitudeHemisphere = lines[5];
+  input.LongitudeDegrees = NumberOf(lines[6], fields[2].Minimum);
+  input.LongitudeMinutes = NumberOf(lines[7], fields[3].Minimum);
+  input.LongitudeHemisphere = lines[8];
 
   const ombrin::SunLines result = ombrin::EstimateSunriseSunset(input);
-  if (result.sunrise == ombrin::kPolarDay || result.sunset == ombrin::kPolarNight) {
-    fuzz::Require(result.sunrise == ombrin::kPolarDay && result.sunset == ombrin::kPolarNight,
-                  "the polar texts come together", result.sunrise + " / " + result.sunset);
+  if (result.Sunrise == ombrin::kPolarDay || result.Sunset == ombrin::kPolarNight) {
+    fuzz::Require(result.Sunrise == ombrin::kPolarDay && result.Sunset == ombrin::kPolarNight,
+                  "the polar texts come together", result.Sunrise + " / " + result.Sunset);
     return 0;
   }
   // Each time is |longitude +/- arc| / 15 hours with the arc within 0 to 180 degrees.
-  const long double longitude = input.longitude_degrees + input.longitude_minutes / 60.0L;
+  const long double longitude = input.LongitudeDegrees + input.LongitudeMinutes / 60.0L;
   const long double mostHours = (std::fabs(longitude) + kMostArc) / kDegreesPerHour;
-  fuzz::Require(IsTimeLine(result.sunrise, kSunrisePrefix, mostHours), "a sunrise line", result.sunrise);
-  fuzz::Require(IsTimeLine(result.sunset, kSunsetPrefix, mostHours), "a sunset line", result.sunset);
+  fuzz::Require(IsTimeLine(result.Sunrise, kSunrisePrefix, mostHours), "a sunrise line", result.Sunrise);
+  fuzz::Require(IsTimeLine(result.Sunset, kSunsetPrefix, mostHours), "a sunset line", result.Sunset);
   return 0;
 }

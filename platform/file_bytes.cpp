@@ -27,8 +27,8 @@ class Descriptor {
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() { Close(); }
 
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
+  int Get() const { return fd_; }
+  bool IsValid() const { return fd_ >= 0; }
   bool Close() {
     const int fd = fd_;
     fd_ = -1;
@@ -111,8 +111,8 @@ void RemoveTemporariesOfDeadSaves(const std::filesystem::path& file) {
     Descriptor held(OpenRetrying(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
     struct stat opened {
     }, named{};
-    if (!held.valid() || ::fstat(held.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
-        ::flock(held.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (!held.IsValid() || ::fstat(held.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        ::flock(held.Get(), LOCK_EX | LOCK_NB) != 0) {
       continue;
     }
     // Still the same file under that name: nobody removed it and made another meanwhile.
@@ -136,8 +136,8 @@ bool WriteTemporary(const std::filesystem::path& temporary, int fd, std::string_
                     std::optional<mode_t> mode) {
   Descriptor out(fd);
   // Keeping the permissions is best effort: a file system without them still takes the data.
-  if (mode) static_cast<void>(::fchmod(out.get(), *mode));
-  const bool written = WriteAll(out.get(), bytes) && ::fsync(out.get()) == 0;
+  if (mode) static_cast<void>(::fchmod(out.Get(), *mode));
+  const bool written = WriteAll(out.Get(), bytes) && ::fsync(out.Get()) == 0;
   const bool closed = out.Close();
   if (written && closed) return true;
   ::unlink(temporary.c_str());
@@ -148,7 +148,7 @@ bool WriteTemporary(const std::filesystem::path& temporary, int fd, std::string_
 void FlushFolderOf(const std::filesystem::path& file) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   Descriptor dir(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY));
-  if (dir.valid()) static_cast<void>(::fsync(dir.get()));
+  if (dir.IsValid()) static_cast<void>(::fsync(dir.Get()));
 }
 
 }  // namespace
@@ -156,11 +156,11 @@ void FlushFolderOf(const std::filesystem::path& file) {
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
   Descriptor in(OpenRetrying(file.c_str(), O_RDONLY));
   struct stat info {};
-  if (!in.valid() || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (!in.IsValid() || ::fstat(in.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   std::string bytes;
   char chunk[kReadChunk];
   for (;;) {
-    const ssize_t count = ::read(in.get(), chunk, sizeof chunk);
+    const ssize_t count = ::read(in.Get(), chunk, sizeof chunk);
     if (count < 0) {
       if (errno == EINTR) continue;
       return std::nullopt;
@@ -190,7 +190,7 @@ bool ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes)
     }
     // The lock lives on the second descriptor until the temporary is gone or in place.
     Descriptor lock(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
-    if (!lock.valid() || ::flock(lock.get(), LOCK_EX) != 0) {
+    if (!lock.IsValid() || ::flock(lock.Get(), LOCK_EX) != 0) {
       ::close(fd);
       ::unlink(temporary.c_str());
       return false;
@@ -210,8 +210,8 @@ bool ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes)
 
 OverwriteResult OverwriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   Descriptor out(OpenRetrying(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode));
-  if (!out.valid()) return OverwriteResult::NotCreated;
-  const bool written = WriteAll(out.get(), bytes);
+  if (!out.IsValid()) return OverwriteResult::NotCreated;
+  const bool written = WriteAll(out.Get(), bytes);
   const bool closed = out.Close();
   return written && closed ? OverwriteResult::Written : OverwriteResult::NotAllWritten;
 }

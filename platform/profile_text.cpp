@@ -9,17 +9,17 @@ namespace {
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
-enum class LineKind { kBlank, kComment, kSection, kKey, kOther };
+enum class LineKind { Blank, Comment, Section, Key, Other };
 
-// One line of the text: [begin, contentEnd) is its content, [contentEnd, end) its line end.
+// One line of the text: [Begin, ContentEnd) is its content, [ContentEnd, End) its line end.
 struct ProfileLine {
-  std::size_t begin = 0;
-  std::size_t contentEnd = 0;
-  std::size_t end = 0;
-  LineKind kind = LineKind::kBlank;
-  std::string_view name;       // of a section or a key
-  std::size_t valueBegin = 0;  // of a key: after "=" and the blanks that follow it
-  std::size_t valueEnd = 0;    // of a key: before the blanks that end the line
+  std::size_t Begin = 0;
+  std::size_t ContentEnd = 0;
+  std::size_t End = 0;
+  LineKind Kind = LineKind::Blank;
+  std::string_view Name;       // of a section or a key
+  std::size_t ValueBegin = 0;  // of a key: after "=" and the blanks that follow it
+  std::size_t ValueEnd = 0;    // of a key: before the blanks that end the line
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -41,26 +41,26 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 void Classify(std::string_view text, ProfileLine& line) {
-  const std::string_view content = text.substr(line.begin, line.contentEnd - line.begin);
+  const std::string_view content = text.substr(line.Begin, line.ContentEnd - line.Begin);
   const std::string_view trimmed = Trim(content);
   if (trimmed.empty()) {
-    line.kind = LineKind::kBlank;
+    line.Kind = LineKind::Blank;
   } else if (trimmed.front() == ';') {
-    line.kind = LineKind::kComment;
+    line.Kind = LineKind::Comment;
   } else if (trimmed.front() == '[') {
-    line.kind = LineKind::kSection;
-    line.name = Trim(trimmed.substr(1, trimmed.find(']') - 1));
+    line.Kind = LineKind::Section;
+    line.Name = Trim(trimmed.substr(1, trimmed.find(']') - 1));
   } else if (const auto equals = content.find('='); equals != std::string_view::npos) {
-    line.kind = LineKind::kKey;
-    line.name = Trim(content.substr(0, equals));
-    std::size_t valueBegin = line.begin + equals + 1;
-    std::size_t valueEnd = line.contentEnd;
+    line.Kind = LineKind::Key;
+    line.Name = Trim(content.substr(0, equals));
+    std::size_t valueBegin = line.Begin + equals + 1;
+    std::size_t valueEnd = line.ContentEnd;
     while (valueBegin < valueEnd && IsBlank(text[valueBegin])) ++valueBegin;
     while (valueEnd > valueBegin && IsBlank(text[valueEnd - 1])) --valueEnd;
-    line.valueBegin = valueBegin;
-    line.valueEnd = valueEnd;
+    line.ValueBegin = valueBegin;
+    line.ValueEnd = valueEnd;
   } else {
-    line.kind = LineKind::kOther;
+    line.Kind = LineKind::Other;
   }
 }
 
@@ -69,29 +69,29 @@ std::vector<ProfileLine> SplitLines(std::string_view text) {
   lines.reserve(std::count(text.begin(), text.end(), '\n') + 1);
   for (std::size_t begin = 0; begin < text.size();) {
     ProfileLine line;
-    line.begin = begin;
+    line.Begin = begin;
     const std::size_t newline = text.find('\n', begin);
-    line.end = newline == std::string_view::npos ? text.size() : newline + 1;
-    line.contentEnd = newline == std::string_view::npos ? text.size() : newline;
-    if (line.contentEnd > begin && text[line.contentEnd - 1] == '\r') --line.contentEnd;
+    line.End = newline == std::string_view::npos ? text.size() : newline + 1;
+    line.ContentEnd = newline == std::string_view::npos ? text.size() : newline;
+    if (line.ContentEnd > begin && text[line.ContentEnd - 1] == '\r') --line.ContentEnd;
     Classify(text, line);
     lines.push_back(line);
-    begin = line.end;
+    begin = line.End;
   }
   return lines;
 }
 
 // Lines [first, last) of the first section of that name: its header and its body.
 struct SectionRange {
-  std::size_t first = 0;
-  std::size_t last = 0;
+  std::size_t First = 0;
+  std::size_t Last = 0;
 };
 
 std::optional<SectionRange> FindSection(const std::vector<ProfileLine>& lines, std::string_view section) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].kind != LineKind::kSection || !SameName(lines[i].name, section)) continue;
+    if (lines[i].Kind != LineKind::Section || !SameName(lines[i].Name, section)) continue;
     std::size_t last = i + 1;
-    while (last < lines.size() && lines[last].kind != LineKind::kSection) ++last;
+    while (last < lines.size() && lines[last].Kind != LineKind::Section) ++last;
     return SectionRange{i, last};
   }
   return std::nullopt;
@@ -99,8 +99,8 @@ std::optional<SectionRange> FindSection(const std::vector<ProfileLine>& lines, s
 
 std::optional<std::size_t> FindKey(const std::vector<ProfileLine>& lines, SectionRange range,
                                    std::string_view key) {
-  for (std::size_t i = range.first + 1; i < range.last; ++i) {
-    if (lines[i].kind == LineKind::kKey && SameName(lines[i].name, key)) return i;
+  for (std::size_t i = range.First + 1; i < range.Last; ++i) {
+    if (lines[i].Kind == LineKind::Key && SameName(lines[i].Name, key)) return i;
   }
   return std::nullopt;
 }
@@ -144,7 +144,7 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
   const auto index = FindKey(lines, *range, key);
   if (!index) return std::nullopt;
   const ProfileLine& line = lines[*index];
-  const std::string_view value = text.substr(line.valueBegin, line.valueEnd - line.valueBegin);
+  const std::string_view value = text.substr(line.ValueBegin, line.ValueEnd - line.ValueBegin);
   return std::string(Unquoted(value).substr(0, kMaxProfileValueLength));
 }
 
@@ -166,16 +166,16 @@ std::string UpdateProfileText(std::string_view oldText, std::string_view section
   }
   if (const auto index = FindKey(lines, *range, key)) {
     const ProfileLine& line = lines[*index];
-    out += body.substr(0, line.valueBegin);
+    out += body.substr(0, line.ValueBegin);
     out += value;
-    out += body.substr(line.contentEnd);
+    out += body.substr(line.ContentEnd);
     return out;
   }
-  std::size_t after = range->first;
-  for (std::size_t i = range->first + 1; i < range->last; ++i) {
-    if (lines[i].kind != LineKind::kBlank && lines[i].kind != LineKind::kComment) after = i;
+  std::size_t after = range->First;
+  for (std::size_t i = range->First + 1; i < range->Last; ++i) {
+    if (lines[i].Kind != LineKind::Blank && lines[i].Kind != LineKind::Comment) after = i;
   }
-  const std::size_t insertAt = lines[after].end;
+  const std::size_t insertAt = lines[after].End;
   out += body.substr(0, insertAt);
   out += MissingLineEnd(body.substr(0, insertAt));
   out += KeyLine(key, value);

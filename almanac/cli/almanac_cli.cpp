@@ -3,40 +3,35 @@
 #include <limits>
 #include <ostream>
 
+#include "almanac/input_fields.h"
 #include "almanac_run.h"
 #include "cli_options.h"
 #include "constants.h"
 #include "day_table.h"
-#include "extended_real.h"
-#include "float_fault.h"
 #include "gregorian_date.h"
 #include "integer_text.h"
+#include "platform/degree.h"
+#include "platform/extended_arithmetic.h"
 #include "results_text.h"
 
 namespace tavrel {
 namespace {
 
-// The fields' minimums, which a text that is not a number yields.
-constexpr std::int32_t kLatitudeMinimum = 0;
-constexpr std::int32_t kLongitudeMinimum = 0;
-constexpr std::int32_t kZoneMinimum = 0;
-constexpr std::int32_t kDayMinimum = 1;
-constexpr std::int32_t kMonthMinimum = 1;
-constexpr std::int32_t kYearMinimum = 1997;
-
 // engine::kHorizonZenith in degrees, as the json names the default horizon.
 constexpr double kHorizonZenithDegrees = 90.833;
 
-engine::InputField FieldOf(const std::string& text, std::int32_t minimum) {
-  return {text, platform::SpinValueOf(text, minimum)};
+// A field's text as typed, and the value the window's field would yield for it.
+engine::InputField FieldOf(const std::string& text, const platform::SpinLimits& limits) {
+  return {text, platform::SpinValueOf(text, limits.Minimum)};
 }
 
 engine::InputField FieldOf(std::int32_t value) { return {std::to_string(value), value}; }
 
 engine::AlmanacInput InputOf(const CliOptions& options) {
   const auto& t = options.FieldTexts;
-  return {FieldOf(t[0], kLatitudeMinimum), FieldOf(t[1], kLongitudeMinimum), FieldOf(t[2], kZoneMinimum),
-          FieldOf(t[3], kDayMinimum),      FieldOf(t[4], kMonthMinimum),     FieldOf(t[5], kYearMinimum)};
+  const auto& f = kInputFields;
+  return {FieldOf(t[0], f[0]), FieldOf(t[1], f[1]), FieldOf(t[2], f[2]),
+          FieldOf(t[3], f[3]), FieldOf(t[4], f[4]), FieldOf(t[5], f[5])};
 }
 
 void PrintLines(std::ostream& out, const std::vector<std::string>& lines, OutputEncoding encoding) {
@@ -57,16 +52,16 @@ class DayPrinter {
 
   // A day that a fault ended is not complete: the text and the table keep
   // what it had found, the json array leaves it out.
-  void Print(const std::vector<std::string>& lines, const AlmanacDay& day, bool complete) {
+  void Print(const AlmanacDay& day) {
     switch (options_.Format) {
       case OutputFormat::Text:
-        PrintLines(out_, lines, options_.Encoding);
+        PrintLines(out_, TextLines(day), options_.Encoding);
         break;
       case OutputFormat::Csv:
         out_ << CsvRows(day);
         break;
       case OutputFormat::Json:
-        if (!complete) break;
+        if (!day.Complete) break;
         out_ << (daysPrinted_ == 0 ? "\n" : ",\n") << JsonDay(day);
         ++daysPrinted_;
         break;
@@ -86,6 +81,7 @@ class DayPrinter {
 
 AlmanacDay DayOf(const engine::AlmanacInput& input, const CliOptions& options) {
   AlmanacDay day;
+  day.Header = engine::HeaderLine(input);
   day.Latitude = input.Latitude.Value;
   day.Longitude = input.Longitude.Value;
   day.Zone = input.Zone.Value;
@@ -110,8 +106,8 @@ bool SeriesFits(const GregorianDate& first, int days) {
 
 }  // namespace
 
-int RunAlmanacCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const CliParse parse = ParseCliOptions(args);
+int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const CliParse parse = ParseCliOptions(arguments);
   if (!parse.Options) return Usage(err, parse.Error);
   const CliOptions& options = *parse.Options;
   if (options.Help) {
@@ -122,11 +118,13 @@ int RunAlmanacCli(const std::vector<std::string>& args, std::ostream& out, std::
   engine::AlmanacInput input = InputOf(options);
   GregorianDate date{input.Day.Value, input.Month.Value, input.Year.Value};
   if (options.Days > 1 && !SeriesFits(date, options.Days)) {
-    return Usage(err, "--days needs a real Gregorian date from 1583 on");
+    return Usage(err,
+                 "--days needs a real Gregorian date from " + std::to_string(engine::kGregorianYear) + " on");
   }
   // The default horizon is the engine's own constant, not 90.833 degrees converted here.
-  const double zenith = options.ZenithDegrees ? engine::Store(*options.ZenithDegrees * engine::kDegree)
-                                              : engine::kHorizonZenith;
+  const double zenith = options.ZenithDegrees
+                            ? platform::Store(*options.ZenithDegrees * platform::Extended(platform::kDegree))
+                            : engine::kHorizonZenith;
   DayPrinter printer(options, out);
   for (int k = 0; k < options.Days; ++k) {
     if (options.Days > 1) {
@@ -136,16 +134,18 @@ int RunAlmanacCli(const std::vector<std::string>& args, std::ostream& out, std::
       date = NextDay(date);
     }
     AlmanacDay day = DayOf(input, options);
-    std::vector<std::string> lines;
+    // The list is the window's; the views are formed from the values the run hands back.
+    std::vector<std::string> list;
     try {
-      engine::RunAlmanac(input, lines, {.HorizonZenith = zenith, .Events = &day.Events});
-    } catch (const engine::FloatFault& fault) {
-      printer.Print(lines, day, false);
+      engine::RunAlmanac(input, list, {.HorizonZenith = zenith, .Events = &day.Events});
+      day.Complete = true;
+    } catch (const platform::FloatFault& fault) {
+      printer.Print(day);
       printer.Finish();
       err << fault.what() << '\n';
       return 1;
     }
-    printer.Print(lines, day, true);
+    printer.Print(day);
   }
   printer.Finish();
   return 0;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "almanac/input_fields.h"
 #include "constants.h"
 
 namespace tavrel {
@@ -10,7 +11,7 @@ namespace {
 std::optional<int> ParseDays(const std::string& text) {
   int days = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), days);
-  if (error != std::errc() || end != text.data() + text.size() || days < 1 || days > kMaxDays)
+  if (error != std::errc() || end != text.data() + text.size() || days < kMinDays || days > kMaxDays)
     return std::nullopt;
   return days;
 }
@@ -50,7 +51,10 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
                                        CliOptions& options) {
   if (name == "--days") {
     const auto days = ParseDays(value);
-    if (!days) return "--days takes a whole number from 1 to " + std::to_string(kMaxDays);
+    if (!days) {
+      return "--days takes a whole number from " + std::to_string(kMinDays) + " to " +
+             std::to_string(kMaxDays);
+    }
     options.Days = *days;
   } else if (name == "--encoding") {
     const auto encoding = ParseEncoding(value);
@@ -78,6 +82,16 @@ bool TakesAValue(const std::string& name) {
 }
 
 CliParse Failure(std::string error) { return {std::nullopt, std::move(error)}; }
+
+// "0, 0, 0, 1, 1, 1997": the minimum of each field, in the order of the arguments.
+std::string FieldMinimums() {
+  std::string text;
+  for (const platform::SpinLimits& field : kInputFields) {
+    if (!text.empty()) text += ", ";
+    text += std::to_string(field.Minimum);
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -134,10 +148,14 @@ std::string HelpText() {
 Prints the almanac of the day: each rising and setting of the sun's centre at zenith distance
 90.833 degrees, found hour by hour, with its clock time and azimuth, and a summary when the sun
 does not rise or does not set. Each of the six arguments is a field's text as typed into the
-window; a text that is no number gives the field's minimum (0, 0, 0, 1, 1, 1997). ZONE is the
+window; a text that is no number gives the field's minimum ()" +
+         FieldMinimums() + R"(). ZONE is the
 hours local clock time lags universal time: a place east of Greenwich has a negative zone.
 
-  --days N         N consecutive days from the date, 1 to 100000 (a real Gregorian date from 1583 on)
+  --days N         N consecutive days from the date, )" +
+         std::to_string(kMinDays) + " to " + std::to_string(kMaxDays) + " (a real Gregorian date from " +
+         std::to_string(engine::kGregorianYear) +
+         R"( on)
   --format text    the lines of the window's list (the default)
   --format csv     a header row date,latitude,longitude,zone,event,time,azimuth, then a row for each
                    event and each summary, in the order of the lines:

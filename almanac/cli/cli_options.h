@@ -27,6 +27,8 @@ struct CliParse {
   std::string Error;                  // what was wrong, for the usage message
 };
 
+// How many days --days may ask for.
+inline constexpr int kMinDays = 1;
 inline constexpr int kMaxDays = 100000;
 
 // Reads the arguments after the program name. Only "--" words are options:

@@ -1,21 +1,14 @@
 #include "gregorian_date.h"
 
+#include "engine/constants.h"
+#include "platform/gregorian_calendar.h"
+
 namespace tavrel {
-namespace {
 
-constexpr std::int32_t kFirstGregorianYear = 1583;
-
-bool IsLeapYear(std::int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-std::int32_t DaysInMonth(std::int32_t month, std::int32_t year) {
-  constexpr std::int32_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
-}  // namespace
+using platform::DaysInMonth;
 
 bool IsRealGregorianDate(const GregorianDate& date) {
-  return date.Year >= kFirstGregorianYear && date.Month >= 1 && date.Month <= 12 && date.Day >= 1 &&
+  return date.Year >= engine::kGregorianYear && date.Month >= 1 && date.Month <= 12 && date.Day >= 1 &&
          date.Day <= DaysInMonth(date.Month, date.Year);
 }
 

@@ -4,8 +4,8 @@
 
 #include "constants.h"
 #include "event_text.h"
-#include "extended_real.h"
-#include "float_fault.h"
+#include "platform/degree.h"
+#include "platform/extended_arithmetic.h"
 
 namespace {
 
@@ -57,15 +57,6 @@ TEST(RunAlmanac, AppendsTheBlockOfTheDay) {
   }
 }
 
-// The line an event's values stand for, written the way the hourly search writes it.
-std::string LineOf(const engine::HorizonCrossing& event) {
-  const char* prefix = event.Kind == engine::CrossingKind::Rise  ? "Восход солнца в "
-                       : event.Kind == engine::CrossingKind::Set ? "Заход солнца в "
-                                                                 : "";
-  return prefix + engine::PadLeft(event.Hour, 2) + ":" + engine::PadLeft(event.Minute, 2) + ", азимут " +
-         engine::AzimuthText(event.Azimuth);
-}
-
 TEST(RunAlmanac, RecordsEachEventAndTheSummaryWithItsLine) {
   for (const auto& row : kRunCases) {
     SCOPED_TRACE(row.name);
@@ -75,7 +66,7 @@ TEST(RunAlmanac, RecordsEachEventAndTheSummaryWithItsLine) {
     EXPECT_EQ(lines, RunBlock(row.input));
 
     Lines fromValues;
-    for (const auto& event : events.Crossings) fromValues.push_back(LineOf(event));
+    for (const auto& event : events.Crossings) fromValues.push_back(engine::EventLineOf(event));
     if (events.Summary != engine::DaySummary::None) fromValues.emplace_back(engine::SummaryText(events.Summary));
     fromValues.emplace_back();
     EXPECT_EQ(fromValues, row.body);
@@ -83,8 +74,8 @@ TEST(RunAlmanac, RecordsEachEventAndTheSummaryWithItsLine) {
 }
 
 TEST(RunAlmanac, LargerZenithFindsTheEndsOfTwilight) {
-  const double civil = engine::Store(96 * engine::kDegree);
-  const double astronomical = engine::Store(108 * engine::kDegree);
+  const double civil = platform::Store(96 * platform::Extended(platform::kDegree));
+  const double astronomical = platform::Store(108 * platform::Extended(platform::kDegree));
   const struct {
     const char* name;
     engine::AlmanacInput input;
@@ -135,7 +126,7 @@ TEST(RunAlmanac, AppendsWithoutEmptyingTheList) {
 TEST(RunAlmanac, FaultLeavesTheEventsBeforeItAndNoSummary) {
   engine::DayEvents events;
   Lines lines;
-  EXPECT_THROW(engine::RunAlmanac(Input(55, 37, -3, 1, 1, 2000000), lines, {.Events = &events}), engine::FloatFault);
+  EXPECT_THROW(engine::RunAlmanac(Input(55, 37, -3, 1, 1, 2000000), lines, {.Events = &events}), platform::FloatFault);
   EXPECT_TRUE(events.Crossings.empty());
   EXPECT_EQ(events.Summary, engine::DaySummary::None);
 }
@@ -147,8 +138,8 @@ TEST(RunAlmanac, FaultLeavesTheHeaderInTheList) {
     try {
       engine::RunAlmanac(Input(55, 37, -3, 1, 1, year), lines);
       FAIL() << "no fault";
-    } catch (const engine::FloatFault& fault) {
-      EXPECT_STREQ(fault.what(), engine::kInvalidOperation);
+    } catch (const platform::FloatFault& fault) {
+      EXPECT_STREQ(fault.what(), platform::kInvalidOperation);
     }
     EXPECT_EQ(lines, Lines{"Широта: 55 Долгота: 37 Зона: -3 Дата: 1/1/" + std::to_string(year)});
   }
@@ -166,7 +157,7 @@ TEST(RunAlmanac, WildValuesEndInABlockOrAFault) {
     try {
       engine::RunAlmanac(input, lines);
       EXPECT_EQ(lines.back(), "");
-    } catch (const engine::FloatFault&) {
+    } catch (const platform::FloatFault&) {
       EXPECT_FALSE(lines.empty());
     }
   }

@@ -33,9 +33,10 @@ TEST(Calendar, GivesTheJulianDayOfTheDate) {
 }
 
 TEST(Calendar, WrapsItsIntegerProductsLikeThirtyTwoBitArithmetic) {
-  // 367 * 5852000 = 2147684000 wraps to -2147283296; the day count follows it.
+  // 367 * 5852000 = 2147684000 wraps to -2147283296; the day count follows it:
+  // 2 + (30 - 10241000 + 1 - 43890 + 1721027) - 2147283296, less one for the fraction.
   const engine::DayNumber n = engine::Calendar(1, 1, 5852000);
-  EXPECT_LT(n.JulianDay, 0);
+  EXPECT_EQ(n.JulianDay, -2155847127);
   EXPECT_EQ(n.DayFraction, 0.5);
 }
 

@@ -29,6 +29,32 @@ TEST(AzimuthText, RoundsTheExactValueToTheNearestTenth) {
   }
 }
 
+TEST(EventLineOf, FormsTheLineFromTheValues) {
+  const struct {
+    const char* name;
+    engine::HorizonCrossing event;
+    const char* line;
+  } rows[] = {
+      {"rising, one-digit hour",
+       {engine::CrossingKind::Rise, 6, 31, 88.2},
+       "Восход солнца в  6:31, азимут 88.2"},
+      {"setting, three-digit azimuth",
+       {engine::CrossingKind::Set, 18, 48, 272.1},
+       "Заход солнца в 18:48, азимут 272.1"},
+      {"level crossing has no prefix", {engine::CrossingKind::Level, 12, 5, 180.04}, "12: 5, азимут 180.0"},
+      {"last half minute of the scan",
+       {engine::CrossingKind::Set, 24, 0, 272.1},
+       "Заход солнца в 24: 0, азимут 272.1"},
+      {"negative hour and minute as they come",
+       {engine::CrossingKind::Rise, -1, -59, 7.45},
+       "Восход солнца в -1:-59, азимут  7.5"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(engine::EventLineOf(row.event), row.line);
+  }
+}
+
 TEST(PadLeft, RightAlignsAndWidensWhenNeeded) {
   EXPECT_EQ(engine::PadLeft(6, 2), " 6");
   EXPECT_EQ(engine::PadLeft(0, 2), " 0");

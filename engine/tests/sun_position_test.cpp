@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "day_number.h"
-#include "float_fault.h"
+#include "platform/float_fault.h"
 #include "sidereal_time.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST(PosOfSun, RightAscensionIsNotReducedToOneTurn) {
 }
 
 TEST(PosOfSun, FaultsFarFromTheEpoch) {
-  EXPECT_THROW(engine::PosOfSun(-1.1e8, -1.1e8 / 36525 + 1), engine::FloatFault);
+  EXPECT_THROW(engine::PosOfSun(-1.1e8, -1.1e8 / 36525 + 1), platform::FloatFault);
 }
 
 struct SiderealCase {
@@ -54,9 +54,8 @@ TEST(GetTimeZone, GivesTheSiderealAngleAtTheScanStart) {
 }
 
 TEST(GetTimeZone, NegativeFractionGivesOneTurnLess) {
-  const double angle = engine::GetTimeZone(0.5, -0.5, 0);
-  EXPECT_LT(angle, 0);
-  EXPECT_GT(angle, -6.283185307179586);
+  // S = (8640184.813 * 0.5 / 36525 + 24110.5 - 86636.6 / 2) / 86400 = -0.220943..., kept negative.
+  ExpectTenDigits(engine::GetTimeZone(0.5, -0.5, 0), -1.388229238);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST(SettingsKilledWhileSaving, HoldTheOldOrTheNewBytes) {
     // A temporary left by the killed save is in nobody's way, and the next save removes it.
     ASSERT_TRUE(platform::WriteProfileString(file, "main", "long", "7"));
     EXPECT_TRUE(ReadBytes(file) == platform::UpdateProfileText(left, "main", "long", "7"));
-    EXPECT_EQ(FileNamesIn(folder.path()), std::vector<std::string>{"config.txt"});
+    EXPECT_EQ(FileNamesIn(folder.Path()), std::vector<std::string>{"config.txt"});
   }
 }
 

@@ -7,7 +7,8 @@
 #include <sstream>
 
 #include "constants.h"
-#include "extended_real.h"
+#include "platform/degree.h"
+#include "platform/extended_arithmetic.h"
 #include "testing/program_run.h"
 
 namespace {
@@ -185,7 +186,7 @@ TEST(AlmanacCli, JsonIsOneArrayWithAnObjectADay) {
 TEST(AlmanacCli, JsonNamesTheDefaultHorizonByTheEnginesConstant) {
   const CliResult result = RunCli({"--format", "json", "55", "37", "-3", "21", "3", "2000"});
   const double degrees = nlohmann::json::parse(result.out).at(0).at("zenith").get<double>();
-  EXPECT_EQ(engine::Store(degrees * engine::kDegree), engine::kHorizonZenith);
+  EXPECT_EQ(platform::Store(degrees * platform::Extended(platform::kDegree)), engine::kHorizonZenith);
 }
 
 TEST(AlmanacCli, FaultInASeriesPrintsWhatWasComplete) {
@@ -275,8 +276,9 @@ TEST(AlmanacCli, HelpPrintsTheUsageAndTheOptions) {
   const CliResult result = RunCli({"--help"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out.rfind("usage: tavrel-cli", 0), 0u);
-  for (const char* option :
-       {"--days", "--format csv", "--format json", "--twilight", "--zenith", "--encoding"}) {
+  for (const char* option : {"--days", "--format csv", "--format json", "--twilight", "--zenith",
+                             "--encoding", "the field's minimum (0, 0, 0, 1, 1, 1997)",
+                             "from the date, 1 to 100000 (a real Gregorian date from 1583 on)"}) {
     SCOPED_TRACE(option);
     EXPECT_NE(result.out.find(option), std::string::npos);
   }

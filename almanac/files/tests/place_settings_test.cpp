@@ -37,7 +37,9 @@ TEST(PlaceSettings, LoadsTheKeysWithTheirPairing) {
 TEST(PlaceSettings, MissingFileGivesZeros) {
   TemporaryFolder folder;
   const tavrel::PlaceTexts place = tavrel::LoadPlace(folder / "config.txt");
-  EXPECT_EQ(place.Latitude + place.Longitude + place.Zone, "000");
+  EXPECT_EQ(place.Latitude, "0");
+  EXPECT_EQ(place.Longitude, "0");
+  EXPECT_EQ(place.Zone, "0");
 }
 
 TEST(PlaceSettings, SavesTheThreeKeysInOrder) {

@@ -29,7 +29,7 @@ TEST(ResultsFile, ReportsWhatWentWrong) {
   TemporaryFolder folder;
   std::filesystem::create_directory(folder / "DATA.TXT");
   EXPECT_EQ(ErrorOf(folder / "DATA.TXT", {"x"}), "Не могу создать файл " + (folder / "DATA.TXT").string());
-  EXPECT_EQ(ErrorOf("DATA.TXT/inside", {"x"}).rfind("Не могу создать файл DATA.TXT/inside", 0), 0u);
+  EXPECT_EQ(ErrorOf("DATA.TXT/inside", {"x"}), "Не могу создать файл DATA.TXT/inside");
   EXPECT_EQ(ErrorOf("/dev/full", {"x"}), "Ошибка записи потока");
 }
 

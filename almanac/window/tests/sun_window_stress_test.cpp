@@ -11,7 +11,7 @@
 
 #include "almanac_run.h"
 #include "error_report.h"
-#include "float_fault.h"
+#include "platform/float_fault.h"
 #include "resident_memory.h"
 #include "spin_edit.h"
 #include "sun_window.h"
@@ -46,7 +46,7 @@ std::vector<std::string> FreshRun(const tavrel::TSun& window) {
   std::vector<std::string> lines;
   try {
     engine::RunAlmanac(input, lines);
-  } catch (const engine::FloatFault&) {
+  } catch (const platform::FloatFault&) {
     // The window keeps the lines made before a fault, and so does this run.
   }
   return lines;

@@ -16,9 +16,9 @@ struct Row {
   const char* sunset;
 };
 
-EstimateInput At(CalendarDate date, int lat_deg, int lat_min, const char* ns, int lon_deg, int lon_min,
+EstimateInput At(CalendarDate date, int latDeg, int latMin, const char* ns, int lonDeg, int lonMin,
                  const char* ew) {
-  return {date, lat_deg, lat_min, ns, lon_deg, lon_min, ew};
+  return {date, latDeg, latMin, ns, lonDeg, lonMin, ew};
 }
 
 const std::vector<Row>& Rows() {
@@ -72,8 +72,8 @@ TEST(EstimateSunriseSunset, GivesTheLinesOfEachCase) {
   for (const Row& row : Rows()) {
     SCOPED_TRACE(row.name);
     const SunLines lines = EstimateSunriseSunset(row.input);
-    EXPECT_EQ(lines.sunrise, row.sunrise);
-    EXPECT_EQ(lines.sunset, row.sunset);
+    EXPECT_EQ(lines.Sunrise, row.sunrise);
+    EXPECT_EQ(lines.Sunset, row.sunset);
   }
 }
 
@@ -81,11 +81,11 @@ TEST(EstimateSunriseSunset, GivesTheLinesOfEachCase) {
 TEST(EstimateSunriseSunset, RewritesFebruaryOnEveryCall) {
   const EstimateInput leap = At({1, 3, 2004}, 55, 45, "N", 37, 37, "E");
   const EstimateInput common = At({1, 3, 2003}, 55, 45, "N", 37, 37, "E");
-  const SunLines leap_lines = EstimateSunriseSunset(leap);
-  const SunLines common_lines = EstimateSunriseSunset(common);
-  EXPECT_NE(leap_lines, common_lines);
-  EXPECT_EQ(EstimateSunriseSunset(leap), leap_lines);
-  EXPECT_EQ(EstimateSunriseSunset(common), common_lines);
+  const SunLines leapLines = EstimateSunriseSunset(leap);
+  const SunLines commonLines = EstimateSunriseSunset(common);
+  EXPECT_NE(leapLines, commonLines);
+  EXPECT_EQ(EstimateSunriseSunset(leap), leapLines);
+  EXPECT_EQ(EstimateSunriseSunset(common), commonLines);
 }
 
 class LocaleGuard {

@@ -6,9 +6,9 @@
 namespace ombrin {
 
 struct CalendarDate {
-  int day;    // 1-31
-  int month;  // 1-12
-  int year;
+  int Day;    // 1-31
+  int Month;  // 1-12
+  int Year;
 
   bool operator==(const CalendarDate&) const = default;
 };
@@ -16,19 +16,19 @@ struct CalendarDate {
 // The inputs of the window: the calendar's date and the six coordinate fields,
 // degrees and minutes as the spin edits yield them, hemispheres as typed.
 struct EstimateInput {
-  CalendarDate date;
-  std::int32_t latitude_degrees;
-  std::int32_t latitude_minutes;
-  std::string latitude_hemisphere;  // only "S" makes it southern
-  std::int32_t longitude_degrees;
-  std::int32_t longitude_minutes;
-  std::string longitude_hemisphere;  // only "W" makes it western
+  CalendarDate Date;
+  std::int32_t LatitudeDegrees;
+  std::int32_t LatitudeMinutes;
+  std::string LatitudeHemisphere;  // only "S" makes it southern
+  std::int32_t LongitudeDegrees;
+  std::int32_t LongitudeMinutes;
+  std::string LongitudeHemisphere;  // only "W" makes it western
 };
 
 // The two display lines (UTF-8).
 struct SunLines {
-  std::string sunrise;
-  std::string sunset;
+  std::string Sunrise;
+  std::string Sunset;
 
   bool operator==(const SunLines&) const = default;
 };

@@ -1,8 +1,7 @@
-#include "command_line.h"
+#include "calendar_cli.h"
 
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,16 +11,16 @@ namespace {
 
 struct Row {
   const char* name;
-  std::vector<std::string_view> arguments;
+  std::vector<std::string> arguments;
   int status;
   std::string out;
   std::string err;
 };
 
-const std::string kUsageLine = std::string(kUsage) + "\n";
+const std::string kUsageLine = UsageText() + "\n";
 const std::string kInitialLines = "Восход - 07 час. 29 мин.\nЗаход   - 03 час. 13 мин.\n";
 
-TEST(RunCommandLine, AnswersEachArgumentList) {
+TEST(RunCalendarCli, AnswersEachArgumentList) {
   const std::vector<Row> rows = {
       {"day-first date", {"11.09.2003", "69", "0", "N", "32", "0", "E"}, 0, kInitialLines, ""},
       {"year-first date", {"2003-09-11", "69", "0", "N", "32", "0", "E"}, 0, kInitialLines, ""},
@@ -68,18 +67,18 @@ TEST(RunCommandLine, AnswersEachArgumentList) {
     SCOPED_TRACE(row.name);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunCommandLine(row.arguments, out, err), row.status);
+    EXPECT_EQ(RunCalendarCli(row.arguments, out, err), row.status);
     EXPECT_EQ(out.str(), row.out);
     EXPECT_EQ(err.str(), row.err);
   }
 }
 
-TEST(RunCommandLine, HelpPrintsTheUsageOnStandardOutput) {
-  for (const std::string_view option : {"--help", "-h"}) {
+TEST(RunCalendarCli, HelpPrintsTheUsageOnStandardOutput) {
+  for (const std::string option : {"--help", "-h"}) {
     SCOPED_TRACE(option);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunCommandLine({option}, out, err), 0);
+    EXPECT_EQ(RunCalendarCli({option}, out, err), 0);
     EXPECT_TRUE(out.str().starts_with(kUsageLine)) << out.str();
     EXPECT_EQ(err.str(), "");
   }

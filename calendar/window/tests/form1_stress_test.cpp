@@ -47,8 +47,8 @@ class Form1StressTest : public QObject {
     const QDate date = QDate(2003, 1, 1).addDays(last % 365);
     const ombrin::SunLines expected = ombrin::EstimateSunriseSunset(
         {{date.day(), date.month(), date.year()}, last % 80, 0, last % 2 == 0 ? "N" : "S", 32, 0, "E"});
-    QCOMPARE(form.StaticText1->text().toStdString(), expected.sunrise);
-    QCOMPARE(form.StaticText2->text().toStdString(), expected.sunset);
+    QCOMPARE(form.StaticText1->text().toStdString(), expected.Sunrise);
+    QCOMPARE(form.StaticText2->text().toStdString(), expected.Sunset);
     const long growthKb = testing_support::ResidentMemoryKb() - afterWarmUp;
     qInfo("resident memory grew by %ld kB after the warm-up", growthKb);
 #ifndef SUNRISE_SANITIZED

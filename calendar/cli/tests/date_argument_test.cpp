@@ -9,7 +9,7 @@
 namespace ombrin {
 
 void PrintTo(const CalendarDate& date, std::ostream* out) {
-  *out << date.day << '.' << date.month << '.' << date.year;
+  *out << date.Day << '.' << date.Month << '.' << date.Year;
 }
 
 namespace {

@@ -5,19 +5,14 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/gregorian_calendar.h"
+
 namespace ombrin {
 namespace {
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int month, int year) {
-  constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kLengths[month - 1];
-}
-
-// A field of only decimal digits, between min_digits and max_digits long.
-std::optional<int> Digits(std::string_view text, std::size_t min_digits, std::size_t max_digits) {
-  if (text.size() < min_digits || text.size() > max_digits) return std::nullopt;
+// A field of only decimal digits, between minDigits and maxDigits long.
+std::optional<int> Digits(std::string_view text, std::size_t minDigits, std::size_t maxDigits) {
+  if (text.size() < minDigits || text.size() > maxDigits) return std::nullopt;
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
@@ -37,8 +32,8 @@ std::optional<std::array<std::string_view, 3>> Fields(std::string_view text, cha
 }  // namespace
 
 bool IsCalendarDate(const CalendarDate& date) {
-  return date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-         date.day <= DaysInMonth(date.month, date.year);
+  return date.Year >= 1 && date.Year <= 9999 && date.Month >= 1 && date.Month <= 12 && date.Day >= 1 &&
+         date.Day <= platform::DaysInMonth(date.Month, date.Year);
 }
 
 std::optional<CalendarDate> ParseDateArgument(std::string_view text) {

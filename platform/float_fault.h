@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace engine {
+namespace platform {
 
 // A floating-point fault of the arithmetic, carrying the platform's message.
 class FloatFault : public std::runtime_error {
@@ -14,4 +14,4 @@ inline constexpr const char* kInvalidOperation = "Invalid floating point operati
 inline constexpr const char* kDivisionByZero = "Floating point division by zero";
 inline constexpr const char* kOverflow = "Floating point overflow";
 
-}  // namespace engine
+}  // namespace platform

@@ -103,8 +103,8 @@ void TForm1::Calendar1Change() {
                                                 SpinEdit2->value(),
                                                 SpinEdit4->value(),
                                                 ComboBox2->currentText().toStdString()});
-  StaticText1->setText(QString::fromStdString(lines.sunrise));
-  StaticText2->setText(QString::fromStdString(lines.sunset));
+  StaticText1->setText(QString::fromStdString(lines.Sunrise));
+  StaticText2->setText(QString::fromStdString(lines.Sunset));
 }
 
 // Only the first activation computes; coming back to the window does not.

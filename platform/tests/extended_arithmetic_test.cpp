@@ -1,0 +1,122 @@
+#include "platform/extended_arithmetic.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+template <class F>
+std::string FaultOf(F&& operation) {
+  try {
+    operation();
+  } catch (const platform::FloatFault& fault) {
+    return fault.what();
+  }
+  return "no fault";
+}
+
+TEST(ExtendedArithmetic, FaultsCarryThePlatformMessages) {
+  struct Row {
+    const char* name;
+    std::string fault;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"square root of a negative", FaultOf([] { platform::SquareRoot(-1e-30L); }),
+       platform::kInvalidOperation},
+      {"stored not-a-number",
+       FaultOf([] { platform::Store(std::numeric_limits<platform::Extended>::quiet_NaN()); }),
+       platform::kInvalidOperation},
+      {"division by exactly zero", FaultOf([] { platform::Divide(1, 0.0L); }), platform::kDivisionByZero},
+      {"stored beyond a double", FaultOf([] { platform::Store(1e309L); }), platform::kOverflow},
+      {"stored infinity",
+       FaultOf([] { platform::Store(std::numeric_limits<platform::Extended>::infinity()); }),
+       platform::kOverflow},
+      {"truncation of not-a-number",
+       FaultOf([] { platform::Trunc(std::numeric_limits<platform::Extended>::quiet_NaN()); }),
+       platform::kInvalidOperation},
+      {"square root of zero is fine", FaultOf([] { platform::SquareRoot(0.0L); }), "no fault"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.fault, row.expected);
+  }
+}
+
+// What the x87 unit's 64-bit integer store (fistp with truncation) says of x: whether it is an invalid
+// operation.
+bool X87StoreIsInvalid(long double x) {
+  std::feclearexcept(FE_INVALID);
+  long long result;
+  asm volatile("fisttpll %0" : "=m"(result) : "t"(x) : "st");
+  return std::fetestexcept(FE_INVALID) != 0;
+}
+
+TEST(ExtendedArithmetic, TruncTakesWhatTheUnitsIntegerStoreTakes) {
+  constexpr long double kTwo63 = 0x1p63L;
+  const struct {
+    const char* name;
+    long double x;
+    std::int64_t expected;  // when valid
+  } rows[] = {
+      {"toward zero from below", -2.7L, -2},
+      {"toward zero from above", 2.7L, 2},
+      {"the lowest value, -2^63, is valid", -kTwo63, std::numeric_limits<std::int64_t>::min()},
+      {"the highest value below 2^63", kTwo63 - 0.5L, std::numeric_limits<std::int64_t>::max()},
+      {"just below -2^63", -kTwo63 - 1, 0},
+      {"2^63 itself", kTwo63, 0},
+      {"infinity", std::numeric_limits<long double>::infinity(), 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const bool invalid = X87StoreIsInvalid(row.x);
+    EXPECT_EQ(FaultOf([&] { platform::Trunc(row.x); }), invalid ? platform::kInvalidOperation : "no fault");
+    if (!invalid) {
+      EXPECT_EQ(platform::Trunc(row.x), row.expected);
+    }
+  }
+  EXPECT_FALSE(X87StoreIsInvalid(-kTwo63));
+  EXPECT_TRUE(X87StoreIsInvalid(kTwo63));
+}
+
+TEST(ExtendedArithmetic, WrapsThirtyTwoBitsAndTakesSigns) {
+  EXPECT_EQ(platform::Wrap32(std::int64_t{367} * 5852000), -2147283296);
+  EXPECT_EQ(platform::Wrap32(std::int64_t{2147483647} + 9), -2147483640);
+  EXPECT_EQ(platform::SignOf(-0.0L), 0);
+  EXPECT_EQ(platform::SignOf(-1e-4000L), -1);
+  EXPECT_EQ(platform::SignOf(1e-4000L), 1);
+}
+
+TEST(ExtendedArithmetic, StoreRoundsExtendedToDouble) {
+  const platform::Extended third = platform::Extended(1) / 3;
+  EXPECT_EQ(platform::Store(third), 1.0 / 3);
+  EXPECT_NE(static_cast<long double>(platform::Store(third)), third);
+}
+
+TEST(ExtendedArithmetic, X87TranscendentalsAgreeWithTheLibrary) {
+  for (const long double x : {0.5L, -1.25L, 3.0L, 100.0L}) {
+    SCOPED_TRACE(static_cast<double>(x));
+    EXPECT_NEAR(static_cast<double>(platform::Sin(x)), std::sin(static_cast<double>(x)), 1e-15);
+    EXPECT_NEAR(static_cast<double>(platform::Cos(x)), std::cos(static_cast<double>(x)), 1e-15);
+    EXPECT_EQ(platform::SinCos(x).Sin, platform::Sin(x));
+    EXPECT_EQ(platform::SinCos(x).Cos, platform::Cos(x));
+    EXPECT_NEAR(static_cast<double>(platform::ArcTan(x)), std::atan(static_cast<double>(x)), 1e-15);
+    EXPECT_EQ(platform::ArcTan(x), platform::ArcTan2(x, 1));
+  }
+}
+
+// The estimate of Ombrin has always taken the C library's functions; they are kept to the bit.
+TEST(ExtendedArithmetic, LibraryFunctionsAreTheCLibrarysOwn) {
+  for (const long double x : {0.5L, -1.25L, 3.0L, 100.0L, 1e6L}) {
+    SCOPED_TRACE(static_cast<double>(x));
+    EXPECT_EQ(platform::LibrarySin(x), sinl(x));
+    EXPECT_EQ(platform::LibraryTan(x), tanl(x));
+    EXPECT_EQ(platform::ArcTan2(platform::Abs(x), -x), atan2l(fabsl(x), -x));
+  }
+}
+
+}  // namespace
