@@ -8,6 +8,7 @@
 #include "platform/extended_arithmetic.h"
 #include "sidereal_time.h"
 #include "sun_position.h"
+#include "transit.h"
 
 namespace engine {
 namespace {
@@ -56,15 +57,19 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list) {
 }
 
 void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const AlmanacOptions& options) {
+  // Whole values convert to doubles exactly, so the input's own run keeps its bits.
+  const RealPlace place = options.Place.value_or(RealPlace{static_cast<double>(input.Latitude.Value),
+                                                           static_cast<double>(input.Longitude.Value),
+                                                           static_cast<double>(input.Zone.Value)});
   AlmanacState s;
-  s.LatitudeDeg = input.Latitude.Value;
-  s.ZoneHours = input.Zone.Value;
+  s.LatitudeDeg = place.LatitudeDeg;
+  s.ZoneHours = place.ZoneHours;
   s.DayOfMonth = input.Day.Value;
   s.Month = input.Month.Value;
   s.Year = input.Year.Value;
   list.push_back(HeaderLine(input));
 
-  s.LongitudeTurns = Store(Extended(input.Longitude.Value) / 360);
+  s.LongitudeTurns = Store(Extended(place.LongitudeDeg) / 360);
   s.ZoneDays = Store(Extended(s.ZoneHours) / 24);
   PlaceSunForTheDay(s);
 
@@ -94,7 +99,10 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
     scan.Alt0 = scan.Alt2;
   }
   OutInform(scan, list);
-  if (options.Events) options.Events->Summary = SummaryOf(scan);
+  if (options.Events) {
+    options.Events->Summary = SummaryOf(scan);
+    options.Events->TransitHour = TransitHour(scan.SiderealAngle, s.RAStart, s.DeltaRA);
+  }
   list.emplace_back();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,9 @@ struct AlmanacInput {
 
 // Every number of one run.
 struct AlmanacState {
-  std::int32_t LatitudeDeg = 0;
+  double LatitudeDeg = 0;
   double LongitudeTurns = 0;
-  std::int32_t ZoneHours = 0;
+  double ZoneHours = 0;
   double ZoneDays = 0;
   double DayOfMonth = 0;
   std::int32_t Month = 0;
@@ -50,6 +51,17 @@ struct AlmanacState {
 struct DayEvents {
   std::vector<HorizonCrossing> Crossings;
   DaySummary Summary = DaySummary::None;
+  // Hours from the scan's start to the sun's first upper transit at or after it.
+  double TransitHour = 0;
+};
+
+// A place and zone in real numbers, which replace the whole values of the
+// input's latitude, longitude and zone in the computation; the header still
+// shows the input's texts.
+struct RealPlace {
+  double LatitudeDeg = 0;   // north positive
+  double LongitudeDeg = 0;  // east positive
+  double ZoneHours = 0;     // hours local clock time lags universal time: the scan starts at this universal hour
 };
 
 struct AlmanacOptions {
@@ -58,6 +70,7 @@ struct AlmanacOptions {
   double HorizonZenith = kHorizonZenith;
   // When set, receives each event and the summary together with its line.
   DayEvents* Events = nullptr;
+  std::optional<RealPlace> Place = std::nullopt;
 };
 
 // "Широта: 55 Долгота: 37 Зона: -3 Дата: 21/3/2000", of the fields' texts as shown.
