@@ -62,10 +62,10 @@ TEST(RealPlace, FractionsMoveTheEvents) {
       {"Moscow's longitude",
        {55.7558, 37.6173, -3},
        {"Восход солнца в  6:29, азимут 88.2", "Заход солнца в 18:46, азимут 272.2", ""}},
-      // Kolkata at +05:30: the scan starts at 18:30 universal time of the day before.
+      // Kolkata at +05:30, 5.9 degrees east of its zone's meridian: 23 minutes before 6 and 18 o'clock.
       {"half-hour zone",
        {22.5333, 88.3667, -5.5},
-       {"Восход солнца в  6:15, азимут 89.8", "Заход солнца в 18:22, азимут 270.2", ""}},
+       {"Восход солнца в  5:40, азимут 89.4", "Заход солнца в 17:48, азимут 270.9", ""}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -85,9 +85,9 @@ TEST(RealPlace, TransitIsHalfwayBetweenRisingAndSetting) {
       {"Greenwich in January", Input(0, 0, 0, 1, 1, 2000), 12 + 3.3 / 60},
       // Rising 6:31, setting 18:48.
       {"equinox", Input(55, 37, -3, 21, 3, 2000), 12 + 39.5 / 60},
-      // 12:00 mean time at 180 degrees east is 0:00 universal time; +14 at 180 degrees puts the transit near
+      // Mean noon at 180 degrees east is 0:00 universal time, 14:00 at +14; equation of time +16.4 minutes.
       // 2 o'clock.
-      {"far east of its zone", Input(0, 180, -14, 1, 11, 2026), 2 - 16.4 / 60},
+      {"far from its zone's meridian", Input(0, 180, -14, 1, 11, 2026), 14 - 16.4 / 60},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
