@@ -74,7 +74,7 @@ TEST(RealPlace, FractionsMoveTheEvents) {
   }
 }
 
-TEST(RealPlace, TransitIsHalfwayBetweenRisingAndSetting) {
+TEST(RealPlace, TransitIsWhenTheSunCrossesTheMeridian) {
   const struct {
     const char* name;
     engine::AlmanacInput input;
@@ -86,7 +86,6 @@ TEST(RealPlace, TransitIsHalfwayBetweenRisingAndSetting) {
       // Rising 6:31, setting 18:48.
       {"equinox", Input(55, 37, -3, 21, 3, 2000), 12 + 39.5 / 60},
       // Mean noon at 180 degrees east is 0:00 universal time, 14:00 at +14; equation of time +16.4 minutes.
-      // 2 o'clock.
       {"far from its zone's meridian", Input(0, 180, -14, 1, 11, 2026), 14 - 16.4 / 60},
   };
   for (const auto& row : rows) {
