@@ -10,15 +10,13 @@
 #include "day_table.h"
 #include "gregorian_date.h"
 #include "integer_text.h"
+#include "place_cli.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
 #include "results_text.h"
 
 namespace tavrel {
 namespace {
-
-// engine::kHorizonZenith in degrees, as the json names the default horizon.
-constexpr double kHorizonZenithDegrees = 90.833;
 
 // A field's text as typed, and the value the window's field would yield for it.
 engine::InputField FieldOf(const std::string& text, const platform::SpinLimits& limits) {
@@ -115,16 +113,24 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
     return 0;
   }
 
+  // The default horizon is the engine's own constant, not 90.833 degrees converted here.
+  const double zenith = options.ZenithDegrees
+                            ? platform::Store(*options.ZenithDegrees * platform::Extended(platform::kDegree))
+                            : engine::kHorizonZenith;
+  if (options.Place.AnyGiven()) {
+    try {
+      return RunPlaceAlmanac(options, zenith, out, err);
+    } catch (const PlaceError& error) {
+      return Usage(err, error.what());
+    }
+  }
+
   engine::AlmanacInput input = InputOf(options);
   GregorianDate date{input.Day.Value, input.Month.Value, input.Year.Value};
   if (options.Days > 1 && !SeriesFits(date, options.Days)) {
     return Usage(err,
                  "--days needs a real Gregorian date from " + std::to_string(engine::kGregorianYear) + " on");
   }
-  // The default horizon is the engine's own constant, not 90.833 degrees converted here.
-  const double zenith = options.ZenithDegrees
-                            ? platform::Store(*options.ZenithDegrees * platform::Extended(platform::kDegree))
-                            : engine::kHorizonZenith;
   DayPrinter printer(options, out);
   for (int k = 0; k < options.Days; ++k) {
     if (options.Days > 1) {

@@ -46,10 +46,22 @@ std::optional<double> ParseZenith(const std::string& text) {
   return degrees;
 }
 
+// Where a place option's text goes; the place mode reads it.
+std::optional<std::string>* PlaceTextOf(const std::string& name, PlaceTexts& place) {
+  if (name == "--lat") return &place.Latitude;
+  if (name == "--lon") return &place.Longitude;
+  if (name == "--tz") return &place.Zone;
+  if (name == "--utc-offset") return &place.UtcOffset;
+  if (name == "--date") return &place.Date;
+  return nullptr;
+}
+
 // Stores the value of option `name` in `options`; returns what was wrong, or nothing.
 std::optional<std::string> ApplyOption(const std::string& name, const std::string& value,
                                        CliOptions& options) {
-  if (name == "--days") {
+  if (auto* text = PlaceTextOf(name, options.Place)) {
+    *text = value;
+  } else if (name == "--days") {
     const auto days = ParseDays(value);
     if (!days) {
       return "--days takes a whole number from " + std::to_string(kMinDays) + " to " +
@@ -77,7 +89,8 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
 }
 
 bool TakesAValue(const std::string& name) {
-  return name == "--days" || name == "--encoding" || name == "--format" || name == "--twilight" ||
+  PlaceTexts place;
+  return PlaceTextOf(name, place) || name == "--days" || name == "--encoding" || name == "--format" || name == "--twilight" ||
          name == "--zenith";
 }
 
@@ -131,6 +144,10 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
       horizonOption = name;
     }
     if (const auto error = ApplyOption(name, value, options)) return Failure(*error);
+  }
+  if (options.Place.AnyGiven()) {
+    if (!fields.empty()) return Failure("the place options and the six field texts exclude each other");
+    return {options, ""};
   }
   if (fields.size() != options.FieldTexts.size()) return Failure("six field texts are needed");
   for (std::size_t k = 0; k < fields.size(); ++k) options.FieldTexts[k] = fields[k];

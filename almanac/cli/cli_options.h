@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "almanac/cli/place_options.h"
+
 namespace tavrel {
 
 enum class OutputEncoding { Utf8, Cp1251 };
@@ -20,6 +22,8 @@ struct CliOptions {
   bool Help = false;
   // The texts of latitude, longitude, zone, day, month and year, as typed.
   std::array<std::string, 6> FieldTexts;
+  // The place mode's options instead of the six texts.
+  PlaceTexts Place;
 };
 
 struct CliParse {
@@ -30,6 +34,9 @@ struct CliParse {
 // How many days --days may ask for.
 inline constexpr int kMinDays = 1;
 inline constexpr int kMaxDays = 100000;
+
+// engine::kHorizonZenith in degrees, as the json names the default horizon.
+inline constexpr double kHorizonZenithDegrees = 90.833;
 
 // Reads the arguments after the program name. Only "--" words are options:
 // "-3" or "-" is a field's text.

@@ -1,0 +1,74 @@
+#include "almanac/cli/place_cli.h"
+
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "almanac/cli/angle_text.h"
+#include "almanac/cli/place_options.h"
+#include "almanac/cli/place_table.h"
+#include "almanac/files/results_text.h"
+#include "engine/constants.h"
+#include "engine/float_fault.h"
+
+namespace tavrel {
+namespace {
+
+void PrintDay(const PlaceDay& day, const PlaceColumns& columns, const CliOptions& options, std::ostream& out,
+              bool first) {
+  switch (options.Format) {
+    case OutputFormat::Text: {
+      const std::vector<std::string> lines = PlaceTextLines(day);
+      if (options.Encoding == OutputEncoding::Cp1251) {
+        out << EncodeResultLines(lines);
+      } else {
+        for (const std::string& line : lines) out << line << '\n';
+      }
+      break;
+    }
+    case OutputFormat::Csv:
+      out << PlaceCsvRows(day, columns);
+      break;
+    case OutputFormat::Json:
+      out << (first ? "\n" : ",\n") << PlaceJsonDay(day, columns);
+      break;
+  }
+}
+
+}  // namespace
+
+int RunPlaceAlmanac(const CliOptions& options, double horizonZenith, std::ostream& out, std::ostream& err) {
+  const PlaceRequest request = ResolvePlace(options.Place, std::chrono::system_clock::now());
+  const PlaceQuery query{request.LatitudeDeg,
+                         request.LongitudeDeg,
+                         request.Clock,
+                         horizonZenith,
+                         DegreesText(request.LatitudeDeg),
+                         DegreesText(request.LongitudeDeg),
+                         request.Clock.Name()};
+  const PlaceColumns columns{query.LatitudeText,
+                             query.LongitudeText,
+                             query.ZoneText,
+                             nlohmann::json(options.ZenithDegrees.value_or(kHorizonZenithDegrees)).dump(),
+                             options.ZenithDegrees.has_value(),
+                             request.FromZoneTable};
+
+  if (options.Format == OutputFormat::Csv) out << PlaceCsvHeaderRow();
+  if (options.Format == OutputFormat::Json) out << '[';
+  int status = 0;
+  for (int k = 0; k < options.Days; ++k) {
+    try {
+      PrintDay(AlmanacOfPlaceDay(query, date::sys_days{request.First} + date::days(k)), columns, options, out,
+               k == 0);
+    } catch (const engine::FloatFault& fault) {
+      err << fault.what() << '\n';
+      status = 1;
+      break;
+    }
+  }
+  if (options.Format == OutputFormat::Json) out << "\n]\n";
+  out.flush();
+  return status;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <date/date.h>
+
+#include "almanac/cli/zone_clock.h"
+#include "engine/almanac_run.h"
+
+namespace tavrel {
+
+// An instant to the minute with the zone's offset from UTC at it.
+struct ClockInstant {
+  date::sys_seconds Instant;
+  std::chrono::minutes Offset;  // local clock time minus UTC
+};
+
+// A rising or setting within a local day.
+struct PlaceEvent {
+  // Hour and Minute: the clock time since the local midnight of the offset the scan ran at, as the line shows
+  // it.
+  engine::HorizonCrossing Crossing;
+  std::string Line;  // as the almanac's list shows it
+  ClockInstant At;
+};
+
+// One local day of a place: every event from its first instant to the next
+// day's, each once, whatever the clocks do in between.
+struct PlaceDay {
+  date::year_month_day Date;
+  std::string Header;  // the almanac's header line
+  std::vector<PlaceEvent> Events;
+  engine::DaySummary Summary = engine::DaySummary::None;
+  std::optional<ClockInstant> Noon;  // the sun's upper transit within the day
+  // From the rising to the setting when the day has one of each in that
+  // order; 0 when the sun stays down, 1440 when it stays up; else empty.
+  std::optional<int> DayLengthMinutes;
+};
+
+// A place with its clock, as the almanac of its days needs it.
+struct PlaceQuery {
+  double LatitudeDeg = 0;   // north positive
+  double LongitudeDeg = 0;  // east positive
+  ZoneClock Clock{std::chrono::minutes(0)};
+  double HorizonZenith = 0;  // of the sun's centre at the events, radians
+  // The header's texts of the latitude, longitude and zone.
+  std::string LatitudeText;
+  std::string LongitudeText;
+  std::string ZoneText;
+};
+
+// The almanac of one local date. A stretch of the day with one offset takes
+// its events and transit from the engine's scan of that date at that offset,
+// which covers the stretch because the stretch's clock times all fall on the
+// date; so a day without a change of the clocks is exactly the scan at its
+// offset. Throws engine::FloatFault as the engine does.
+PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day);
+
+}  // namespace tavrel

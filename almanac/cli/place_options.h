@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <date/date.h>
+
+#include "almanac/cli/zone_clock.h"
+
+namespace tavrel {
+
+// The place options as typed, each empty when not given.
+struct PlaceTexts {
+  std::optional<std::string> Latitude;   // --lat
+  std::optional<std::string> Longitude;  // --lon
+  std::optional<std::string> Zone;       // --tz
+  std::optional<std::string> UtcOffset;  // --utc-offset
+  std::optional<std::string> Date;       // --date
+
+  bool AnyGiven() const { return Latitude || Longitude || Zone || UtcOffset || Date; }
+};
+
+// What is wrong with the place options, as one line for the user.
+class PlaceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A place, its clock and the first local date of the days asked for.
+struct PlaceRequest {
+  double LatitudeDeg = 0;      // north positive
+  double LongitudeDeg = 0;     // east positive
+  bool FromZoneTable = false;  // the zone's own place from zone1970.tab
+  ZoneClock Clock{std::chrono::minutes(0)};
+  date::year_month_day First;
+};
+
+// The first year --date takes: the calendar's first Gregorian year. Four digits end it at 9999.
+inline constexpr int kFirstPlaceYear = 1583;
+
+// Reads the place options: --lat and --lon, or the place of --tz from the
+// zone table; the clock of --tz, of --utc-offset or the system's local zone;
+// --date or today on that clock at `now`. Throws PlaceError naming what is wrong.
+PlaceRequest ResolvePlace(const PlaceTexts& texts, std::chrono::system_clock::time_point now);
+
+}  // namespace tavrel

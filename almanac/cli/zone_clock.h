@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <date/tz.h>
+
+namespace tavrel {
+
+// A stretch of time [Start, End) with one offset from UTC.
+struct ClockStretch {
+  date::sys_seconds Start;
+  date::sys_seconds End;
+  std::chrono::minutes Offset;  // local clock time minus UTC
+};
+
+// The clock of a place: a fixed offset from UTC, or a zone of the system's
+// time zone database with its changes of the clocks.
+class ZoneClock {
+ public:
+  explicit ZoneClock(std::chrono::minutes fixedOffset);
+  explicit ZoneClock(const date::time_zone* zone);
+
+  // The zone's name, or the fixed offset as ISO 8601 writes it ("+05:30").
+  std::string Name() const;
+  std::chrono::minutes OffsetAt(date::sys_seconds instant) const;
+  // The first instant of a local date: its midnight, or where a change of the
+  // clocks that skips that midnight ends.
+  date::sys_seconds DayStart(date::local_days day) const;
+  // [start, end) cut where the offset changes.
+  std::vector<ClockStretch> Stretches(date::sys_seconds start, date::sys_seconds end) const;
+  date::local_days Today(std::chrono::system_clock::time_point now) const;
+
+ private:
+  const date::time_zone* zone_ = nullptr;
+  std::chrono::minutes fixedOffset_{0};
+};
+
+// "+05:30", "-03:30", "+14" or "-14:00": an offset within 14 hours of UTC, minutes below 60.
+std::optional<std::chrono::minutes> UtcOffsetOf(std::string_view text);
+
+// "+05:30", "-03:30", "+00:00".
+std::string UtcOffsetText(std::chrono::minutes offset);
+
+// The zone of that name in the system's database (links included), or null.
+const date::time_zone* ZoneNamed(std::string_view name);
+
+// The system's local zone: the one TZ names when it is set, otherwise the
+// system's own. Null when TZ names no zone of the database or the system has none.
+const date::time_zone* LocalZone();
+
+}  // namespace tavrel

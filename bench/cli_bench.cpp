@@ -1,0 +1,47 @@
+// The command line's cost by output form: the same days as text, csv and json,
+// for the six field texts and for a place with a named zone.
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "almanac/cli/almanac_cli.h"
+
+namespace {
+
+constexpr const char* kDays = "1000";
+
+// Counts what it is given and keeps nothing, as a redirect to /dev/null does.
+class NullBuffer : public std::streambuf {
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+  int overflow(int c) override { return c; }
+};
+
+void RunCli(benchmark::State& state, std::vector<std::string> args) {
+  NullBuffer buffer;
+  std::ostream out(&buffer);
+  std::ostream err(&buffer);
+  for (auto _ : state) benchmark::DoNotOptimize(tavrel::RunAlmanacCli(args, out, err));
+  state.SetItemsProcessed(state.iterations() * std::stoll(kDays));
+}
+
+void BM_FieldTexts(benchmark::State& state, const char* format) {
+  RunCli(state, {"--days", kDays, "--format", format, "55", "37", "-3", "1", "1", "2000"});
+}
+
+void BM_PlaceInZone(benchmark::State& state, const char* format) {
+  RunCli(state, {"--days", kDays, "--format", format, "--lat", "52.52", "--lon", "13.405", "--tz",
+                 "Europe/Berlin", "--date", "2000-01-01"});
+}
+
+BENCHMARK_CAPTURE(BM_FieldTexts, text, "text");
+BENCHMARK_CAPTURE(BM_FieldTexts, csv, "csv");
+BENCHMARK_CAPTURE(BM_FieldTexts, json, "json");
+BENCHMARK_CAPTURE(BM_PlaceInZone, text, "text");
+BENCHMARK_CAPTURE(BM_PlaceInZone, csv, "csv");
+BENCHMARK_CAPTURE(BM_PlaceInZone, json, "json");
+
+}  // namespace
