@@ -139,17 +139,20 @@ TEST(PlaceCli, EachLocalDayHasItsEventsOnTheZonesClock) {
 TEST(PlaceCli, ACrossingAtTheChangeOfTheClocksCountsOnce) {
   const struct {
     const char* name;
+    const char* zone;
     const char* date;
-  } rows[] = {{"spring", "2026-03-29"}, {"autumn", "2026-10-25"}};
+    int fromCentidegrees;  // of longitude, the sweep's ends
+    int toCentidegrees;
+  } rows[] = {{"spring", "Europe/Berlin", "2026-03-29", 7400, 7800},
+              {"autumn", "Europe/Berlin", "2026-10-25", 6800, 7200},
+              {"half an hour back", "Australia/Lord_Howe", "2026-04-05", -13600, -13400}};
   for (const auto& row : rows) {
-    // At 75 degrees east the sun rises near 1:00 universal time, when Berlin's clocks change.
-    for (int centidegrees = 7400; centidegrees <= 7800; centidegrees += 2) {
-      const std::string longitude = std::to_string(centidegrees / 100) + "." +
-                                    std::to_string(centidegrees % 100 / 10) +
-                                    std::to_string(centidegrees % 10);
+    // There the sun rises within the sweep at the moment the clocks change.
+    for (int centidegrees = row.fromCentidegrees; centidegrees <= row.toCentidegrees; centidegrees += 2) {
+      const std::string longitude = std::to_string(centidegrees / 100.0);
       SCOPED_TRACE(std::string(row.name) + " at " + longitude);
       const CliResult result =
-          RunCli(Json({"--lat", "0", "--lon", longitude, "--tz", "Europe/Berlin", "--date", row.date}));
+          RunCli(Json({"--lat", "0", "--lon", longitude, "--tz", row.zone, "--date", row.date}));
       ASSERT_EQ(result.status, 0);
       const auto events = nlohmann::json::parse(result.out).at(0).at("events");
       ASSERT_EQ(events.size(), 2u);
