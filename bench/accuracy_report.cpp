@@ -13,13 +13,18 @@
 #include <libnova/utility.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "almanac/cli/place_day.h"
+#include "almanac/cli/zone_places.h"
 #include "almanac_run.h"
 
 namespace {
@@ -311,6 +316,145 @@ std::vector<Row> MeasureTheBands() {
   return rows;
 }
 
+// The place mode: the zones of zone1970.tab at their own places, with their
+// changes of the clocks, on random dates up to the last year of known rules.
+constexpr int kPlaceDaysPerZone = 40;
+constexpr int kLastZoneRuleYear = 2037;
+
+struct ZoneSample {
+  std::string Name;
+  tavrel::ZonePlace Place;
+};
+
+std::vector<ZoneSample> ZonesOfTheTable() {
+  std::ifstream file("/usr/share/zoneinfo/zone1970.tab");
+  std::ostringstream text;
+  text << file.rdbuf();
+  const std::string table = text.str();
+  std::vector<ZoneSample> zones;
+  std::istringstream lines(table);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string codes, coordinates, name;
+    std::getline(fields, codes, '\t');
+    std::getline(fields, coordinates, '\t');
+    std::getline(fields, name, '\t');
+    if (const auto place = tavrel::PlaceOfZoneIn(table, name)) zones.push_back({name, *place});
+  }
+  return zones;
+}
+
+double JulianDayOf(date::sys_seconds instant) {
+  return 2440587.5 + static_cast<double>(instant.time_since_epoch().count()) / 86400;
+}
+
+struct PlaceCounts {
+  RowCounts Events;
+  std::vector<double> NoonDifferences;  // Tavrel - libnova, minutes
+};
+
+// Compares one local day: events as minutes since the day's first instant.
+void MeasurePlaceDay(const ZoneSample& zone, const date::time_zone* tz, date::year_month_day day, PlaceCounts& counts) {
+  const tavrel::PlaceQuery query{zone.Place.LatitudeDeg, zone.Place.LongitudeDeg, tavrel::ZoneClock(tz),
+                                 engine::kHorizonZenith, "", "", ""};
+  const tavrel::PlaceDay place = tavrel::AlmanacOfPlaceDay(query, day);
+  const date::local_days local{date::sys_days{day}.time_since_epoch()};
+  const date::sys_seconds start = query.Clock.DayStart(local);
+  const date::sys_seconds end = query.Clock.DayStart(local + date::days(1));
+  const auto minutesSince = [&](date::sys_seconds instant) {
+    return static_cast<double>((instant - start).count()) / 60;
+  };
+  std::vector<Event> almanac;
+  for (const tavrel::PlaceEvent& event : place.Events) {
+    const EventKind kind = event.Crossing.Kind == engine::CrossingKind::Rise  ? EventKind::Rise
+                           : event.Crossing.Kind == engine::CrossingKind::Set ? EventKind::Set
+                                                                              : EventKind::Other;
+    almanac.push_back({kind, minutesSince(event.At.Instant)});
+  }
+  ln_lnlat_posn observer{zone.Place.LongitudeDeg, zone.Place.LatitudeDeg};
+  const double first = JulianDayOf(start);
+  const double dayLength = (end - start).count() / 86400.0;
+  std::vector<Event> libnova;
+  std::optional<double> libnovaNoon;
+  for (int k = -1; k <= 1; ++k) {
+    ln_rst_time rst{};
+    const int circumpolar = SolarRstOfDate(first + k, &observer, &rst);
+    if (circumpolar == 0) {
+      for (const auto& [kind, time] : {std::pair{EventKind::Rise, rst.rise}, {EventKind::Set, rst.set}}) {
+        if (time >= first + k && time < first + k + 1) libnova.push_back({kind, (time - first) * kMinutesPerDay});
+      }
+    }
+    if (rst.transit >= first && rst.transit < first + dayLength) libnovaNoon = (rst.transit - first) * kMinutesPerDay;
+  }
+  // Only libnova's events within the local day count as missed by Tavrel.
+  for (Event& event : libnova) {
+    if (event.Minutes > dayLength * kMinutesPerDay) event.Minutes = -1e9;
+  }
+  Match(almanac, libnova, counts.Events);
+  ++counts.Events.Days;
+  if (place.Noon && libnovaNoon) counts.NoonDifferences.push_back(minutesSince(place.Noon->Instant) - *libnovaNoon);
+}
+
+void PrintPlaceMode() {
+  const std::vector<ZoneSample> zones = ZonesOfTheTable();
+  PlaceCounts upToSixty;
+  PlaceCounts beyondSixty;
+  std::seed_seq seed{kSeed, std::uint64_t{1000}};
+  std::mt19937_64 random(seed);
+  const auto firstDay = date::sys_days{date::year(kFirstYear) / 1 / 1}.time_since_epoch().count();
+  const auto lastDay = date::sys_days{date::year(kLastZoneRuleYear) / 12 / 31}.time_since_epoch().count();
+  for (const ZoneSample& zone : zones) {
+    const date::time_zone* tz = date::locate_zone(zone.Name);
+    PlaceCounts& counts = std::fabs(zone.Place.LatitudeDeg) <= 60 ? upToSixty : beyondSixty;
+    for (int k = 0; k < kPlaceDaysPerZone; ++k) {
+      const date::sys_days day{date::days(Uniform(random, firstDay, lastDay))};
+      MeasurePlaceDay(zone, tz, date::year_month_day{day}, counts);
+    }
+  }
+  std::printf(
+      "## The place mode: zones at their own places\n"
+      "\n"
+      "`tavrel-cli --tz NAME`: each of the %zu zones of the system's `zone1970.tab` at its own place\n"
+      "(decimal degrees from the table), %d random dates each from %d-01-01 to %d-12-31 (the last year\n"
+      "whose changes of the clocks the system's zone files list), each local day from its first instant to\n"
+      "the next day's with the zone's changes of the clocks, through the same unit as the command line.\n"
+      "libnova as in the second table (the sun carried to the equinox of date), asked for the days around\n"
+      "the local one, its events kept within the local day. Times are compared as instants.\n"
+      "\n"
+      "| latitude | hemisphere | days | events | paired | mean, min | median, min | 95th percentile, min | "
+      "maximum, min | only Tavrel | only libnova |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|\n",
+      zones.size(), kPlaceDaysPerZone, kFirstYear, kLastZoneRuleYear);
+  PrintRow("0-60 deg", "both", upToSixty.Events);
+  PrintRow("beyond 60 deg", "both", beyondSixty.Events);
+  std::printf(
+      "\n"
+      "### Noon\n"
+      "\n"
+      "The sun's transit (hour angle zero) from the scan's own sun: its sidereal angle and its right\n"
+      "ascension interpolated across the day, so the hour angle is a straight line in time and its zero a\n"
+      "division. Against libnova's transit from `ln_get_body_rst_horizon` with the sun of\n"
+      "`ln_get_solar_equ_coords` (VSOP87 with nutation and aberration) carried to the equinox of date, on\n"
+      "the same days; Tavrel's to the minute. libnova gives no transit on a day the sun stays up or down.\n"
+      "\n"
+      "| latitude | days with noon | mean, min | median, min | 95th percentile, min | maximum, min |\n"
+      "|---|---|---|---|---|---|\n");
+  for (const auto& [name, counts] : {std::pair{"0-60 deg", &upToSixty}, {"beyond 60 deg", &beyondSixty}}) {
+    std::vector<double> sizes;
+    double sum = 0;
+    for (const double difference : counts->NoonDifferences) {
+      sizes.push_back(std::fabs(difference));
+      sum += difference;
+    }
+    std::sort(sizes.begin(), sizes.end());
+    std::printf("| %s | %zu | %+.1f | %.1f | %.1f | %.1f |\n", name, sizes.size(),
+                Mean(sum, static_cast<int>(sizes.size())), Percentile(sizes, 50), Percentile(sizes, 95),
+                sizes.empty() ? 0.0 : sizes.back());
+  }
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main() {
@@ -327,5 +471,6 @@ int main() {
     for (const Row& row : rows) PrintRow(row.Latitudes, row.Hemisphere, row.Counts[r]);
     std::printf("\n");
   }
+  PrintPlaceMode();
   return 0;
 }

@@ -156,7 +156,9 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   return "usage: tavrel-cli [--days N] [--format text|csv|json] [--twilight civil|nautical|astronomical | "
-         "--zenith DEGREES] [--encoding utf-8|cp1251] [--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR";
+         "--zenith DEGREES] [--encoding utf-8|cp1251] ([--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR | "
+         "--lat DEGREES --lon DEGREES [--tz NAME | --utc-offset +HH:MM] [--date YYYY-MM-DD] | "
+         "--tz NAME [--date YYYY-MM-DD])";
 }
 
 std::string HelpText() {
@@ -192,9 +194,34 @@ hours local clock time lags universal time: a place east of Greenwich has a nega
   --zenith DEGREES any other zenith distance, greater than 0 and less than 180
   --encoding cp1251  the text in Windows-1251 with CR LF, the bytes of the results file DATA.TXT
 
+Place mode, instead of the six texts: a real place on a real clock.
+  --lat DEGREES    latitude: decimal degrees with a sign or a letter (55.7558, -33.8688, 33.8688S), or
+                   degrees, minutes and seconds (55:45:21N, 55°45′21″N, 55d45m21sN); -90 to 90
+  --lon DEGREES    longitude the same way with E or W (37.6173, 151.2093E, 70:40:00W); -180 to 180
+  --tz NAME        a zone of the system's time zone database (Europe/Berlin, Asia/Kolkata): each time is
+                   that zone's clock at the event, right on the days the clocks change (a day of 23 or 25
+                   hours has every event between its two midnights once). Without --lat and --lon, the
+                   zone's own place from its zone1970.tab (the output shows its coordinates)
+  --utc-offset +HH:MM  a fixed offset from UTC instead, -14:00 to +14:00 (+05:30, -03:30)
+                   Neither --tz nor --utc-offset: the system's local zone (TZ when it is set)
+  --date YYYY-MM-DD  the first day, from 1583; today on the zone's clock when not given
+  The text has the window's lines, the header with the decimal degrees and the zone's name or offset.
+  csv adds the columns local_time (ISO 8601 with the offset, 2026-12-22T08:59+03:00), noon (the sun's
+  transit the same way), day_length and place; json adds to each event "time", and to each day "noon",
+  "day_length" and "place". day_length is the minutes from the rising to the setting when the day has one
+  of each in that order, 0 when the sun stays down, 1440 when it stays up, otherwise null (empty in csv);
+  latitude and longitude are decimal degrees, zone the zone's name or offset, and place "zone1970.tab"
+  when the place is the zone's own, else "given".
+  Examples:
+    tavrel-cli --tz Asia/Kolkata
+    tavrel-cli --lat 55.7558 --lon 37.6173 --tz Europe/Moscow --date 2026-12-22
+    tavrel-cli --lat 33.8688S --lon 151.2093E --tz Australia/Sydney --days 366 --format csv
+    tavrel-cli --lat 47:34N --lon 52:43W --utc-offset -03:30 --format json
+
 Exit status: 0; 1 after a floating-point fault, with the message on stderr and what was complete
 printed (the lines or rows before it; in json the whole days before it, still one valid array);
-2 on bad usage.)";
+2 on bad usage, a place option that is wrong or place options with the six texts, with one line on
+stderr.)";
 }
 
 }  // namespace tavrel

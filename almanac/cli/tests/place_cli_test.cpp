@@ -314,6 +314,17 @@ TEST(PlaceCli, BadPlaceInputIsOneLineNamingItAndStatusTwo) {
   }
 }
 
+TEST(PlaceCli, HelpShowsThePlaceModeWithExamples) {
+  const CliResult result = RunCli({"--help"});
+  EXPECT_EQ(result.status, 0);
+  for (const char* text :
+       {"--lat DEGREES", "--lon DEGREES", "--tz NAME", "--utc-offset +HH:MM", "--date YYYY-MM-DD",
+        "tavrel-cli --tz Asia/Kolkata", "day_length", "zone1970.tab"}) {
+    SCOPED_TRACE(text);
+    EXPECT_NE(result.out.find(text), std::string::npos);
+  }
+}
+
 TEST(PlaceCli, ALocalZoneOutsideTheDatabaseIsBadInput) {
   const ScopedEnvironment zone("TZ", "Nowhere/Atlantis");
   const CliResult result = RunCli({"--lat", "0", "--lon", "0", "--date", "2026-06-21"});
