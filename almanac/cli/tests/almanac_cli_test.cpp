@@ -7,24 +7,12 @@
 #include <sstream>
 
 #include "constants.h"
+#include "almanac/cli/tests/cli_run.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
 #include "testing/program_run.h"
 
 namespace {
-
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliResult RunCli(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = tavrel::RunAlmanacCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 const std::string kEquinoxBlock =
     "Широта: 55 Долгота: 37 Зона: -3 Дата: 21/3/2000\n"

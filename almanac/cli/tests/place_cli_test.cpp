@@ -6,24 +6,11 @@
 #include <optional>
 #include <sstream>
 
-#include "almanac/cli/almanac_cli.h"
-
 #include <date/date.h>
 
+#include "almanac/cli/tests/cli_run.h"
+
 namespace {
-
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliResult RunCli(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = tavrel::RunAlmanacCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // Each day of a json result on one line: "2026-03-29 rise 06:48+02:00 set 19:35+02:00 noon 13:11+02:00 767".
 std::vector<std::string> DaysOf(const std::string& json) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "almanac/cli/almanac_cli.h"
+
+// What one run of the command line printed and returned.
+struct CliResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+inline CliResult RunCli(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = tavrel::RunAlmanacCli(args, out, err);
+  return {status, out.str(), err.str()};
+}
