@@ -3,14 +3,17 @@
 #include <cmath>
 
 #include "constants.h"
+#include "platform/extended_arithmetic.h"
 
 namespace engine {
 
+using platform::Extended;
+
 double TransitHour(double siderealAngle, double raStart, double deltaRA) {
-  const long double hourAngleAtStart = static_cast<long double>(siderealAngle) - raStart;
-  const long double radiansPerHour = kHourStep - static_cast<long double>(deltaRA) / 24;
+  const Extended hourAngleAtStart = Extended(siderealAngle) - raStart;
+  const Extended radiansPerHour = Extended(kHourStep) - Extended(deltaRA) / 24;
   // The hour angle still to go until it next reaches a whole turn.
-  long double toGo = std::fmod(-hourAngleAtStart, kTurn);
+  Extended toGo = std::fmod(-hourAngleAtStart, Extended(kTurn));
   if (toGo < 0) toGo += kTurn;
   return static_cast<double>(toGo / radiansPerHour);
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "almanac/cli/event_names.h"
+#include "engine/event_text.h"
 
 namespace tavrel {
 

@@ -9,7 +9,7 @@
 #include "almanac/cli/place_table.h"
 #include "almanac/files/results_text.h"
 #include "engine/constants.h"
-#include "engine/float_fault.h"
+#include "platform/float_fault.h"
 
 namespace tavrel {
 namespace {
@@ -60,7 +60,7 @@ int RunPlaceAlmanac(const CliOptions& options, double horizonZenith, std::ostrea
     try {
       PrintDay(AlmanacOfPlaceDay(query, date::sys_days{request.First} + date::days(k)), columns, options, out,
                k == 0);
-    } catch (const engine::FloatFault& fault) {
+    } catch (const platform::FloatFault& fault) {
       err << fault.what() << '\n';
       status = 1;
       break;

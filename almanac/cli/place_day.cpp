@@ -41,7 +41,7 @@ PlaceEvent EventOf(const OffsetScan& scan, std::size_t index) {
   const engine::HorizonCrossing& crossing = scan.Events.Crossings[index];
   const date::sys_seconds instant =
       scan.Start + std::chrono::hours(crossing.Hour) + std::chrono::minutes(crossing.Minute);
-  return {crossing, scan.Lines[index + 1], {instant, scan.Offset}};
+  return {crossing, {instant, scan.Offset}};
 }
 
 // The transit to the nearest minute.

@@ -22,8 +22,7 @@ struct ClockInstant {
 struct PlaceEvent {
   // Hour and Minute: the clock time since the local midnight of the offset the scan ran at, as the line shows
   // it.
-  engine::HorizonCrossing Crossing;
-  std::string Line;  // as the almanac's list shows it
+  engine::HorizonCrossing Crossing;  // its line: engine::EventLineOf
   ClockInstant At;
 };
 
@@ -56,7 +55,7 @@ struct PlaceQuery {
 // its events and transit from the engine's scan of that date at that offset,
 // which covers the stretch because the stretch's clock times all fall on the
 // date; so a day without a change of the clocks is exactly the scan at its
-// offset. Throws engine::FloatFault as the engine does.
+// offset. Throws platform::FloatFault as the engine does.
 PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day);
 
 }  // namespace tavrel

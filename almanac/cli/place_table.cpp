@@ -1,6 +1,7 @@
 #include "almanac/cli/place_table.h"
 
 #include "almanac/cli/event_names.h"
+#include "engine/event_text.h"
 
 namespace tavrel {
 namespace {
@@ -39,7 +40,7 @@ std::string LocalTimeText(const ClockInstant& at) {
 
 std::vector<std::string> PlaceTextLines(const PlaceDay& day) {
   std::vector<std::string> lines = {day.Header};
-  for (const PlaceEvent& event : day.Events) lines.push_back(event.Line);
+  for (const PlaceEvent& event : day.Events) lines.push_back(engine::EventLineOf(event.Crossing));
   if (day.Summary != engine::DaySummary::None) lines.emplace_back(engine::SummaryText(day.Summary));
   lines.emplace_back();
   return lines;
