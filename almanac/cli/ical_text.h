@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace tavrel {
+
+// A TEXT value of iCalendar with its backslashes, semicolons, commas and line
+// breaks escaped, so that a reader takes it back as it was.
+std::string EscapeIcalText(std::string_view text);
+
+// One content line as it goes into the file: cut into pieces of at most 75
+// octets, each ended by CR LF, each after the first opened by one space; a
+// cut never falls inside a UTF-8 sequence.
+std::string FoldContentLine(std::string_view line);
+
+// The instant as a DATE-TIME in UTC, 20261222T055900Z.
+std::string IcalUtcTime(std::chrono::sys_seconds instant);
+
+}  // namespace tavrel
