@@ -1,0 +1,94 @@
+#include "almanac/cli/wait_command.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sstream>
+
+namespace {
+
+using namespace std::chrono;
+
+// A clock that stands still and records the sleep asked of it instead of sleeping.
+class StillClock final : public tavrel::WallClock {
+ public:
+  StillClock(sys_seconds now, int signal) : now_(now), signal_(signal) {}
+  system_clock::time_point Now() override { return now_; }
+  int SleepUntil(sys_seconds instant) override {
+    slept_ = instant;
+    return signal_;
+  }
+  std::optional<sys_seconds> slept() const { return slept_; }
+
+ private:
+  sys_seconds now_;
+  int signal_;
+  std::optional<sys_seconds> slept_;
+};
+
+constexpr sys_days kDecember22 = sys_days{2026y / 12 / 22};
+
+tavrel::GregorianDate UtcDate(sys_seconds instant) {
+  const year_month_day date{floor<days>(instant)};
+  return {static_cast<int>(unsigned(date.day())), static_cast<int>(unsigned(date.month())),
+          static_cast<int>(date.year())};
+}
+
+std::string MinuteText(sys_seconds instant) {
+  return std::to_string(duration_cast<minutes>(instant - kDecember22).count()) + "min";
+}
+
+// A setting at 16:00 UTC every day, or never.
+tavrel::WaitPlan SettingPlan(bool polar) {
+  tavrel::WaitPlan plan;
+  plan.EventName = "set";
+  plan.InstantsOf = [polar](const tavrel::GregorianDate& day) {
+    if (polar) return std::vector<sys_seconds>{};
+    return std::vector<sys_seconds>{sys_days{year{day.Year} / day.Month / day.Day} + 16h};
+  };
+  plan.LocalDateOf = UtcDate;
+  plan.LocalTimeText = MinuteText;
+  return plan;
+}
+
+TEST(RunWait, PrintsOrSleepsTowardTheNextEvent) {
+  const struct {
+    const char* name;
+    bool polar;
+    bool print;
+    std::optional<sys_seconds> nowOption;
+    minutes offset;
+    int signal;  // what the sleep returns
+    int status;
+    std::string out;
+    std::string err;
+    std::optional<sys_seconds> slept;
+  } rows[] = {
+      {"sleeps until the setting", false, false, std::nullopt, 0min, 0, 0, "", "", kDecember22 + 16h},
+      {"30 minutes before it", false, false, std::nullopt, -30min, 0, 0, "", "", kDecember22 + 15h + 30min},
+      {"prints instead of sleeping", false, true, std::nullopt, 0min, 0, 0, "960min\n", "", std::nullopt},
+      {"--now moves the search", false, true, kDecember22 + 17h, 0min, 0, 0, "2400min\n", "", std::nullopt},
+      {"SIGINT ends it with 130", false, false, std::nullopt, 0min, SIGINT, 130, "", "", kDecember22 + 16h},
+      {"SIGTERM ends it with 143", false, false, std::nullopt, 0min, SIGTERM, 143, "", "", kDecember22 + 16h},
+      {"no setting within the horizon", true, false, std::nullopt, 0min, 0, 3, "",
+       "tavrel-cli: no set within 366 days of 720min\n", std::nullopt},
+      {"nor when printing", true, true, std::nullopt, 0min, 0, 3, "",
+       "tavrel-cli: no set within 366 days of 720min\n", std::nullopt},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    tavrel::WaitPlan plan = SettingPlan(row.polar);
+    plan.PrintOnly = row.print;
+    plan.Now = row.nowOption;
+    plan.Offset = row.offset;
+    StillClock clock(kDecember22 + 12h, row.signal);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(tavrel::RunWait(plan, clock, out, err), row.status);
+    EXPECT_EQ(out.str(), row.out);
+    EXPECT_EQ(err.str(), row.err);
+    EXPECT_EQ(clock.slept(), row.slept);
+  }
+}
+
+}  // namespace
