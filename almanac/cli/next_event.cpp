@@ -2,16 +2,16 @@
 
 namespace tavrel {
 
-std::optional<std::chrono::sys_seconds> NextEventTarget(std::chrono::sys_seconds now,
-                                                        std::chrono::minutes offset, GregorianDate firstDay,
-                                                        const EventInstantsOfDay& instantsOf) {
-  const std::chrono::sys_seconds last = now + kWaitHorizon;
-  GregorianDate day = firstDay;
+std::optional<date::sys_seconds> NextEventTarget(date::sys_seconds now, std::chrono::minutes offset,
+                                                 date::year_month_day firstDay,
+                                                 const EventInstantsOfDay& instantsOf) {
+  const date::sys_seconds last = now + kWaitHorizon;
   // Two days more than the horizon: the first local day starts before now, and
-  // the clocks may be ahead by the end of it.
-  for (int k = 0; k < kWaitHorizon.count() + 2; ++k, day = NextDay(day)) {
-    for (const std::chrono::sys_seconds instant : instantsOf(day)) {
-      const std::chrono::sys_seconds target = instant + offset;
+  // the clocks may have moved forward by the horizon's end.
+  for (date::sys_days day{firstDay}; day <= date::sys_days{firstDay} + kWaitHorizon + date::days(1);
+       day += date::days(1)) {
+    for (const date::sys_seconds instant : instantsOf(date::year_month_day{day})) {
+      const date::sys_seconds target = instant + offset;
       if (target <= now) continue;
       if (target > last) return std::nullopt;
       return target;

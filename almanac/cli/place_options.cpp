@@ -42,8 +42,9 @@ ZoneClock ClockOf(const PlaceTexts& texts) {
   return ZoneClock(local);
 }
 
-// YYYY-MM-DD of a real date in the years --date takes.
-std::optional<date::year_month_day> DateOf(const std::string& text) {
+}  // namespace
+
+std::optional<date::year_month_day> PlaceDateOf(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   int parts[3] = {};
   std::size_t start = 0;
@@ -60,8 +61,6 @@ std::optional<date::year_month_day> DateOf(const std::string& text) {
   if (!day.ok() || parts[0] < kFirstPlaceYear) return std::nullopt;
   return day;
 }
-
-}  // namespace
 
 PlaceRequest ResolvePlace(const PlaceTexts& texts, std::chrono::system_clock::time_point now) {
   if (texts.Latitude.has_value() != texts.Longitude.has_value())
@@ -83,7 +82,7 @@ PlaceRequest ResolvePlace(const PlaceTexts& texts, std::chrono::system_clock::ti
     request.FromZoneTable = true;
   }
   if (texts.Date) {
-    const auto first = DateOf(*texts.Date);
+    const auto first = PlaceDateOf(*texts.Date);
     if (!first) {
       throw PlaceError("--date takes a real date YYYY-MM-DD from " + std::to_string(kFirstPlaceYear) +
                        "-01-01 on, not \"" + *texts.Date + "\"");

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <date/date.h>
 
@@ -39,6 +40,9 @@ struct PlaceRequest {
 
 // The first year --date takes: the calendar's first Gregorian year. Four digits end it at 9999.
 inline constexpr int kFirstPlaceYear = 1583;
+
+// YYYY-MM-DD of a real date from kFirstPlaceYear on, as --date takes it.
+std::optional<date::year_month_day> PlaceDateOf(std::string_view text);
 
 // Reads the place options: --lat and --lon, or the place of --tz from the
 // zone table; the clock of --tz, of --utc-offset or the system's local zone;

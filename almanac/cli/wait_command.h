@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "almanac/cli/gregorian_date.h"
 #include "almanac/cli/next_event.h"
 #include "almanac/cli/wall_clock.h"
 
@@ -19,7 +18,7 @@ struct WaitPlan {
   bool PrintOnly = false;                       // print the instant instead of sleeping
   std::optional<std::chrono::sys_seconds> Now;  // from --now; else the clock's
   EventInstantsOfDay InstantsOf;
-  std::function<GregorianDate(std::chrono::sys_seconds)> LocalDateOf;
+  std::function<date::year_month_day(date::sys_seconds)> LocalDateOf;
   // The instant as the zone's clock shows it, ISO 8601 with its offset, to the minute.
   std::function<std::string(std::chrono::sys_seconds)> LocalTimeText;
 };

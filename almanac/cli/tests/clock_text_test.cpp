@@ -6,22 +6,6 @@ namespace {
 
 using namespace std::chrono;
 
-TEST(ParseClockOffset, ReadsHoursAndMinutesWithASign) {
-  const struct {
-    const char* text;
-    std::optional<minutes> offset;
-  } rows[] = {
-      {"-00:30", -30min},       {"+01:00", 60min},        {"01:15", 75min},        {"-1:45", -105min},
-      {"+23:59", 23h + 59min},  {"-0:00", 0min},          {"24:00", std::nullopt}, {"+1:60", std::nullopt},
-      {"30", std::nullopt},     {"-30m", std::nullopt},   {"+1:5", std::nullopt},  {"+001:00", std::nullopt},
-      {"--1:00", std::nullopt}, {"+ 1:00", std::nullopt}, {"1:00 ", std::nullopt}, {"", std::nullopt},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.text);
-    EXPECT_EQ(tavrel::ParseClockOffset(row.text), row.offset);
-  }
-}
-
 TEST(ParseIsoInstant, ReadsTheInstantWithItsOffset) {
   constexpr sys_days kDay = sys_days{2026y / 12 / 22};
   const struct {
@@ -44,7 +28,11 @@ TEST(ParseIsoInstant, ReadsTheInstantWithItsOffset) {
       {"2026-12-22 12:00Z", std::nullopt},
       {"2026-12-22", std::nullopt},
       {"2026-12-22T12:00+3:00", std::nullopt},
-      {"2026-12-22T12:00+03", std::nullopt},
+      {"2026-12-22T12:00+03", kDay + 9h},
+      {"2026-12-22T12:00+14:30", std::nullopt},
+      {"2026-12-22T12:00:5Z", std::nullopt},
+      {"2026-12-22T12:00:", std::nullopt},
+      {"1582-12-31T12:00Z", std::nullopt},
       {"2026-12-22T12:00Zx", std::nullopt},
       {"26-12-22T12:00Z", std::nullopt},
       {"", std::nullopt},

@@ -6,21 +6,13 @@ namespace {
 
 using namespace std::chrono;
 
-sys_days DaysOf(const tavrel::GregorianDate& date) {
-  return sys_days{year{date.Year} / date.Month / date.Day};
-}
-
-tavrel::GregorianDate DateOf(sys_seconds instant) {
-  const year_month_day date{floor<days>(instant)};
-  return {static_cast<int>(unsigned(date.day())), static_cast<int>(unsigned(date.month())),
-          static_cast<int>(date.year())};
-}
+date::year_month_day DateOf(sys_seconds instant) { return date::year_month_day{floor<days>(instant)}; }
 
 // An event at the same clock time of every local day (the zone is UTC here),
 // from the day `from` on.
 tavrel::EventInstantsOfDay Daily(seconds clock, sys_days from = sys_days::min()) {
-  return [=](const tavrel::GregorianDate& day) {
-    return DaysOf(day) < from ? std::vector<sys_seconds>{} : std::vector<sys_seconds>{DaysOf(day) + clock};
+  return [=](date::year_month_day day) {
+    return date::sys_days{day} < from ? std::vector<sys_seconds>{} : std::vector<sys_seconds>{date::sys_days{day} + clock};
   };
 }
 
@@ -53,7 +45,7 @@ TEST(NextEventTarget, FindsTheFirstEventWhoseTimePlusTheOffsetComesAfterNow) {
       {"the polar night: the sun's return weeks ahead", kDecember22 + 12h, 0min,
        Daily(9h, sys_days{2027y / 1 / 12}), sys_days{2027y / 1 / 12} + 9h},
       {"no event at all", kDecember22 + 12h, 0min,
-       [](const tavrel::GregorianDate&) { return std::vector<sys_seconds>{}; }, std::nullopt},
+       [](const date::year_month_day) { return std::vector<sys_seconds>{}; }, std::nullopt},
       {"an event 366 days ahead still counts", kDecember22 + 12h, 0min, Daily(12h, kDecember22 + days{366}),
        kDecember22 + days{366} + 12h},
       {"a minute later it does not", kDecember22 + 12h, 0min, Daily(12h + 1min, kDecember22 + days{366}),
@@ -63,17 +55,17 @@ TEST(NextEventTarget, FindsTheFirstEventWhoseTimePlusTheOffsetComesAfterNow) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const tavrel::GregorianDate firstDay = DateOf(row.now - row.offset);
+    const date::year_month_day firstDay = DateOf(row.now - row.offset);
     EXPECT_EQ(tavrel::NextEventTarget(row.now, row.offset, firstDay, row.events), row.target);
   }
 }
 
 TEST(NextEventTarget, TakesTheFirstOfSeveralEventsOfADay) {
   // Two settings on one day, as near the polar circle: the later one once the first has passed.
-  const tavrel::EventInstantsOfDay twice = [](const tavrel::GregorianDate& day) {
-    return std::vector<sys_seconds>{DaysOf(day) + 10min, DaysOf(day) + 23h + 50min};
+  const tavrel::EventInstantsOfDay twice = [](date::year_month_day day) {
+    return std::vector<sys_seconds>{date::sys_days{day} + 10min, date::sys_days{day} + 23h + 50min};
   };
-  const tavrel::GregorianDate day = DateOf(kDecember22);
+  const date::year_month_day day = DateOf(kDecember22);
   EXPECT_EQ(tavrel::NextEventTarget(kDecember22, 0min, day, twice), kDecember22 + 10min);
   EXPECT_EQ(tavrel::NextEventTarget(kDecember22 + 1h, 0min, day, twice), kDecember22 + 23h + 50min);
 }

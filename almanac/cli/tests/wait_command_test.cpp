@@ -28,11 +28,7 @@ class StillClock final : public tavrel::WallClock {
 
 constexpr sys_days kDecember22 = sys_days{2026y / 12 / 22};
 
-tavrel::GregorianDate UtcDate(sys_seconds instant) {
-  const year_month_day date{floor<days>(instant)};
-  return {static_cast<int>(unsigned(date.day())), static_cast<int>(unsigned(date.month())),
-          static_cast<int>(date.year())};
-}
+date::year_month_day UtcDate(sys_seconds instant) { return date::year_month_day{floor<days>(instant)}; }
 
 std::string MinuteText(sys_seconds instant) {
   return std::to_string(duration_cast<minutes>(instant - kDecember22).count()) + "min";
@@ -42,9 +38,9 @@ std::string MinuteText(sys_seconds instant) {
 tavrel::WaitPlan SettingPlan(bool polar) {
   tavrel::WaitPlan plan;
   plan.EventName = "set";
-  plan.InstantsOf = [polar](const tavrel::GregorianDate& day) {
+  plan.InstantsOf = [polar](date::year_month_day day) {
     if (polar) return std::vector<sys_seconds>{};
-    return std::vector<sys_seconds>{sys_days{year{day.Year} / day.Month / day.Day} + 16h};
+    return std::vector<sys_seconds>{date::sys_days{day} + 16h};
   };
   plan.LocalDateOf = UtcDate;
   plan.LocalTimeText = MinuteText;
