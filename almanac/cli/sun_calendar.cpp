@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <ostream>
 
+#include "almanac/cli/event_names.h"
 #include "almanac/cli/ical_text.h"
 #include "engine/constants.h"
-#include "engine/event_text.h"
 
 namespace tavrel {
 namespace {
@@ -34,96 +35,97 @@ struct EventName {
 };
 
 EventName NameOf(engine::CrossingKind kind, const std::optional<double>& zenithDegrees) {
+  const std::string kindName = EventKindName(kind, zenithDegrees.has_value());
   if (!zenithDegrees) {
     switch (kind) {
       case engine::CrossingKind::Rise:
-        return {"Sunrise", "rise"};
+        return {"Sunrise", kindName};
       case engine::CrossingKind::Set:
-        return {"Sunset", "set"};
+        return {"Sunset", kindName};
       case engine::CrossingKind::Level:
         break;
     }
-    return {"Sun on the horizon", "crossing"};
+    return {"Sun on the horizon", kindName};
   }
   const std::string twilight = TwilightName(*zenithDegrees);
   const std::string zenith = ShortestDecimal(*zenithDegrees);
-  const std::string which = twilight.empty() ? "zenith " + zenith + "°" : twilight;
+  const std::string which = " (" + (twilight.empty() ? "zenith " + zenith + "°" : twilight) + ")";
   switch (kind) {
     case engine::CrossingKind::Rise:
-      return {"Dawn (" + which + ")", "dawn" + zenith};
+      return {"Dawn" + which, kindName + zenith};
     case engine::CrossingKind::Set:
-      return {"Dusk (" + which + ")", "dusk" + zenith};
+      return {"Dusk" + which, kindName + zenith};
     case engine::CrossingKind::Level:
       break;
   }
-  return {"Sun at " + zenith + "° from the zenith", "crossing" + zenith};
+  return {"Sun at " + zenith + "° from the zenith", kindName + zenith};
 }
 
-// Four decimals (about 11 m) with the hemisphere's letter: 55.7558N.
-std::string CoordinateText(double degrees, char positive, char negative) {
+// Four decimals (about 11 m) of the degrees without their sign.
+std::string FourDecimals(double degrees) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.4f%c", std::fabs(degrees), degrees < 0 ? negative : positive);
+  std::snprintf(text, sizeof text, "%.4f", std::fabs(degrees));
   return text;
 }
 
-std::string CompactDate(const GregorianDate& date) {
+std::string CompactDate(date::year_month_day day) {
   char text[16];
-  std::snprintf(text, sizeof text, "%04d%02d%02d", date.Year, date.Month, date.Day);
+  std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(day.year()),
+                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
   return text;
 }
 
-std::string AzimuthDecimal(double degrees) {
-  const std::string text = engine::AzimuthText(degrees);
-  return text.substr(text.find_first_not_of(' '));
-}
-
-void AppendLine(std::string& file, std::string_view name, std::string_view value) {
+void WriteLine(std::ostream& out, std::string_view name, std::string_view value) {
   std::string line(name);
   line += ':';
   line += value;
-  file += FoldContentLine(line);
+  out << FoldContentLine(line);
 }
 
 }  // namespace
 
-std::string SunCalendarText(const SunCalendar& calendar) {
-  const std::string latitude = CoordinateText(calendar.LatitudeDeg, 'N', 'S');
-  const std::string longitude = CoordinateText(calendar.LongitudeDeg, 'E', 'W');
-  const std::string place = latitude.substr(0, latitude.size() - 1) + "° " + latitude.back() + ", " +
-                            longitude.substr(0, longitude.size() - 1) + "° " + longitude.back();
-  const std::string stamp = IcalUtcTime(calendar.Stamp);
+SunCalendarWriter::SunCalendarWriter(std::ostream& out, const SunCalendar& calendar)
+    : out_(out), zenithDegrees_(calendar.ZenithDegrees), stamp_(IcalUtcTime(calendar.Stamp)) {
+  const char north = calendar.LatitudeDeg < 0 ? 'S' : 'N';
+  const char east = calendar.LongitudeDeg < 0 ? 'W' : 'E';
+  latitude_ = FourDecimals(calendar.LatitudeDeg) + north;
+  longitude_ = FourDecimals(calendar.LongitudeDeg) + east;
+  place_ = FourDecimals(calendar.LatitudeDeg) + "° " + north + ", " + FourDecimals(calendar.LongitudeDeg) +
+           "° " + east;
   char geo[64];
   std::snprintf(geo, sizeof geo, "%.6f;%.6f", calendar.LatitudeDeg, calendar.LongitudeDeg);
+  geo_ = geo;
+  WriteLine(out_, "BEGIN", "VCALENDAR");
+  WriteLine(out_, "VERSION", "2.0");
+  WriteLine(out_, "PRODID", "-//Tavrel//tavrel-cli//EN");
+  WriteLine(out_, "CALSCALE", "GREGORIAN");
+}
 
-  std::string file;
-  AppendLine(file, "BEGIN", "VCALENDAR");
-  AppendLine(file, "VERSION", "2.0");
-  AppendLine(file, "PRODID", "-//Tavrel//tavrel-cli//EN");
-  AppendLine(file, "CALSCALE", "GREGORIAN");
-  // A day can hold two events of one kind (a 25-hour day near the polar
+void SunCalendarWriter::AddDay(const PlaceDay& day) {
+  // A day can hold two events of one kind (a day of 25 hours near the polar
   // circle); the second and later get their number in the UID.
   std::map<std::string, int> seen;
-  for (const CalendarEvent& event : calendar.Events) {
-    const EventName name = NameOf(event.Kind, calendar.ZenithDegrees);
-    std::string uid = CompactDate(event.LocalDate) + "-" + name.Word;
+  for (const PlaceEvent& event : day.Events) {
+    const EventName name = NameOf(event.Crossing.Kind, zenithDegrees_);
+    std::string uid = CompactDate(day.Date) + "-" + name.Word;
     if (const int count = ++seen[uid]; count > 1) uid += "-" + std::to_string(count);
-    uid += "-" + latitude + "-" + longitude + "@tavrel";
-    AppendLine(file, "BEGIN", "VEVENT");
-    AppendLine(file, "UID", EscapeIcalText(uid));
-    AppendLine(file, "DTSTAMP", stamp);
+    uid += "-" + latitude_ + "-" + longitude_ + "@tavrel";
+    WriteLine(out_, "BEGIN", "VEVENT");
+    WriteLine(out_, "UID", EscapeIcalText(uid));
+    WriteLine(out_, "DTSTAMP", stamp_);
     // Without DTEND the event lasts no time: the sun's events are moments.
-    AppendLine(file, "DTSTART", IcalUtcTime(event.Instant));
-    AppendLine(file, "SUMMARY", EscapeIcalText(name.Summary));
-    AppendLine(file, "DESCRIPTION",
-               EscapeIcalText("Azimuth " + AzimuthDecimal(event.Azimuth) + "° from north through east, at " +
-                              place));
-    AppendLine(file, "GEO", geo);
-    // The sun's events are moments that leave the day free.
-    AppendLine(file, "TRANSP", "TRANSPARENT");
-    AppendLine(file, "END", "VEVENT");
+    WriteLine(out_, "DTSTART", IcalUtcTime(event.At.Instant));
+    WriteLine(out_, "SUMMARY", EscapeIcalText(name.Summary));
+    WriteLine(out_, "DESCRIPTION",
+              EscapeIcalText("Azimuth " + AzimuthDecimal(event.Crossing.Azimuth) +
+                             "° from north through east, at " + place_));
+    WriteLine(out_, "GEO", geo_);
+    // Moments that leave the day free.
+    WriteLine(out_, "TRANSP", "TRANSPARENT");
+    WriteLine(out_, "END", "VEVENT");
   }
-  AppendLine(file, "END", "VCALENDAR");
-  return file;
 }
+
+void SunCalendarWriter::Finish() { WriteLine(out_, "END", "VCALENDAR"); }
 
 }  // namespace tavrel

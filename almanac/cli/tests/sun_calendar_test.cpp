@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,19 +16,45 @@ namespace {
 
 using namespace std::chrono;
 using engine::CrossingKind;
+using date::literals::operator""_y;
 
-// Moscow on two December days, as the place mode finds them.
-tavrel::SunCalendar MoscowDecember() {
+tavrel::PlaceEvent EventAt(CrossingKind kind, sys_seconds instant, double azimuth) {
+  tavrel::PlaceEvent event;
+  event.Crossing.Kind = kind;
+  event.Crossing.Azimuth = azimuth;
+  event.At = {instant, 180min};
+  return event;
+}
+
+tavrel::PlaceDay DayOf(date::year_month_day date, std::vector<tavrel::PlaceEvent> events) {
+  tavrel::PlaceDay day;
+  day.Date = date;
+  day.Events = std::move(events);
+  return day;
+}
+
+tavrel::SunCalendar Moscow() {
   tavrel::SunCalendar calendar;
   calendar.LatitudeDeg = 55.7558;
   calendar.LongitudeDeg = 37.6173;
   calendar.Stamp = sys_days{2026y / 12 / 20} + 7h + 55min;
-  calendar.Events = {
-      {{22, 12, 2026}, CrossingKind::Rise, sys_days{2026y / 12 / 22} + 5h + 59min, 141.26},
-      {{22, 12, 2026}, CrossingKind::Set, sys_days{2026y / 12 / 22} + 12h + 57min, 218.74},
-      {{23, 12, 2026}, CrossingKind::Rise, sys_days{2026y / 12 / 23} + 5h + 59min, 141.24},
-  };
   return calendar;
+}
+
+// Two December days, as the place mode finds them.
+std::vector<tavrel::PlaceDay> December22And23() {
+  return {
+      DayOf(2026_y / 12 / 22, {EventAt(CrossingKind::Rise, sys_days{2026y / 12 / 22} + 5h + 59min, 141.26),
+                               EventAt(CrossingKind::Set, sys_days{2026y / 12 / 22} + 12h + 57min, 218.74)}),
+      DayOf(2026_y / 12 / 23, {EventAt(CrossingKind::Rise, sys_days{2026y / 12 / 23} + 5h + 59min, 141.24)})};
+}
+
+std::string CalendarText(const tavrel::SunCalendar& calendar, const std::vector<tavrel::PlaceDay>& days) {
+  std::ostringstream out;
+  tavrel::SunCalendarWriter writer(out, calendar);
+  for (const tavrel::PlaceDay& day : days) writer.AddDay(day);
+  writer.Finish();
+  return out.str();
 }
 
 const char* const kMoscowDecemberFile =
@@ -68,13 +95,11 @@ const char* const kMoscowDecemberFile =
     "END:VCALENDAR\r\n";
 
 TEST(SunCalendar, WritesOneEventPerRisingAndSetting) {
-  EXPECT_EQ(tavrel::SunCalendarText(MoscowDecember()), kMoscowDecemberFile);
+  EXPECT_EQ(CalendarText(Moscow(), December22And23()), kMoscowDecemberFile);
 }
 
 TEST(SunCalendar, NoEventsGiveAnEmptyCalendar) {
-  tavrel::SunCalendar calendar = MoscowDecember();
-  calendar.Events.clear();
-  EXPECT_EQ(tavrel::SunCalendarText(calendar),
+  EXPECT_EQ(CalendarText(Moscow(), {DayOf(2026_y / 12 / 22, {})}),
             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Tavrel//tavrel-cli//EN\r\nCALSCALE:GREGORIAN\r\n"
             "END:VCALENDAR\r\n");
 }
@@ -110,11 +135,10 @@ TEST(SunCalendar, NamesTheEventsAfterTheirHorizon) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    tavrel::SunCalendar calendar = MoscowDecember();
+    tavrel::SunCalendar calendar = Moscow();
     calendar.ZenithDegrees = row.zenith;
-    calendar.Events.resize(1);
-    calendar.Events[0].Kind = row.kind;
-    const std::string file = tavrel::SunCalendarText(calendar);
+    const std::string file =
+        CalendarText(calendar, {DayOf(2026_y / 12 / 22, {EventAt(row.kind, sys_days{2026y / 12 / 22}, 0)})});
     EXPECT_EQ(ValuesOf(file, "SUMMARY"), std::vector<std::string>{row.summary});
     EXPECT_EQ(ValuesOf(file, "UID"), std::vector<std::string>{row.uid});
   }
@@ -145,15 +169,16 @@ TEST(SunCalendar, UidsAreStableAndUnique) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    tavrel::SunCalendar calendar = MoscowDecember();
+    tavrel::SunCalendar calendar = Moscow();
     calendar.LatitudeDeg = row.latitude;
     calendar.LongitudeDeg = row.longitude;
-    // A second setting on the same local day: a day of 25 hours near the polar circle.
-    calendar.Events[2] = {{22, 12, 2026}, CrossingKind::Set, sys_days{2026y / 12 / 22} + 23h, 300};
-    const std::string file = tavrel::SunCalendarText(calendar);
-    EXPECT_EQ(ValuesOf(file, "UID"), row.uids);
+    std::vector<tavrel::PlaceDay> twoSettings = December22And23();
+    // A second setting on the same local day, as on a day of 25 hours near the polar circle.
+    twoSettings.resize(1);
+    twoSettings[0].Events.push_back(EventAt(CrossingKind::Set, sys_days{2026y / 12 / 22} + 20h, 300));
+    EXPECT_EQ(ValuesOf(CalendarText(calendar, twoSettings), "UID"), row.uids);
     calendar.Stamp += days{3};
-    EXPECT_EQ(ValuesOf(tavrel::SunCalendarText(calendar), "UID"), row.uids);
+    EXPECT_EQ(ValuesOf(CalendarText(calendar, twoSettings), "UID"), row.uids);
   }
 }
 
@@ -179,10 +204,11 @@ std::optional<nlohmann::json> ParsedByPython(const std::string& file) {
 TEST(SunCalendar, AnIndependentParserReadsTheEvents) {
   if (!std::filesystem::exists("/usr/bin/python3"))
     GTEST_SKIP() << "/usr/bin/python3 is missing (Debian's python3 with python3-icalendar reads the file)";
-  tavrel::SunCalendar calendar = MoscowDecember();
-  calendar.Events[1].Kind = CrossingKind::Level;
+  tavrel::SunCalendar calendar = Moscow();
   calendar.ZenithDegrees = 93.5;
-  const std::optional<nlohmann::json> parsed = ParsedByPython(tavrel::SunCalendarText(calendar));
+  std::vector<tavrel::PlaceDay> days = December22And23();
+  days[0].Events[1].Crossing.Kind = CrossingKind::Level;
+  const std::optional<nlohmann::json> parsed = ParsedByPython(CalendarText(calendar, days));
   if (!parsed) GTEST_SKIP() << "Python's icalendar module is missing (Debian's python3-icalendar)";
   const nlohmann::json& ics = *parsed;
   EXPECT_EQ(ics["errors"], nlohmann::json::array());
