@@ -11,6 +11,7 @@
 #include "gregorian_date.h"
 #include "integer_text.h"
 #include "place_cli.h"
+#include "place_wait.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
 #include "results_text.h"
@@ -57,6 +58,8 @@ class DayPrinter {
         break;
       case OutputFormat::Csv:
         out_ << CsvRows(day);
+        break;
+      case OutputFormat::Ics:  // refused without a place
         break;
       case OutputFormat::Json:
         if (!day.Complete) break;
@@ -105,6 +108,12 @@ bool SeriesFits(const GregorianDate& first, int days) {
 }  // namespace
 
 int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  SystemWallClock clock;
+  return RunAlmanacCli(arguments, out, err, clock);
+}
+
+int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                  WallClock& clock) {
   const CliParse parse = ParseCliOptions(arguments);
   if (!parse.Options) return Usage(err, parse.Error);
   const CliOptions& options = *parse.Options;
@@ -117,9 +126,10 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
   const double zenith = options.ZenithDegrees
                             ? platform::Store(*options.ZenithDegrees * platform::Extended(platform::kDegree))
                             : engine::kHorizonZenith;
-  if (options.Place.AnyGiven()) {
+  if (options.Wait || options.Place.AnyGiven()) {
     try {
-      return RunPlaceAlmanac(options, zenith, out, err);
+      return options.Wait ? RunPlaceWait(options, zenith, clock, out, err)
+                          : RunPlaceAlmanac(options, zenith, clock.Now(), out, err);
     } catch (const PlaceError& error) {
       return Usage(err, error.what());
     }

@@ -26,6 +26,7 @@ std::optional<OutputFormat> ParseFormat(const std::string& text) {
   if (text == "text") return OutputFormat::Text;
   if (text == "csv") return OutputFormat::Csv;
   if (text == "json") return OutputFormat::Json;
+  if (text == "ics") return OutputFormat::Ics;
   return std::nullopt;
 }
 
@@ -61,6 +62,9 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
                                        CliOptions& options) {
   if (auto* text = PlaceTextOf(name, options.Place)) {
     *text = value;
+  } else if (IsWaitOption(name)) {
+    if (!options.Wait) return name + " goes only with wait";
+    return ApplyWaitOption(name, value, *options.Wait);
   } else if (name == "--days") {
     const auto days = ParseDays(value);
     if (!days) {
@@ -74,7 +78,7 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
     options.Encoding = *encoding;
   } else if (name == "--format") {
     const auto format = ParseFormat(value);
-    if (!format) return "--format takes text, csv or json";
+    if (!format) return "--format takes text, csv, json or ics";
     options.Format = *format;
   } else if (name == "--twilight") {
     const auto zenith = ParseTwilight(value);
@@ -90,8 +94,8 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
 
 bool TakesAValue(const std::string& name) {
   PlaceTexts place;
-  return PlaceTextOf(name, place) || name == "--days" || name == "--encoding" || name == "--format" || name == "--twilight" ||
-         name == "--zenith";
+  return PlaceTextOf(name, place) || IsWaitOption(name) || name == "--days" || name == "--encoding" ||
+         name == "--format" || name == "--twilight" || name == "--zenith";
 }
 
 CliParse Failure(std::string error) { return {std::nullopt, std::move(error)}; }
@@ -106,6 +110,11 @@ std::string FieldMinimums() {
   return text;
 }
 
+// The options of the days' output, which a wait has no use for.
+bool IsDaysOption(const std::string& name) {
+  return name == "--days" || name == "--format" || name == "--encoding" || name == "--date";
+}
+
 }  // namespace
 
 CliParse ParseCliOptions(const std::vector<std::string>& args) {
@@ -113,7 +122,19 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
   std::vector<std::string> fields;
   std::string horizonOption;  // --twilight or --zenith, whichever came; they exclude each other
   bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
+  std::size_t i = 0;
+  if (!args.empty() && args[0] == "wait") {
+    const auto event = args.size() > 1 ? WaitEventOf(args[1]) : std::nullopt;
+    if (!event) {
+      return Failure(args.size() > 1 ? "wait takes rise, set, dawn, dusk or noon, not \"" + args[1] + "\""
+                                     : "wait needs an event: rise, set, dawn, dusk or noon");
+    }
+    options.Wait.emplace();
+    options.Wait->Event = *event;
+    options.Wait->EventName = args[1];
+    i = 2;
+  }
+  for (; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (optionsEnded || arg.rfind("--", 0) != 0) {
       fields.push_back(arg);
@@ -127,9 +148,16 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
       options.Help = true;
       return {options, ""};
     }
+    if (arg == "--print") {
+      if (!options.Wait) return Failure("--print goes only with wait");
+      options.Wait->PrintOnly = true;
+      continue;
+    }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     if (!TakesAValue(name)) return Failure("unknown option " + arg);
+    if (options.Wait && IsDaysOption(name))
+      return Failure("wait takes no " + name + ": it looks from now, or --now, for the next event");
     std::string value;
     if (equals != std::string::npos) {
       value = arg.substr(equals + 1);
@@ -145,10 +173,18 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     }
     if (const auto error = ApplyOption(name, value, options)) return Failure(*error);
   }
+  if (options.Wait) {
+    if (!fields.empty()) return Failure("wait takes the place options, not the six field texts");
+    // Dawn and dusk are the ends of civil twilight unless told otherwise.
+    const bool twilightEvent = options.Wait->Event == WaitEvent::Dawn || options.Wait->Event == WaitEvent::Dusk;
+    if (twilightEvent && !options.ZenithDegrees) options.ZenithDegrees = engine::kCivilTwilightZenith;
+    return {options, ""};
+  }
   if (options.Place.AnyGiven()) {
     if (!fields.empty()) return Failure("the place options and the six field texts exclude each other");
     return {options, ""};
   }
+  if (options.Format == OutputFormat::Ics) return Failure("--format ics needs a place: --lat and --lon, or --tz");
   if (fields.size() != options.FieldTexts.size()) return Failure("six field texts are needed");
   for (std::size_t k = 0; k < fields.size(); ++k) options.FieldTexts[k] = fields[k];
   return {options, ""};

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "almanac/cli/place_options.h"
+#include "almanac/cli/wait_options.h"
 
 namespace tavrel {
 
 enum class OutputEncoding { Utf8, Cp1251 };
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, Json, Ics };
 
 struct CliOptions {
   int Days = 1;
@@ -24,6 +25,8 @@ struct CliOptions {
   std::array<std::string, 6> FieldTexts;
   // The place mode's options instead of the six texts.
   PlaceTexts Place;
+  // `tavrel-cli wait EVENT …`: wait for the event instead of printing days.
+  std::optional<WaitOptions> Wait;
 };
 
 struct CliParse {

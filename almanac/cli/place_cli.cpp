@@ -7,6 +7,7 @@
 #include "almanac/cli/angle_text.h"
 #include "almanac/cli/place_options.h"
 #include "almanac/cli/place_table.h"
+#include "almanac/cli/sun_calendar.h"
 #include "almanac/files/results_text.h"
 #include "engine/constants.h"
 #include "platform/float_fault.h"
@@ -15,7 +16,7 @@ namespace tavrel {
 namespace {
 
 void PrintDay(const PlaceDay& day, const PlaceColumns& columns, const CliOptions& options, std::ostream& out,
-              bool first) {
+              bool first, SunCalendarWriter* calendar) {
   switch (options.Format) {
     case OutputFormat::Text: {
       const std::vector<std::string> lines = PlaceTextLines(day);
@@ -32,20 +33,28 @@ void PrintDay(const PlaceDay& day, const PlaceColumns& columns, const CliOptions
     case OutputFormat::Json:
       out << (first ? "\n" : ",\n") << PlaceJsonDay(day, columns);
       break;
+    case OutputFormat::Ics:
+      calendar->AddDay(day);
+      break;
   }
 }
 
 }  // namespace
 
-int RunPlaceAlmanac(const CliOptions& options, double horizonZenith, std::ostream& out, std::ostream& err) {
-  const PlaceRequest request = ResolvePlace(options.Place, std::chrono::system_clock::now());
-  const PlaceQuery query{request.LatitudeDeg,
-                         request.LongitudeDeg,
-                         request.Clock,
-                         horizonZenith,
-                         DegreesText(request.LatitudeDeg),
-                         DegreesText(request.LongitudeDeg),
-                         request.Clock.Name()};
+PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith) {
+  return {request.LatitudeDeg,
+          request.LongitudeDeg,
+          request.Clock,
+          horizonZenith,
+          DegreesText(request.LatitudeDeg),
+          DegreesText(request.LongitudeDeg),
+          request.Clock.Name()};
+}
+
+int RunPlaceAlmanac(const CliOptions& options, double horizonZenith, std::chrono::system_clock::time_point now,
+                    std::ostream& out, std::ostream& err) {
+  const PlaceRequest request = ResolvePlace(options.Place, now);
+  const PlaceQuery query = PlaceQueryOf(request, horizonZenith);
   const PlaceColumns columns{query.LatitudeText,
                              query.LongitudeText,
                              query.ZoneText,
@@ -55,11 +64,16 @@ int RunPlaceAlmanac(const CliOptions& options, double horizonZenith, std::ostrea
 
   if (options.Format == OutputFormat::Csv) out << PlaceCsvHeaderRow();
   if (options.Format == OutputFormat::Json) out << '[';
+  std::optional<SunCalendarWriter> calendar;
+  if (options.Format == OutputFormat::Ics) {
+    calendar.emplace(out, SunCalendar{request.LatitudeDeg, request.LongitudeDeg, options.ZenithDegrees,
+                                      std::chrono::floor<std::chrono::seconds>(now)});
+  }
   int status = 0;
   for (int k = 0; k < options.Days; ++k) {
     try {
       PrintDay(AlmanacOfPlaceDay(query, date::sys_days{request.First} + date::days(k)), columns, options, out,
-               k == 0);
+               k == 0, calendar ? &*calendar : nullptr);
     } catch (const platform::FloatFault& fault) {
       err << fault.what() << '\n';
       status = 1;
@@ -67,6 +81,7 @@ int RunPlaceAlmanac(const CliOptions& options, double horizonZenith, std::ostrea
     }
   }
   if (options.Format == OutputFormat::Json) out << "\n]\n";
+  if (calendar) calendar->Finish();
   out.flush();
   return status;
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "almanac/cli/cli_options.h"
+#include "almanac/cli/wall_clock.h"
+
+namespace tavrel {
+
+// `tavrel-cli wait EVENT`: the next such event of the place plus the offset,
+// printed or slept toward on `clock`. horizonZenith: radians. Throws
+// PlaceError, before anything is printed, when a place option is wrong.
+// Returns the exit status: 0 once there, 128 plus the signal's number after
+// SIGINT or SIGTERM, 3 when no such event falls within 366 days, 1 after a
+// floating-point fault or when the system refuses a timer.
+int RunPlaceWait(const CliOptions& options, double horizonZenith, WallClock& clock, std::ostream& out,
+                 std::ostream& err);
+
+}  // namespace tavrel
