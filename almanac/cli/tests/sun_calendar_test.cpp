@@ -4,13 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "almanac/cli/tests/python_ics.h"
 
 namespace {
 
@@ -182,34 +178,15 @@ TEST(SunCalendar, UidsAreStableAndUnique) {
   }
 }
 
-// Runs Python's icalendar on the file, as a calendar program's import reads it.
-// Empty when the parser is missing.
-std::optional<nlohmann::json> ParsedByPython(const std::string& file) {
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("sun_calendar_test_" + std::to_string(getpid()) + ".ics");
-  std::ofstream(path, std::ios::binary) << file;
-  const std::string command = "/usr/bin/python3 " ICS_CHECK_PATH " " + path.string();
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pipe ? pclose(pipe) : -1;
-  std::filesystem::remove(path);
-  if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) == 77 || WEXITSTATUS(status) == 127)
-    return std::nullopt;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
-  return nlohmann::json::parse(out);
-}
-
 TEST(SunCalendar, AnIndependentParserReadsTheEvents) {
-  if (!std::filesystem::exists("/usr/bin/python3"))
-    GTEST_SKIP() << "/usr/bin/python3 is missing (Debian's python3 with python3-icalendar reads the file)";
   tavrel::SunCalendar calendar = Moscow();
   calendar.ZenithDegrees = 93.5;
   std::vector<tavrel::PlaceDay> days = December22And23();
   days[0].Events[1].Crossing.Kind = CrossingKind::Level;
-  const std::optional<nlohmann::json> parsed = ParsedByPython(CalendarText(calendar, days));
-  if (!parsed) GTEST_SKIP() << "Python's icalendar module is missing (Debian's python3-icalendar)";
+  std::string missing;
+  const std::optional<nlohmann::json> parsed =
+      testing_ics::ParsedByPython(CalendarText(calendar, days), missing);
+  if (!parsed) GTEST_SKIP() << missing;  // a parser that failed has failed the test already
   const nlohmann::json& ics = *parsed;
   EXPECT_EQ(ics["errors"], nlohmann::json::array());
   EXPECT_EQ(ics["version"], "2.0");

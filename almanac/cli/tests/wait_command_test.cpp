@@ -5,26 +5,13 @@
 #include <csignal>
 #include <sstream>
 
+#include "almanac/cli/tests/still_clock.h"
+
 namespace {
 
 using namespace std::chrono;
 
-// A clock that stands still and records the sleep asked of it instead of sleeping.
-class StillClock final : public tavrel::WallClock {
- public:
-  StillClock(sys_seconds now, int signal) : now_(now), signal_(signal) {}
-  system_clock::time_point Now() override { return now_; }
-  int SleepUntil(sys_seconds instant) override {
-    slept_ = instant;
-    return signal_;
-  }
-  std::optional<sys_seconds> slept() const { return slept_; }
-
- private:
-  sys_seconds now_;
-  int signal_;
-  std::optional<sys_seconds> slept_;
-};
+using testing_clock::StillClock;
 
 constexpr sys_days kDecember22 = sys_days{2026y / 12 / 22};
 
