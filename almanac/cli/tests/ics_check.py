@@ -1,6 +1,7 @@
 """Reads an iCalendar file with Python's icalendar, as a calendar program's import would, and prints
 what it understood as one JSON object: the calendar's properties, each event's fields, and every
-error the parser noted. Exits 77 when the icalendar module is missing."""
+error the parser noted or the file's lines show (a line end other than CR LF, a line longer than
+75 octets, a line that is not UTF-8 on its own). Exits 77 when the icalendar module is missing."""
 import json
 import sys
 
@@ -15,10 +16,25 @@ def text(component, name):
     return None if value is None else str(value)
 
 
+def line_errors(raw):
+    errors = [] if raw.endswith(b"\r\n") else ["the last line has no CR LF"]
+    for number, line in enumerate(raw.split(b"\r\n")[:-1], 1):
+        if b"\r" in line or b"\n" in line:
+            errors.append(f"line {number}: a CR or LF alone")
+        if len(line) > 75:
+            errors.append(f"line {number}: {len(line)} octets")
+        try:
+            line.decode("utf-8")
+        except UnicodeDecodeError:
+            errors.append(f"line {number}: not UTF-8 on its own")
+    return errors
+
+
 def main(path):
     with open(path, "rb") as file:
-        calendar = icalendar.Calendar.from_ical(file.read())
-    errors = list(calendar.errors)
+        raw = file.read()
+    calendar = icalendar.Calendar.from_ical(raw)
+    errors = line_errors(raw) + list(calendar.errors)
     events = []
     for event in calendar.walk("VEVENT"):
         errors += event.errors

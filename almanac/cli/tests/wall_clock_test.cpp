@@ -32,11 +32,13 @@ TEST(SystemWallClock, SleepsUntilTheClockReadsTheInstant) {
 }
 
 // A child that sleeps an hour on the system clock, with SIGINT ignored when
-// asked, and ends with what the sleep returned.
+// asked (else at its default, whatever this process has), and ends with what
+// the sleep returned.
 pid_t StartSleeper(bool ignoreInterrupt) {
   const pid_t pid = fork();
   if (pid == 0) {
-    if (ignoreInterrupt) signal(SIGINT, SIG_IGN);
+    signal(SIGINT, ignoreInterrupt ? SIG_IGN : SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
     tavrel::SystemWallClock clock;
     _exit(clock.SleepUntil(ceil<seconds>(clock.Now()) + 1h));
   }
