@@ -94,8 +94,8 @@ AlmanacDay DayOf(const engine::AlmanacInput& input, const CliOptions& options) {
   return day;
 }
 
-int Usage(std::ostream& err, const std::string& error) {
-  err << "tavrel-cli: " << error << "; " << UsageText() << '\n';
+int Usage(std::ostream& err, const std::string& error, const std::string& usage = UsageText()) {
+  err << "tavrel-cli: " << error << "; " << usage << '\n';
   return 2;
 }
 
@@ -115,7 +115,8 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
 int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                   WallClock& clock) {
   const CliParse parse = ParseCliOptions(arguments);
-  if (!parse.Options) return Usage(err, parse.Error);
+  const std::string usage = !arguments.empty() && arguments[0] == "wait" ? WaitUsageText() : UsageText();
+  if (!parse.Options) return Usage(err, parse.Error, usage);
   const CliOptions& options = *parse.Options;
   if (options.Help) {
     out << HelpText() << '\n';
@@ -131,7 +132,7 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
       return options.Wait ? RunPlaceWait(options, zenith, clock, out, err)
                           : RunPlaceAlmanac(options, zenith, clock.Now(), out, err);
     } catch (const PlaceError& error) {
-      return Usage(err, error.what());
+      return Usage(err, error.what(), usage);
     }
   }
 

@@ -191,14 +191,20 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "usage: tavrel-cli [--days N] [--format text|csv|json] [--twilight civil|nautical|astronomical | "
+  return "usage: tavrel-cli [--days N] [--format text|csv|json|ics] [--twilight civil|nautical|astronomical | "
          "--zenith DEGREES] [--encoding utf-8|cp1251] ([--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR | "
          "--lat DEGREES --lon DEGREES [--tz NAME | --utc-offset +HH:MM] [--date YYYY-MM-DD] | "
          "--tz NAME [--date YYYY-MM-DD])";
 }
 
+std::string WaitUsageText() {
+  return "usage: tavrel-cli wait rise|set|dawn|dusk|noon [--offset +HH:MM|-HH:MM] [--print] [--now INSTANT] "
+         "[--lat DEGREES --lon DEGREES] [--tz NAME | --utc-offset +HH:MM] "
+         "[--twilight civil|nautical|astronomical | --zenith DEGREES]";
+}
+
 std::string HelpText() {
-  return UsageText() + R"(
+  return UsageText() + "\n" + WaitUsageText() + R"(
 
 Prints the almanac of the day: each rising and setting of the sun's centre at zenith distance
 90.833 degrees, found hour by hour, with its clock time and azimuth, and a summary when the sun
@@ -225,6 +231,10 @@ hours local clock time lags universal time: a place east of Greenwich has a nega
                    the date, latitude, longitude and zone are the numbers the computation used, not the
                    texts as typed (31/4 stays 2000-04-31, computed as 1 May). Both are plain ASCII,
                    whatever --encoding says.
+  --format ics     an iCalendar file (RFC 5545, UTF-8, CR LF) with the place mode: an event for each
+                   rising and setting (dawn and dusk with --twilight or --zenith) of the days, at its
+                   time in UTC, its azimuth in the description; each has a UID made of its date, its
+                   kind and the place, so importing the same days again updates them
   --twilight civil|nautical|astronomical
                    the same search for the sun's centre at 96, 102 or 108 degrees from the zenith
   --zenith DEGREES any other zenith distance, greater than 0 and less than 180
@@ -254,10 +264,28 @@ Place mode, instead of the six texts: a real place on a real clock.
     tavrel-cli --lat 33.8688S --lon 151.2093E --tz Australia/Sydney --days 366 --format csv
     tavrel-cli --lat 47:34N --lon 52:43W --utc-offset -03:30 --format json
 
+wait sleeps until the next event of the place plus the offset after now, then exits 0: the first
+whose time plus the offset lies after now, so at noon "wait set" is this evening's setting and at
+17:00 tomorrow's. dawn and dusk are the ends of civil twilight unless --twilight or --zenith says
+otherwise (rise and set then mean the same crossings); noon is the sun's transit. The sleep follows
+the wall clock's instant, so a suspend or a change of the clock does not make it late.
+  --offset +HH:MM  after the event, -HH:MM before it, up to 14 hours
+  --print          print that time as the json's "time" does (2026-12-22T15:28+03:00) and exit at once
+  --now INSTANT    look from this instant instead of the clock's, with Z or its offset
+                   (2026-12-22T12:00+03:00, 2026-12-22T09:00Z); a sleep still ends at the event
+Exit status of wait: 0 at the event; 3, with one line on stderr, when no such event falls within 366
+days; 130 after SIGINT, 143 after SIGTERM; 1 after a floating-point fault; 2 on bad usage.
+
+Examples:
+  tavrel-cli wait set --offset -00:30 --tz Europe/Moscow && porch-light on
+  5 0 * * *  tavrel-cli wait set --offset -00:30 --lat 55.7558 --lon 37.6173 --tz Europe/Moscow && porch-light on
+               (a crontab line: from five past midnight, it starts the light 30 minutes before sunset)
+  tavrel-cli --tz Europe/Moscow --date 2027-01-01 --days 365 --format ics > sun-2027.ics
+
 Exit status: 0; 1 after a floating-point fault, with the message on stderr and what was complete
-printed (the lines or rows before it; in json the whole days before it, still one valid array);
-2 on bad usage, a place option that is wrong or place options with the six texts, with one line on
-stderr.)";
+printed (the lines or rows before it; in json and ics the whole days before it, still one valid
+array or calendar); 2 on bad usage, a place option that is wrong or place options with the six
+texts, with one line on stderr.)";
 }
 
 }  // namespace tavrel

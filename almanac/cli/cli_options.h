@@ -48,6 +48,9 @@ CliParse ParseCliOptions(const std::vector<std::string>& args);
 // The one-line synopsis, also the tail of every usage error.
 std::string UsageText();
 
+// The one-line synopsis of a wait, the tail of its usage errors.
+std::string WaitUsageText();
+
 // The synopsis and what each option and output form means, for --help.
 std::string HelpText();
 

@@ -193,4 +193,15 @@ TEST(WaitCli, BadInputIsOneLineAndStatusTwo) {
   }
 }
 
+TEST(WaitCli, HelpShowsWaitAndTheCalendar) {
+  testing_clock::StillClock clock = MoscowNoon();
+  const CliResult result = RunCli({"--help"}, clock);
+  EXPECT_EQ(result.status, 0);
+  for (const char* text : {"usage: tavrel-cli wait rise|set|dawn|dusk|noon", "--offset", "--print", "--now",
+                           "--format ics", "5 0 * * *  tavrel-cli wait set --offset -00:30", "--format ics > "}) {
+    SCOPED_TRACE(text);
+    EXPECT_NE(result.out.find(text), std::string::npos);
+  }
+}
+
 }  // namespace
