@@ -42,7 +42,7 @@ int RunPlaceWait(const CliOptions& options, double horizonZenith, WallClock& clo
     return InstantsOf(AlmanacOfPlaceDay(query, day), wait.Event);
   };
   plan.LocalDateOf = [&](date::sys_seconds instant) {
-    return date::year_month_day{query.Clock.Today(instant)};
+    return date::year_month_day{query.Clock.LocalDayOf(instant)};
   };
   plan.LocalTimeText = [&](date::sys_seconds instant) {
     return LocalTimeText(ClockInstant{instant, query.Clock.OffsetAt(instant)});

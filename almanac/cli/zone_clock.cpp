@@ -58,7 +58,10 @@ std::vector<ClockStretch> ZoneClock::Stretches(date::sys_seconds start, date::sy
 }
 
 date::local_days ZoneClock::Today(std::chrono::system_clock::time_point now) const {
-  const auto instant = std::chrono::floor<std::chrono::seconds>(now);
+  return LocalDayOf(std::chrono::floor<std::chrono::seconds>(now));
+}
+
+date::local_days ZoneClock::LocalDayOf(date::sys_seconds instant) const {
   const auto local = instant + OffsetAt(instant);
   return date::local_days{std::chrono::floor<date::days>(local).time_since_epoch()};
 }

@@ -92,6 +92,10 @@ TEST(WaitCli, PrintsTheNextEventPlusTheOffsetAfterNow) {
        "2026-12-23T06:51+05:45"},
       {"the polar night: the sun's return",
        Joined({"wait", "rise", "--now", "2026-12-22T12:00+01:00"}, kLongyearbyen), "2027-02-16T11:21+01:00"},
+      {"the first year --now takes", Joined({"wait", "rise", "--now", "1583-01-01T00:00Z"}, kMoscow),
+       "1583-01-01T08:31+02:30"},
+      {"the last year --now takes, into the next",
+       Joined({"wait", "rise", "--now", "9999-12-31T23:00Z"}, kMoscow), "10000-01-01T08:47+03:00"},
       {"the midnight sun: its first setting",
        Joined({"wait", "set", "--now", "2026-06-21T12:00+02:00"}, kLongyearbyen), "2026-08-25T00:30+02:00"},
   };
@@ -197,8 +201,9 @@ TEST(WaitCli, HelpShowsWaitAndTheCalendar) {
   testing_clock::StillClock clock = MoscowNoon();
   const CliResult result = RunCli({"--help"}, clock);
   EXPECT_EQ(result.status, 0);
-  for (const char* text : {"usage: tavrel-cli wait rise|set|dawn|dusk|noon", "--offset", "--print", "--now",
-                           "--format ics", "5 0 * * *  tavrel-cli wait set --offset -00:30", "--format ics > "}) {
+  for (const char* text :
+       {"usage: tavrel-cli wait rise|set|dawn|dusk|noon", "--offset", "--print", "--now", "--format ics",
+        "5 0 * * *  tavrel-cli wait set --offset -00:30", "--format ics > "}) {
     SCOPED_TRACE(text);
     EXPECT_NE(result.out.find(text), std::string::npos);
   }
