@@ -7,22 +7,40 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 
 extern char** environ;
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
-  int output[2];
-  if (::pipe2(output, O_CLOEXEC) != 0) return {"no pipe", -1};
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments, int output) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+  if (output >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+  }
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   pid_t child = 0;
-  const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned = ::posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? child : -1;
+}
+
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  int output[2];
+  if (::pipe2(output, O_CLOEXEC) != 0) return {"no pipe", -1};
+  const pid_t child = StartProgram(program, arguments, output[1]);
   ::close(output[1]);
   ProgramRun run{"", -1};
   std::array<char, 4096> buffer;
@@ -33,7 +51,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     run.Output.append(buffer.data(), static_cast<std::size_t>(count));
   }
   ::close(output[0]);
-  if (spawned != 0) return {"cannot start " + program, -1};
+  if (child < 0) return {"cannot start " + program, -1};
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

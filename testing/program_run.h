@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 // What a program run printed (its standard output and standard error together)
 // and its exit status, or -1 when it did not exit by itself.
 struct ProgramRun {
@@ -13,3 +15,9 @@ struct ProgramRun {
 // Runs the program with these arguments as they are, no shell between, so that
 // no space or quote in a path or an argument changes what runs.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// Starts the program as RunProgram does, with its standard output and standard
+// error into `output` unless that is -1, and SIGINT and SIGTERM at their
+// defaults and unblocked, whatever this process has; its pid, or -1 when it
+// cannot start.
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments, int output = -1);

@@ -19,3 +19,11 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
   const int status = tavrel::RunAlmanacCli(args, out, err);
   return {status, out.str(), err.str()};
 }
+
+// The same on a clock of the test's.
+inline CliResult RunCli(const std::vector<std::string>& args, tavrel::WallClock& clock) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = tavrel::RunAlmanacCli(args, out, err, clock);
+  return {status, out.str(), err.str()};
+}

@@ -4,10 +4,9 @@
 
 #include <map>
 #include <set>
-#include <sstream>
 
-#include "almanac/cli/almanac_cli.h"
 #include "almanac/cli/clock_text.h"
+#include "almanac/cli/tests/cli_run.h"
 #include "almanac/cli/tests/python_ics.h"
 #include "almanac/cli/tests/still_clock.h"
 
@@ -18,11 +17,10 @@ using Args = std::vector<std::string>;
 
 std::string Printed(const Args& args, sys_seconds now) {
   testing_clock::StillClock clock(now);
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(tavrel::RunAlmanacCli(args, out, err, clock), 0);
-  EXPECT_EQ(err.str(), "");
-  return out.str();
+  const CliResult result = RunCli(args, clock);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  return result.out;
 }
 
 Args Joined(Args args, const Args& more) {

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "almanac/cli/tests/child_process.h"
+#include "testing/program_run.h"
 
 namespace testing_ics {
 
@@ -23,17 +23,16 @@ std::optional<nlohmann::json> ParsedByPython(const std::string& file, std::strin
       std::filesystem::temp_directory_path() /
       ("tavrel_ics_" + std::to_string(getpid()) + "_" + std::to_string(files++) + ".ics");
   std::ofstream(path, std::ios::binary) << file;
-  const testing_process::ProgramRun run =
-      testing_process::RunProgram({kPython, ICS_CHECK_PATH, path.string()}, std::chrono::seconds(30));
+  const ProgramRun run = RunProgram(kPython, {ICS_CHECK_PATH, path.string()});
   std::filesystem::remove(path);
   // The checker's own status for a missing module.
   if (run.Status == 77) {
     missing = "Python's icalendar module is missing (Debian's python3-icalendar)";
     return std::nullopt;
   }
-  EXPECT_EQ(run.Status, 0) << run.Out;
+  EXPECT_EQ(run.Status, 0) << run.Output;
   if (run.Status != 0) return std::nullopt;
-  return nlohmann::json::parse(run.Out);
+  return nlohmann::json::parse(run.Output);
 }
 
 }  // namespace testing_ics

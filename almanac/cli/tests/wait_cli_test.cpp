@@ -1,28 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sstream>
 
-#include "almanac/cli/almanac_cli.h"
 #include "almanac/cli/tests/child_process.h"
+#include "almanac/cli/tests/cli_run.h"
 #include "almanac/cli/tests/still_clock.h"
+#include "testing/program_run.h"
 
 namespace {
 
 using namespace std::chrono;
-
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliResult RunCli(const std::vector<std::string>& args, testing_clock::StillClock& clock) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = tavrel::RunAlmanacCli(args, out, err, clock);
-  return {status, out.str(), err.str()};
-}
 
 // The place options of the rows, each with its zone.
 using Args = std::vector<std::string>;
@@ -146,8 +133,8 @@ TEST(WaitCli, TheProgramEndsAtOnceOnSigintAndSigterm) {
   for (const int signal : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(signal);
     // From a now far ahead of the clock, so that the wait sleeps for decades.
-    const pid_t pid = testing_process::StartProgram(
-        {TAVREL_CLI_PATH, "wait", "set", "--tz", "Europe/Moscow", "--now", "2100-01-01T00:00Z"});
+    const pid_t pid =
+        StartProgram(TAVREL_CLI_PATH, {"wait", "set", "--tz", "Europe/Moscow", "--now", "2100-01-01T00:00Z"});
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(testing_process::WaitUntilBlocked(pid, signal, 10s));
     kill(pid, signal);
