@@ -12,7 +12,8 @@ date::year_month_day DateOf(sys_seconds instant) { return date::year_month_day{f
 // from the day `from` on.
 tavrel::EventInstantsOfDay Daily(seconds clock, sys_days from = sys_days::min()) {
   return [=](date::year_month_day day) {
-    return date::sys_days{day} < from ? std::vector<sys_seconds>{} : std::vector<sys_seconds>{date::sys_days{day} + clock};
+    return date::sys_days{day} < from ? std::vector<sys_seconds>{}
+                                      : std::vector<sys_seconds>{date::sys_days{day} + clock};
   };
 }
 
