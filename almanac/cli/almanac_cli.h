@@ -17,6 +17,7 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
 // The same on a clock of the caller's: what "now" and "today" are, and what a
 // wait sleeps on. `tavrel-cli wait` returns 3 when no event falls within 366
 // days, 128 plus the signal's number after SIGINT or SIGTERM.
-int RunAlmanacCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, WallClock& clock);
+int RunAlmanacCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  WallClock& clock);
 
 }  // namespace tavrel

@@ -176,7 +176,8 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
   if (options.Wait) {
     if (!fields.empty()) return Failure("wait takes the place options, not the six field texts");
     // Dawn and dusk are the ends of civil twilight unless told otherwise.
-    const bool twilightEvent = options.Wait->Event == WaitEvent::Dawn || options.Wait->Event == WaitEvent::Dusk;
+    const bool twilightEvent =
+        options.Wait->Event == WaitEvent::Dawn || options.Wait->Event == WaitEvent::Dusk;
     if (twilightEvent && !options.ZenithDegrees) options.ZenithDegrees = engine::kCivilTwilightZenith;
     return {options, ""};
   }
@@ -184,15 +185,16 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     if (!fields.empty()) return Failure("the place options and the six field texts exclude each other");
     return {options, ""};
   }
-  if (options.Format == OutputFormat::Ics) return Failure("--format ics needs a place: --lat and --lon, or --tz");
+  if (options.Format == OutputFormat::Ics)
+    return Failure("--format ics needs a place: --lat and --lon, or --tz");
   if (fields.size() != options.FieldTexts.size()) return Failure("six field texts are needed");
   for (std::size_t k = 0; k < fields.size(); ++k) options.FieldTexts[k] = fields[k];
   return {options, ""};
 }
 
 std::string UsageText() {
-  return "usage: tavrel-cli [--days N] [--format text|csv|json|ics] [--twilight civil|nautical|astronomical | "
-         "--zenith DEGREES] [--encoding utf-8|cp1251] ([--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR | "
+  return "usage: tavrel-cli [--days N] [--format text|csv|json|ics] [--twilight civil|nautical|astronomical "
+         "| --zenith DEGREES] [--encoding utf-8|cp1251] ([--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR | "
          "--lat DEGREES --lon DEGREES [--tz NAME | --utc-offset +HH:MM] [--date YYYY-MM-DD] | "
          "--tz NAME [--date YYYY-MM-DD])";
 }

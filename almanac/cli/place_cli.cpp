@@ -51,8 +51,8 @@ PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith) {
           request.Clock.Name()};
 }
 
-int RunPlaceAlmanac(const CliOptions& options, double horizonZenith, std::chrono::system_clock::time_point now,
-                    std::ostream& out, std::ostream& err) {
+int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,
+                    std::chrono::system_clock::time_point now, std::ostream& out, std::ostream& err) {
   const PlaceRequest request = ResolvePlace(options.Place, now);
   const PlaceQuery query = PlaceQueryOf(request, horizonZenith);
   const PlaceColumns columns{query.LatitudeText,

@@ -17,7 +17,7 @@ PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith);
 // `now`. horizonZenith: radians. Throws PlaceError, before printing
 // anything, when an option is wrong. Returns the exit status: 0, or 1 after a
 // floating-point fault (what was complete before it is printed).
-int RunPlaceAlmanac(const CliOptions& options, double horizonZenith, std::chrono::system_clock::time_point now,
-                    std::ostream& out, std::ostream& err);
+int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,
+                    std::chrono::system_clock::time_point now, std::ostream& out, std::ostream& err);
 
 }  // namespace tavrel
