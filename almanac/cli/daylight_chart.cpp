@@ -1,0 +1,366 @@
+#include "almanac/cli/daylight_chart.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "almanac/cli/chart_markers.h"
+#include "almanac/cli/chart_palette.h"
+#include "almanac/cli/chart_texts.h"
+#include "almanac/cli/label_rows.h"
+
+namespace tavrel {
+namespace {
+
+constexpr double kMarginLeft = 54;  // px: room for "24:00"
+constexpr double kMarginRight = 18;
+constexpr double kMarginBottom = 66;  // two rows of axis labels and the legend
+constexpr double kTitleBaseline = 24;
+constexpr double kSubtitleBaseline = 42;
+constexpr double kMarkerRowsTop = 50;
+constexpr double kMarkerRowHeight = 15;
+constexpr double kMarkerRowsGap = 8;  // px from the baseline of the lowest row to the plot
+constexpr double kBracketHeight = 3;
+constexpr double kPageEdge = 4;    // px kept free at the left and right of the page
+constexpr double kTitleSize = 16;  // px
+constexpr double kTextSize = 12;
+constexpr double kLabelSize = 11;
+// The advance of an average character of a sans-serif font per px of its size,
+// taken a little wide so that labels placed by it do not overlap.
+constexpr double kCharAdvance = 0.6;
+constexpr int kHoursPerDay = 24;
+constexpr int kMinutesPerHour = 60;
+constexpr int kLabelledHourStep = 3;
+constexpr std::size_t kNumberedDaysUpTo = 62;  // a range this short gets its days numbered
+constexpr int kSvgPlaces = 1;                  // a tenth of a pixel
+
+struct Plot {
+  double Left = 0;
+  double Top = 0;
+  double Width = 0;
+  double Height = 0;
+  std::size_t Days = 1;
+
+  double Right() const { return Left + Width; }
+  double Bottom() const { return Top + Height; }
+  double X(std::size_t day) const {
+    return Left + Width * static_cast<double>(day) / static_cast<double>(Days);
+  }
+  double Centre(std::size_t day) const { return (X(day) + X(day + 1)) / 2; }
+  double Y(double minutes) const { return Top + Height * (1 - minutes / kMinutesPerClockDay); }
+};
+
+std::string Num(double value) { return DecimalText(value, kSvgPlaces); }
+
+double TextWidth(std::string_view text, double size) {
+  // Count code points: every byte that does not continue a UTF-8 sequence.
+  const auto characters = std::count_if(
+      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  return static_cast<double>(characters) * size * kCharAdvance;
+}
+
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+void AppendText(std::string& svg, double x, double y, std::string_view text,
+                std::string_view anchor = "start") {
+  svg += "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\"";
+  if (anchor != "start") svg += " text-anchor=\"" + std::string(anchor) + "\"";
+  svg += ">" + Escaped(text) + "</text>\n";
+}
+
+std::string HourText(int hour) { return (hour < 10 ? "0" : "") + std::to_string(hour) + ":00"; }
+
+// What a band covers on each day.
+using BandSpans = std::vector<std::vector<ClockSpan>>;
+
+BandSpans SpansOf(const DaylightChart& chart, ChartBand band) {
+  BandSpans spans;
+  spans.reserve(chart.Days.size());
+  for (const ChartDay& day : chart.Days)
+    spans.push_back(SpansAbove(day.Bands[static_cast<std::size_t>(band)]));
+  return spans;
+}
+
+// A closed outline around the `slot`-th span of the days [first, end): along
+// their starts to the right, back along their ends, one column a day. Each
+// column is filled exactly from its span's start to its end, whatever the
+// neighbouring columns hold, so a clock change is a clean step.
+void AppendStaircase(std::string& d, const Plot& plot, const BandSpans& spans, std::size_t slot,
+                     std::size_t first, std::size_t end) {
+  d += "M" + Num(plot.X(first)) + " " + Num(plot.Y(spans[first][slot].From));
+  for (std::size_t k = first + 1; k < end; ++k) {
+    if (spans[k][slot].From != spans[k - 1][slot].From)
+      d += "H" + Num(plot.X(k)) + "V" + Num(plot.Y(spans[k][slot].From));
+  }
+  d += "H" + Num(plot.X(end)) + "V" + Num(plot.Y(spans[end - 1][slot].To));
+  for (std::size_t k = end - 1; k > first; --k) {
+    if (spans[k - 1][slot].To != spans[k][slot].To)
+      d += "H" + Num(plot.X(k)) + "V" + Num(plot.Y(spans[k - 1][slot].To));
+  }
+  d += "H" + Num(plot.X(first)) + "Z";
+}
+
+// All outlines of a band in one path: one for each run of days that has an
+// n-th span, for every n. A day with two spans (the band wrapping past
+// midnight, or a grazing sun) adds an outline beside the first one; the
+// outlines never overlap, as the spans of a day do not.
+std::string BandPathData(const Plot& plot, const BandSpans& spans) {
+  std::size_t slots = 0;
+  for (const auto& day : spans) slots = std::max(slots, day.size());
+  std::string d;
+  for (std::size_t slot = 0; slot < slots; ++slot) {
+    std::size_t k = 0;
+    while (k < spans.size()) {
+      if (spans[k].size() <= slot) {
+        ++k;
+        continue;
+      }
+      const std::size_t first = k;
+      while (k < spans.size() && spans[k].size() > slot) ++k;
+      AppendStaircase(d, plot, spans, slot, first, k);
+    }
+  }
+  return d;
+}
+
+void AppendBands(std::string& svg, const DaylightChart& chart, const Plot& plot) {
+  struct BandStyle {
+    ChartBand Band;
+    std::string_view Id;
+    std::string_view Colour;
+  };
+  // The widest band first: each narrower one is painted over it.
+  constexpr BandStyle kStyles[] = {{ChartBand::Astronomical, "astronomical", kAstronomicalColour},
+                                   {ChartBand::Nautical, "nautical", kNauticalColour},
+                                   {ChartBand::Civil, "civil", kCivilColour},
+                                   {ChartBand::Day, "day", kDayColour}};
+  for (const BandStyle& style : kStyles) {
+    const std::string d = BandPathData(plot, SpansOf(chart, style.Band));
+    if (d.empty()) continue;
+    svg += "<path id=\"" + std::string(style.Id) + "\" fill=\"" + std::string(style.Colour) + "\" d=\"" + d +
+           "\"/>\n";
+  }
+}
+
+// Through the middle of each day's column; where the clocks change, a step
+// at the edge between the two days.
+void AppendNoon(std::string& svg, const DaylightChart& chart, const Plot& plot) {
+  std::string d = "M" + Num(plot.Centre(0)) + " " + Num(plot.Y(chart.Days[0].NoonMinutes)) + "L";
+  for (std::size_t k = 1; k < chart.Days.size(); ++k) {
+    const ChartDay& day = chart.Days[k];
+    if (day.UtcOffsetMinutes != chart.Days[k - 1].UtcOffsetMinutes) {
+      d += Num(plot.X(k)) + " " + Num(plot.Y(chart.Days[k - 1].NoonMinutes)) + " ";
+      d += Num(plot.X(k)) + " " + Num(plot.Y(day.NoonMinutes)) + " ";
+    }
+    d += Num(plot.Centre(k)) + " " + Num(plot.Y(day.NoonMinutes)) + " ";
+  }
+  d.pop_back();
+  svg += "<path id=\"noon\" fill=\"none\" stroke=\"" + std::string(kNoonColour) +
+         "\" stroke-width=\"1.5\" stroke-linejoin=\"round\" d=\"" + d + "\"/>\n";
+}
+
+void AppendGrid(std::string& svg, const DaylightChart& chart, const Plot& plot) {
+  std::string d;
+  for (int hour = kLabelledHourStep; hour < kHoursPerDay; hour += kLabelledHourStep) {
+    d += "M" + Num(plot.Left) + " " + Num(plot.Y(hour * kMinutesPerHour)) + "H" + Num(plot.Right());
+  }
+  for (std::size_t k = 1; k < chart.Days.size(); ++k) {
+    if (chart.Days[k].Date.Day == 1)
+      d += "M" + Num(plot.X(k)) + " " + Num(plot.Top) + "V" + Num(plot.Bottom());
+  }
+  svg += "<path id=\"grid\" fill=\"none\" stroke=\"" + std::string(kGridColour) +
+         "\" stroke-width=\"0.6\" stroke-opacity=\"0.7\" d=\"" + d + "\"/>\n";
+}
+
+void AppendHourAxis(std::string& svg, const Plot& plot) {
+  std::string ticks;
+  for (int hour = 0; hour <= kHoursPerDay; ++hour) {
+    const double y = plot.Y(hour * kMinutesPerHour);
+    const double length = hour % kLabelledHourStep == 0 ? 5 : 3;
+    ticks += "M" + Num(plot.Left - length) + " " + Num(y) + "H" + Num(plot.Left);
+    if (hour % kLabelledHourStep == 0) AppendText(svg, plot.Left - 7, y + 4, HourText(hour), "end");
+  }
+  svg += "<path fill=\"none\" stroke=\"" + std::string(kInkColour) + "\" stroke-width=\"0.8\" d=\"" + ticks +
+         "\"/>\n";
+}
+
+// Month names (and the year under the first month and each January) centred
+// in the part of each month that the range shows, where they fit; a short
+// range also gets the days' numbers.
+void AppendDateAxis(std::string& svg, const DaylightChart& chart, const Plot& plot) {
+  const std::size_t count = chart.Days.size();
+  const bool numberDays = count <= kNumberedDaysUpTo;
+  const double monthRow = plot.Bottom() + (numberDays ? 28 : 15);
+  const double yearRow = monthRow + 13;
+  if (numberDays) {
+    const double dayWidth = plot.Width / static_cast<double>(count);
+    const int step = dayWidth >= TextWidth("00", kLabelSize) + 4 ? 1 : dayWidth * 2 >= 20 ? 2 : 7;
+    for (std::size_t k = 0; k < count; ++k) {
+      const int day = chart.Days[k].Date.Day;
+      if (step == 1 || (day - 1) % step == 0)
+        AppendText(svg, plot.Centre(k), plot.Bottom() + 14, std::to_string(day), "middle");
+    }
+  }
+  bool yearShown = false;
+  std::size_t first = 0;
+  while (first < count) {
+    std::size_t end = first + 1;
+    while (end < count && chart.Days[end].Date.Day != 1) ++end;
+    const GregorianDate& date = chart.Days[first].Date;
+    const std::string_view month = MonthAbbreviation(date.Month);
+    const double x = (plot.X(first) + plot.X(end)) / 2;
+    if (plot.X(end) - plot.X(first) >= TextWidth(month, kLabelSize) + 4) {
+      AppendText(svg, x, monthRow, month, "middle");
+      if (!yearShown || date.Month == 1) AppendText(svg, x, yearRow, std::to_string(date.Year), "middle");
+      yearShown = true;
+    }
+    first = end;
+  }
+}
+
+void AppendMarkers(std::string& svg, const std::vector<ChartMarker>& markers, const LabelRows& rows,
+                   const Plot& plot) {
+  const std::string ink(kInkColour);
+  for (std::size_t k = 0; k < markers.size(); ++k) {
+    const ChartMarker& marker = markers[k];
+    const double baseline = plot.Top - kMarkerRowsGap - rows.Labels[k].Row * kMarkerRowHeight;
+    AppendText(svg, rows.Labels[k].Left, baseline, marker.Text);
+    if (marker.Bracket()) {
+      // Along the top of the plot, out of the rows of the labels.
+      svg += "<path fill=\"none\" stroke=\"" + ink + "\" d=\"M" + Num(plot.X(marker.First)) + " " +
+             Num(plot.Top) + "V" + Num(plot.Top - kBracketHeight) + "H" + Num(plot.X(marker.Last + 1)) + "V" +
+             Num(plot.Top) + "\"/>\n";
+      continue;
+    }
+    const std::string d =
+        "M" + Num(plot.Centre(marker.First)) + " " + Num(baseline + 3) + "V" + Num(plot.Bottom());
+    // A pale halo under the dark line keeps it visible on the night and on the day.
+    svg += "<path fill=\"none\" stroke=\"" + std::string(kPaperColour) +
+           "\" stroke-width=\"3\" stroke-opacity=\"0.8\" d=\"" + d + "\"/>\n";
+    svg += "<path fill=\"none\" stroke=\"" + ink + "\" stroke-width=\"1.2\"" +
+           (marker.Dashed ? " stroke-dasharray=\"4 3\"" : "") + " d=\"" + d + "\"/>\n";
+  }
+}
+
+LabelRows MarkerRowsOf(const std::vector<ChartMarker>& markers, const Plot& plot, double width) {
+  std::vector<RowLabel> labels;
+  for (const ChartMarker& marker : markers) {
+    const double x =
+        marker.Bracket() ? (plot.X(marker.First) + plot.X(marker.Last + 1)) / 2 : plot.Centre(marker.First);
+    labels.push_back({x, TextWidth(marker.Text, kLabelSize), !marker.Bracket()});
+  }
+  return PlaceLabels(labels, kPageEdge, width - kPageEdge);
+}
+
+void AppendLegend(std::string& svg, double left, double baseline) {
+  struct Entry {
+    std::string_view Colour;
+    std::string_view Text;
+  };
+  constexpr Entry kEntries[] = {{kDayColour, "Day"},
+                                {kCivilColour, "Civil twilight"},
+                                {kNauticalColour, "Nautical twilight"},
+                                {kAstronomicalColour, "Astronomical twilight"},
+                                {kNightColour, "Night"}};
+  double x = left;
+  for (const Entry& entry : kEntries) {
+    svg += "<rect x=\"" + Num(x) + "\" y=\"" + Num(baseline - 9) + "\" width=\"14\" height=\"10\" fill=\"" +
+           std::string(entry.Colour) + "\" stroke=\"" + std::string(kInkColour) +
+           "\" stroke-width=\"0.5\"/>\n";
+    AppendText(svg, x + 18, baseline, entry.Text);
+    x += 18 + TextWidth(entry.Text, kLabelSize) + 14;
+  }
+  svg += "<path fill=\"none\" stroke=\"" + std::string(kNoonColour) + "\" stroke-width=\"1.5\" d=\"M" +
+         Num(x) + " " + Num(baseline - 4) + "H" + Num(x + 14) + "\"/>\n";
+  AppendText(svg, x + 18, baseline, "Solar noon");
+}
+
+// "UTC+03:00", or "UTC+01:00 and UTC+02:00" for a range across a change of the clocks.
+std::string OffsetsText(const DaylightChart& chart) {
+  std::vector<int> offsets;
+  for (const ChartDay& day : chart.Days) {
+    if (std::find(offsets.begin(), offsets.end(), day.UtcOffsetMinutes) == offsets.end())
+      offsets.push_back(day.UtcOffsetMinutes);
+  }
+  std::sort(offsets.begin(), offsets.end());
+  std::string text;
+  for (std::size_t k = 0; k < offsets.size(); ++k) {
+    if (k > 0) text += k + 1 == offsets.size() ? " and " : ", ";
+    text += UtcOffsetText(offsets[k]);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string DaylightChartSvg(const DaylightChart& chart) {
+  const double width = chart.Width;
+  const double height = chart.Height;
+  const std::string place =
+      LatitudeText(chart.Latitude) + ", " + LongitudeText(chart.Longitude) + ", " + chart.Zone;
+  const std::string range =
+      DayMonthYearText(chart.Days.front().Date) + " – " + DayMonthYearText(chart.Days.back().Date);
+
+  Plot plot;
+  plot.Left = kMarginLeft;
+  plot.Width = width - kMarginLeft - kMarginRight;
+  plot.Days = chart.Days.size();
+  const std::vector<ChartMarker> markers = ChartMarkersOf(chart);
+  const LabelRows rows = MarkerRowsOf(markers, plot, width);
+  plot.Top = kMarkerRowsTop + rows.Rows * kMarkerRowHeight + kMarkerRowsGap;
+  plot.Height = height - kMarginBottom - plot.Top;
+
+  std::string svg;
+  svg.reserve(65536);
+  svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + Num(width) + "\" height=\"" +
+         Num(height) + "\" viewBox=\"0 0 " + Num(width) + " " + Num(height) + "\">\n";
+  svg += "<title>" + Escaped("Daylight at " + place + ", " + range) + "</title>\n";
+  svg += "<rect width=\"" + Num(width) + "\" height=\"" + Num(height) + "\" fill=\"" +
+         std::string(kPaperColour) + "\"/>\n";
+  svg += "<rect id=\"plot\" x=\"" + Num(plot.Left) + "\" y=\"" + Num(plot.Top) + "\" width=\"" +
+         Num(plot.Width) + "\" height=\"" + Num(plot.Height) + "\" fill=\"" + std::string(kNightColour) +
+         "\"/>\n";
+  AppendBands(svg, chart, plot);
+  AppendGrid(svg, chart, plot);
+  AppendNoon(svg, chart, plot);
+  svg += "<rect x=\"" + Num(plot.Left) + "\" y=\"" + Num(plot.Top) + "\" width=\"" + Num(plot.Width) +
+         "\" height=\"" + Num(plot.Height) + "\" fill=\"none\" stroke=\"" + std::string(kInkColour) +
+         "\" stroke-width=\"0.8\"/>\n";
+
+  svg += "<g font-family=\"'DejaVu Sans', 'Liberation Sans', Arial, sans-serif\" font-size=\"" +
+         Num(kLabelSize) + "\" fill=\"" + std::string(kInkColour) + "\">\n";
+  AppendMarkers(svg, markers, rows, plot);
+  AppendHourAxis(svg, plot);
+  AppendDateAxis(svg, chart, plot);
+  AppendLegend(svg, plot.Left, height - 12);
+  svg += "<text x=\"" + Num(plot.Left) + "\" y=\"" + Num(kTitleBaseline) + "\" font-size=\"" +
+         Num(kTitleSize) + "\" font-weight=\"bold\">" + Escaped("Daylight at " + place) + "</text>\n";
+  svg += "<text x=\"" + Num(plot.Left) + "\" y=\"" + Num(kSubtitleBaseline) + "\" font-size=\"" +
+         Num(kTextSize) + "\">" + Escaped(range + ", local clock time (" + OffsetsText(chart) + ")") +
+         "</text>\n";
+  svg += "</g>\n</svg>\n";
+  return svg;
+}
+
+}  // namespace tavrel
