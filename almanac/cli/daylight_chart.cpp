@@ -175,6 +175,9 @@ void AppendNoon(std::string& svg, const DaylightChart& chart, const Plot& plot) 
     d += Num(plot.Centre(k)) + " " + Num(plot.Y(day.NoonMinutes)) + " ";
   }
   d.pop_back();
+  // A pale halo under the line keeps it apart from the twilights, which are as dark as it is.
+  svg += "<path fill=\"none\" stroke=\"" + std::string(kPaperColour) +
+         "\" stroke-width=\"3.5\" stroke-opacity=\"0.6\" stroke-linejoin=\"round\" d=\"" + d + "\"/>\n";
   svg += "<path id=\"noon\" fill=\"none\" stroke=\"" + std::string(kNoonColour) +
          "\" stroke-width=\"1.5\" stroke-linejoin=\"round\" d=\"" + d + "\"/>\n";
 }

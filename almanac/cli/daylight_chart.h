@@ -29,7 +29,7 @@ struct ChartDay {
 inline constexpr int kDefaultChartWidth = 900;  // px
 inline constexpr int kDefaultChartHeight = 450;
 // Below these the labels no longer fit beside each other.
-inline constexpr int kMinChartWidth = 640;
+inline constexpr int kMinChartWidth = 720;
 inline constexpr int kMinChartHeight = 320;
 inline constexpr int kMaxChartSize = 10000;
 
