@@ -163,17 +163,26 @@ void AppendBands(std::string& svg, const DaylightChart& chart, const Plot& plot)
 }
 
 // Through the middle of each day's column; where the clocks change, a step
-// at the edge between the two days.
+// at the edge between the two days; broken where a day has no transit.
 void AppendNoon(std::string& svg, const DaylightChart& chart, const Plot& plot) {
-  std::string d = "M" + Num(plot.Centre(0)) + " " + Num(plot.Y(chart.Days[0].NoonMinutes)) + "L";
-  for (std::size_t k = 1; k < chart.Days.size(); ++k) {
+  std::string d;
+  const ChartDay* before = nullptr;  // the day drawn last, when it is the one before
+  for (std::size_t k = 0; k < chart.Days.size(); ++k) {
     const ChartDay& day = chart.Days[k];
-    if (day.UtcOffsetMinutes != chart.Days[k - 1].UtcOffsetMinutes) {
-      d += Num(plot.X(k)) + " " + Num(plot.Y(chart.Days[k - 1].NoonMinutes)) + " ";
-      d += Num(plot.X(k)) + " " + Num(plot.Y(day.NoonMinutes)) + " ";
+    if (!day.NoonMinutes) {
+      before = nullptr;
+      continue;
     }
-    d += Num(plot.Centre(k)) + " " + Num(plot.Y(day.NoonMinutes)) + " ";
+    const std::string y = Num(plot.Y(*day.NoonMinutes));
+    if (!before) {
+      d += "M";  // the pairs after it are lines
+    } else if (day.UtcOffsetMinutes != before->UtcOffsetMinutes) {
+      d += Num(plot.X(k)) + " " + Num(plot.Y(*before->NoonMinutes)) + " " + Num(plot.X(k)) + " " + y + " ";
+    }
+    d += Num(plot.Centre(k)) + " " + y + " ";
+    before = &day;
   }
+  if (d.empty()) return;
   d.pop_back();
   // A pale halo under the line keeps it apart from the twilights, which are as dark as it is.
   svg += "<path fill=\"none\" stroke=\"" + std::string(kPaperColour) +

@@ -20,7 +20,8 @@ inline constexpr std::size_t kChartBandCount = 4;
 struct ChartDay {
   GregorianDate Date{};
   std::array<BandDay, kChartBandCount> Bands;  // in the order of ChartBand
-  double NoonMinutes = 0;                      // the sun's transit, local clock minutes since midnight
+  // The sun's transit, local clock minutes since midnight; empty when the day has none.
+  std::optional<double> NoonMinutes;
   // From rising to setting; 0 on a day the sun stays down, 1440 on one it stays up; empty otherwise.
   std::optional<int> DayLengthMinutes;
   int UtcOffsetMinutes = 0;  // how far the zone's clock is ahead of UTC at the day's noon

@@ -151,14 +151,16 @@ TEST(DaylightChart, NoonStepsWhereTheClocksChange) {
   }
   const XmlElement svg = Parsed(ChartOf(days));
   const PlotBox plot = PlotOf(svg, days.size());
-  const auto points = tavrel::testing::PointsOf(PathOf(svg, "noon"));
+  const auto subpaths = tavrel::testing::SubpathsOf(PathOf(svg, "noon"));
+  ASSERT_EQ(subpaths.size(), 1u);
+  const auto& points = subpaths[0];
   std::vector<std::pair<double, double>> expected;
   for (std::size_t k = 0; k < days.size(); ++k) {
     if (k == 3) {
-      expected.push_back({plot.Edge(3), plot.Level(days[2].NoonMinutes)});
-      expected.push_back({plot.Edge(3), plot.Level(days[3].NoonMinutes)});
+      expected.push_back({plot.Edge(3), plot.Level(*days[2].NoonMinutes)});
+      expected.push_back({plot.Edge(3), plot.Level(*days[3].NoonMinutes)});
     }
-    expected.push_back({plot.Centre(k), plot.Level(days[k].NoonMinutes)});
+    expected.push_back({plot.Centre(k), plot.Level(*days[k].NoonMinutes)});
   }
   ASSERT_EQ(points.size(), expected.size());
   for (std::size_t k = 0; k < points.size(); ++k) {
@@ -166,6 +168,18 @@ TEST(DaylightChart, NoonStepsWhereTheClocksChange) {
     EXPECT_NEAR(points[k].first, expected[k].first, 0.1);
     EXPECT_NEAR(points[k].second, expected[k].second, 0.1);
   }
+}
+
+TEST(DaylightChart, NoonBreaksOnADayWithoutTransit) {
+  std::vector<ChartDay> days;
+  for (int k = 1; k <= 5; ++k) days.push_back(RegularDay({k, 3, 2026}, 400, 1000));
+  days[2].NoonMinutes.reset();
+  const XmlElement svg = Parsed(ChartOf(days));
+  const PlotBox plot = PlotOf(svg, days.size());
+  const auto subpaths = tavrel::testing::SubpathsOf(PathOf(svg, "noon"));
+  ASSERT_EQ(subpaths.size(), 2u);
+  EXPECT_EQ(subpaths[0].size(), 2u);
+  EXPECT_NEAR(subpaths[1].front().first, plot.Centre(3), 0.1);
 }
 
 TEST(DaylightChart, ABandTheSunNeverReachesHasNoPath) {

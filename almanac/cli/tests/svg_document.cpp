@@ -55,8 +55,9 @@ std::vector<std::pair<char, std::vector<double>>> CommandsOf(const std::string& 
   return commands;
 }
 
-// Each subpath's corners.
-std::vector<std::vector<std::pair<double, double>>> OutlinesOf(const std::string& data) {
+}  // namespace
+
+std::vector<std::vector<std::pair<double, double>>> SubpathsOf(const std::string& data) {
   std::vector<std::vector<std::pair<double, double>>> outlines;
   double x = 0;
   double y = 0;
@@ -83,8 +84,6 @@ std::vector<std::vector<std::pair<double, double>>> OutlinesOf(const std::string
   }
   return outlines;
 }
-
-}  // namespace
 
 std::string XmlElement::Attribute(const std::string& name) const {
   const auto found = Attributes.find(name);
@@ -121,7 +120,7 @@ std::vector<std::string> TextsOf(const XmlElement& root) {
 
 std::vector<std::pair<double, double>> CoveredAt(const std::string& pathData, double x) {
   std::vector<double> crossings;
-  for (const auto& outline : OutlinesOf(pathData)) {
+  for (const auto& outline : SubpathsOf(pathData)) {
     for (std::size_t k = 0; k < outline.size(); ++k) {
       const auto& [x0, y0] = outline[k];
       const auto& [x1, y1] = outline[(k + 1) % outline.size()];
@@ -133,11 +132,6 @@ std::vector<std::pair<double, double>> CoveredAt(const std::string& pathData, do
   for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
     covered.push_back({crossings[k], crossings[k + 1]});
   return covered;
-}
-
-std::vector<std::pair<double, double>> PointsOf(const std::string& pathData) {
-  const auto outlines = OutlinesOf(pathData);
-  return outlines.empty() ? std::vector<std::pair<double, double>>{} : outlines.front();
 }
 
 }  // namespace tavrel::testing

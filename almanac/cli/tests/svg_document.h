@@ -38,7 +38,7 @@ std::vector<std::string> TextsOf(const XmlElement& root);
 // outlines made of horizontal and vertical edges whose columns do not overlap.
 std::vector<std::pair<double, double>> CoveredAt(const std::string& pathData, double x);
 
-// The corners of the path's first subpath, in order.
-std::vector<std::pair<double, double>> PointsOf(const std::string& pathData);
+// The corners of each of the path's subpaths, in order.
+std::vector<std::vector<std::pair<double, double>>> SubpathsOf(const std::string& pathData);
 
 }  // namespace tavrel::testing
