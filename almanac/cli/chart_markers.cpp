@@ -7,13 +7,24 @@
 namespace tavrel {
 namespace {
 
+// Rounded to the minute, the longest day's length recurs on days around the
+// solstice with a shorter one between; occurrences this close count as one.
+constexpr std::size_t kClusterGap = 7;  // days
+
 struct Run {
   std::size_t First = 0;
   std::size_t Last = 0;
+  std::size_t Count = 0;  // of the days in it with the length
 };
 
-std::string DateLabel(const GregorianDate& date, bool withYear) {
-  return withYear ? DayMonthYearText(date) : DayMonthText(date);
+// A date carries its year where the range holds the same day of another year.
+std::string DateLabel(const DaylightChart& chart, std::size_t index) {
+  const GregorianDate& date = chart.Days[index].Date;
+  for (const ChartDay& day : chart.Days) {
+    if (day.Date.Day == date.Day && day.Date.Month == date.Month && day.Date.Year != date.Year)
+      return DayMonthYearText(date);
+  }
+  return DayMonthText(date);
 }
 
 std::optional<int> ExtremeLength(const DaylightChart& chart, bool longest) {
@@ -25,36 +36,47 @@ std::optional<int> ExtremeLength(const DaylightChart& chart, bool longest) {
   return best;
 }
 
-Run LongestRunOf(const DaylightChart& chart, int length) {
+// The days with that length, grouped where no more than `gap` days lie from
+// one to the next: the group with the most of them, the first of equal ones.
+Run BiggestGroupOf(const DaylightChart& chart, int length, std::size_t gap) {
   Run best;
-  std::size_t bestCount = 0;
+  Run group;
   for (std::size_t k = 0; k < chart.Days.size(); ++k) {
     if (chart.Days[k].DayLengthMinutes != length) continue;
-    const std::size_t first = k;
-    while (k + 1 < chart.Days.size() && chart.Days[k + 1].DayLengthMinutes == length) ++k;
-    if (k - first + 1 > bestCount) {
-      best = {first, k};
-      bestCount = k - first + 1;
+    if (group.Count > 0 && k - group.Last <= gap) {
+      group.Last = k;
+      ++group.Count;
+    } else {
+      group = {k, k, 1};
     }
+    if (group.Count > best.Count) best = group;
   }
   return best;
 }
 
-ChartMarker ExtremeMarker(const DaylightChart& chart, int length, bool longest, bool withYear) {
-  const Run run = LongestRunOf(chart, length);
+ChartMarker ExtremeMarker(const DaylightChart& chart, int length, bool longest) {
   ChartMarker marker;
   marker.Dashed = true;
   if (length == 0 || length == kMinutesPerClockDay) {
+    const Run run = BiggestGroupOf(chart, length, 1);
     marker.First = run.First;
     marker.Last = run.Last;
-    std::string dates = DateLabel(chart.Days[run.First].Date, withYear);
-    if (run.Last > run.First) dates += " – " + DateLabel(chart.Days[run.Last].Date, withYear);
+    std::string dates = DateLabel(chart, run.First);
+    if (run.Last > run.First) dates += " – " + DateLabel(chart, run.Last);
     marker.Text = std::string(length == 0 ? "Polar night " : "Polar day ") + dates;
     return marker;
   }
-  marker.First = marker.Last = (run.First + run.Last) / 2;
-  marker.Text = std::string(longest ? "Longest day " : "Shortest day ") +
-                DateLabel(chart.Days[marker.First].Date, withYear) + ": " + DurationText(length);
+  const Run group = BiggestGroupOf(chart, length, kClusterGap);
+  // The day with that length nearest the group's middle.
+  const std::size_t middle = (group.First + group.Last) / 2;
+  std::size_t nearest = group.First;
+  for (std::size_t k = group.First; k <= group.Last; ++k) {
+    const auto distance = [&](std::size_t day) { return day > middle ? day - middle : middle - day; };
+    if (chart.Days[k].DayLengthMinutes == length && distance(k) < distance(nearest)) nearest = k;
+  }
+  marker.First = marker.Last = nearest;
+  marker.Text = std::string(longest ? "Longest day " : "Shortest day ") + DateLabel(chart, marker.First) +
+                ": " + DurationText(length);
   return marker;
 }
 
@@ -63,14 +85,12 @@ ChartMarker ExtremeMarker(const DaylightChart& chart, int length, bool longest, 
 std::vector<ChartMarker> ChartMarkersOf(const DaylightChart& chart) {
   std::vector<ChartMarker> markers;
   if (chart.Days.empty()) return markers;
-  const bool withYear = chart.Days.front().Date.Year != chart.Days.back().Date.Year;
   const auto longest = ExtremeLength(chart, true);
   const auto shortest = ExtremeLength(chart, false);
-  if (longest) markers.push_back(ExtremeMarker(chart, *longest, true, withYear));
-  if (shortest && *shortest != *longest) markers.push_back(ExtremeMarker(chart, *shortest, false, withYear));
+  if (longest) markers.push_back(ExtremeMarker(chart, *longest, true));
+  if (shortest && *shortest != *longest) markers.push_back(ExtremeMarker(chart, *shortest, false));
   if (chart.Today && *chart.Today < chart.Days.size()) {
-    markers.push_back(
-        {*chart.Today, *chart.Today, "Today " + DateLabel(chart.Days[*chart.Today].Date, withYear), false});
+    markers.push_back({*chart.Today, *chart.Today, "Today " + DateLabel(chart, *chart.Today), false});
   }
   return markers;
 }

@@ -19,12 +19,14 @@ struct ChartMarker {
 };
 
 // The longest and the shortest day with their lengths, then today when it
-// lies in the range. A polar day or night needs no length: its name says it.
-// Of several days of the same extreme length the longest
-// run counts (the first of equal runs); a polar day or night is marked as that
-// whole run, any other length at the run's middle day, where the solstice is.
-// Where every day has the same length only the longest is marked. Dates carry
-// their year when the range spans more than one.
+// lies in the range. A polar day or night is marked as its whole run of days
+// (the longest run, the first of equal ones) and needs no length: its name
+// says it. Any other extreme length, which the rounding to minutes gives to
+// several days around the solstice, is marked at the day of the biggest
+// group of such days lying within a week of each other that lies nearest the
+// group's middle. Where every day has
+// the same length only the longest is marked. A date carries its year where
+// the range also holds that day of another year.
 std::vector<ChartMarker> ChartMarkersOf(const DaylightChart& chart);
 
 }  // namespace tavrel

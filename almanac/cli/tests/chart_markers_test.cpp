@@ -52,9 +52,16 @@ TEST(ChartMarkers, MarkTheExtremeDaysAndToday) {
        "[0-0 dashed] Longest day 20 Dec: 7 h 00 min\n[1-1 dashed] Shortest day 21 Dec: 6 h 58 min\n"
        "[2-2] Today 22 Dec\n"},
       {"today beyond the range is not marked", ChartOf({20, 12, 2026}, {-1, -1}, 5), ""},
-      {"a range across a new year gives the years", ChartOf({31, 12, 2026}, {500, 501}),
-       "[1-1 dashed] Longest day 1 Jan 2027: 8 h 21 min\n[0-0 dashed] Shortest day 31 Dec 2026: 8 h 20 "
-       "min\n"},
+      {"the extreme length recurring within a week: its day nearest the group's middle",
+       ChartOf({15, 12, 2026}, {430, 421, 420, 421, 420, 421, 420, 421, 430, 425}),
+       "[0-0 dashed] Longest day 15 Dec: 7 h 10 min\n[4-4 dashed] Shortest day 19 Dec: 7 h 00 min\n"},
+      {"the group's middle without that length: the nearest day with it",
+       ChartOf({19, 6, 2026}, {1054, 1053, 1054, 1050}),
+       "[0-0 dashed] Longest day 19 Jun: 17 h 34 min\n[3-3 dashed] Shortest day 22 Jun: 17 h 30 min\n"},
+      {"a day the range holds in two years has its year", ChartOf({1, 1, 2026}, std::vector<int>(366, -1), 0),
+       "[0-0] Today 1 Jan 2026\n"},
+      {"a range across a new year needs no years", ChartOf({31, 12, 2026}, {500, 501}),
+       "[1-1 dashed] Longest day 1 Jan: 8 h 21 min\n[0-0 dashed] Shortest day 31 Dec: 8 h 20 min\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

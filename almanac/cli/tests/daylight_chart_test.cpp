@@ -205,7 +205,7 @@ TEST(DaylightChart, NamesThePlaceTheRangeAndTheAxes) {
   for (const char* text :
        {"Daylight at 69.65° N, 18.96° E, Europe/Oslo",
         "1 Jan 2026 – 1 Jan 2027, local clock time (UTC+01:00 and UTC+02:00)", "Jan", "Jun", "Dec", "2026",
-        "00:00", "12:00", "24:00", "Today 22 Dec 2026", "Day", "Civil twilight", "Nautical twilight",
+        "00:00", "12:00", "24:00", "Today 22 Dec", "Day", "Civil twilight", "Nautical twilight",
         "Astronomical twilight", "Night", "Solar noon"}) {
     SCOPED_TRACE(text);
     EXPECT_TRUE(HasText(svg, text));
