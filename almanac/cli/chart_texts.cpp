@@ -3,19 +3,16 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+
+#include "almanac/cli/angle_text.h"
+#include "almanac/cli/event_names.h"
 
 namespace tavrel {
 namespace {
 
-constexpr int kCoordinatePlaces = 4;  // a ten-thousandth of a degree: about 11 m
-
-std::string TwoDigits(int value) {
-  return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
-}
-
+// As the json gives the degrees, with the hemisphere's letter for the sign.
 std::string CoordinateText(double degrees, const char* positive, const char* negative) {
-  const std::string text = DecimalText(std::fabs(degrees), kCoordinatePlaces);
+  const std::string text = DegreesText(std::fabs(degrees));
   return text + "° " + (degrees < 0 && text != "0" ? negative : positive);
 }
 
@@ -54,11 +51,5 @@ std::string DurationText(int minutes) {
 std::string LatitudeText(double degrees) { return CoordinateText(degrees, "N", "S"); }
 
 std::string LongitudeText(double degrees) { return CoordinateText(degrees, "E", "W"); }
-
-std::string UtcOffsetText(int minutes) {
-  const int magnitude = std::abs(minutes);
-  return std::string("UTC") + (minutes < 0 ? "-" : "+") + TwoDigits(magnitude / 60) + ":" +
-         TwoDigits(magnitude % 60);
-}
 
 }  // namespace tavrel

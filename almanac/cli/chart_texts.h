@@ -21,12 +21,9 @@ std::string DayMonthYearText(const GregorianDate& date);  // "21 Jun 2026"
 // A length of time as the chart writes it: "17 h 33 min", "0 h 00 min".
 std::string DurationText(int minutes);
 
-// Decimal degrees to four places, without trailing zeros, and the hemisphere:
+// Decimal degrees as the json gives them, and the hemisphere:
 // "55.7558° N", "33.8688° S", "151.2093° E", "0° E".
 std::string LatitudeText(double degrees);
 std::string LongitudeText(double degrees);
-
-// "UTC+03:00", "UTC-03:30", "UTC+00:00".
-std::string UtcOffsetText(int minutes);
 
 }  // namespace tavrel

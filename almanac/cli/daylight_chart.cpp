@@ -7,6 +7,7 @@
 #include "almanac/cli/chart_palette.h"
 #include "almanac/cli/chart_texts.h"
 #include "almanac/cli/label_rows.h"
+#include "almanac/cli/zone_clock.h"
 
 namespace tavrel {
 namespace {
@@ -318,7 +319,7 @@ std::string OffsetsText(const DaylightChart& chart) {
   std::string text;
   for (std::size_t k = 0; k < offsets.size(); ++k) {
     if (k > 0) text += k + 1 == offsets.size() ? " and " : ", ";
-    text += UtcOffsetText(offsets[k]);
+    text += "UTC" + UtcOffsetText(std::chrono::minutes(offsets[k]));
   }
   return text;
 }
