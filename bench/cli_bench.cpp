@@ -1,5 +1,6 @@
 // The command line's cost by output form: the same days as text, csv and json,
-// for the six field texts and for a place with a named zone.
+// for the six field texts and for a place with a named zone; a place's year
+// as text and as the chart.
 #include <benchmark/benchmark.h>
 
 #include <ostream>
@@ -37,11 +38,23 @@ void BM_PlaceInZone(benchmark::State& state, const char* format) {
                  "Europe/Berlin", "--date", "2000-01-01"});
 }
 
+// A year of a place as the text table and as the chart, which searches the
+// horizon and the three twilights side by side: wall-clock time.
+void BM_PlaceYear(benchmark::State& state, const char* format) {
+  const std::vector<std::string> args = {"--days", "366", "--format", format, "--lat", "69.65", "--lon", "18.96",
+                                         "--tz", "Europe/Oslo", "--date", "2026-01-01"};
+  NullBuffer buffer;
+  std::ostream out(&buffer);
+  for (auto _ : state) benchmark::DoNotOptimize(tavrel::RunAlmanacCli(args, out, out));
+}
+
 BENCHMARK_CAPTURE(BM_FieldTexts, text, "text");
 BENCHMARK_CAPTURE(BM_FieldTexts, csv, "csv");
 BENCHMARK_CAPTURE(BM_FieldTexts, json, "json");
 BENCHMARK_CAPTURE(BM_PlaceInZone, text, "text");
 BENCHMARK_CAPTURE(BM_PlaceInZone, csv, "csv");
 BENCHMARK_CAPTURE(BM_PlaceInZone, json, "json");
+BENCHMARK_CAPTURE(BM_PlaceYear, text, "text")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaceYear, svg, "svg")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

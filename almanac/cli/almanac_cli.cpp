@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <ostream>
+#include <sstream>
 
 #include "almanac/input_fields.h"
 #include "almanac_run.h"
@@ -12,6 +13,7 @@
 #include "integer_text.h"
 #include "place_cli.h"
 #include "place_wait.h"
+#include "platform/file_bytes.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
 #include "results_text.h"
@@ -66,6 +68,8 @@ class DayPrinter {
         out_ << (daysPrinted_ == 0 ? "\n" : ",\n") << JsonDay(day);
         ++daysPrinted_;
         break;
+      case OutputFormat::Svg:  // only the place mode draws
+        break;
     }
   }
 
@@ -105,24 +109,9 @@ bool SeriesFits(const GregorianDate& first, int days) {
          first.Year <= std::numeric_limits<std::int32_t>::max() - days / 365 - 1;
 }
 
-}  // namespace
-
-int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  SystemWallClock clock;
-  return RunAlmanacCli(arguments, out, err, clock);
-}
-
-int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                  WallClock& clock) {
-  const CliParse parse = ParseCliOptions(arguments);
-  const std::string usage = !arguments.empty() && arguments[0] == "wait" ? WaitUsageText() : UsageText();
-  if (!parse.Options) return Usage(err, parse.Error, usage);
-  const CliOptions& options = *parse.Options;
-  if (options.Help) {
-    out << HelpText() << '\n';
-    return 0;
-  }
-
+// The days, or the wait, the options ask for, on `out`; `usage` ends a usage error.
+int RunOptions(const CliOptions& options, WallClock& clock, const std::string& usage, std::ostream& out,
+               std::ostream& err) {
   // The default horizon is the engine's own constant, not 90.833 degrees converted here.
   const double zenith = options.ZenithDegrees
                             ? platform::Store(*options.ZenithDegrees * platform::Extended(platform::kDegree))
@@ -165,6 +154,36 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
     printer.Print(day);
   }
   printer.Finish();
+  return 0;
+}
+
+}  // namespace
+
+int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  SystemWallClock clock;
+  return RunAlmanacCli(arguments, out, err, clock);
+}
+
+int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                  WallClock& clock) {
+  const CliParse parse = ParseCliOptions(arguments);
+  const std::string usage = !arguments.empty() && arguments[0] == "wait" ? WaitUsageText() : UsageText();
+  if (!parse.Options) return Usage(err, parse.Error, usage);
+  const CliOptions& options = *parse.Options;
+  if (options.Help) {
+    out << HelpText() << '\n';
+    return 0;
+  }
+  if (!options.OutputFile) return RunOptions(options, clock, usage, out, err);
+  // The file gets the whole output or stays as it was: after a fault, bad usage or a wait cut short it is
+  // not touched.
+  std::ostringstream output;
+  const int status = RunOptions(options, clock, usage, output, err);
+  if (status != 0) return status;
+  if (!platform::ReplaceFileBytes(*options.OutputFile, output.str())) {
+    err << "tavrel-cli: cannot write " << *options.OutputFile << '\n';
+    return 1;
+  }
   return 0;
 }
 

@@ -18,15 +18,23 @@ std::string CoordinateText(double degrees, const char* positive, const char* neg
 
 }  // namespace
 
-std::string DecimalText(double value, int places) {
+void AppendDecimal(std::string& text, double value, int places) {
   char digits[64];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, places);
-  std::string text(digits, result.ptr);
-  if (text.find('.') != std::string::npos) {
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
+  char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, places).ptr;
+  if (places > 0) {
+    while (end[-1] == '0') --end;
+    if (end[-1] == '.') --end;
   }
-  if (text == "-0") text = "0";
+  if (end - digits == 2 && digits[0] == '-' && digits[1] == '0') {
+    text += '0';
+    return;
+  }
+  text.append(digits, end);
+}
+
+std::string DecimalText(double value, int places) {
+  std::string text;
+  AppendDecimal(text, value, places);
   return text;
 }
 

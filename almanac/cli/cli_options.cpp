@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "almanac/cli/daylight_chart.h"
 #include "almanac/input_fields.h"
 #include "constants.h"
 
@@ -16,6 +17,15 @@ std::optional<int> ParseDays(const std::string& text) {
   return days;
 }
 
+// A chart's side in whole px.
+std::optional<int> ParseChartSize(const std::string& text, int least) {
+  int size = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+  if (error != std::errc() || end != text.data() + text.size() || size < least || size > kMaxChartSize)
+    return std::nullopt;
+  return size;
+}
+
 std::optional<OutputEncoding> ParseEncoding(const std::string& text) {
   if (text == "utf-8") return OutputEncoding::Utf8;
   if (text == "cp1251") return OutputEncoding::Cp1251;
@@ -27,6 +37,7 @@ std::optional<OutputFormat> ParseFormat(const std::string& text) {
   if (text == "csv") return OutputFormat::Csv;
   if (text == "json") return OutputFormat::Json;
   if (text == "ics") return OutputFormat::Ics;
+  if (text == "svg") return OutputFormat::Svg;
   return std::nullopt;
 }
 
@@ -78,8 +89,18 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
     options.Encoding = *encoding;
   } else if (name == "--format") {
     const auto format = ParseFormat(value);
-    if (!format) return "--format takes text, csv, json or ics";
+    if (!format) return "--format takes text, csv, json, ics or svg";
     options.Format = *format;
+  } else if (name == "--width" || name == "--height") {
+    const bool width = name == "--width";
+    const int least = width ? kMinChartWidth : kMinChartHeight;
+    const auto size = ParseChartSize(value, least);
+    if (!size)
+      return name + " takes whole pixels from " + std::to_string(least) + " to " + std::to_string(kMaxChartSize);
+    (width ? options.ChartWidth : options.ChartHeight) = size;
+  } else if (name == "--output") {
+    if (value.empty()) return "--output needs a file name";
+    options.OutputFile = value;
   } else if (name == "--twilight") {
     const auto zenith = ParseTwilight(value);
     if (!zenith) return "--twilight takes civil, nautical or astronomical";
@@ -95,7 +116,8 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
 bool TakesAValue(const std::string& name) {
   PlaceTexts place;
   return PlaceTextOf(name, place) || IsWaitOption(name) || name == "--days" || name == "--encoding" ||
-         name == "--format" || name == "--twilight" || name == "--zenith";
+         name == "--format" || name == "--twilight" || name == "--zenith" || name == "--width" ||
+         name == "--height" || name == "--output";
 }
 
 CliParse Failure(std::string error) { return {std::nullopt, std::move(error)}; }
@@ -113,6 +135,19 @@ std::string FieldMinimums() {
 // The options of the days' output, which a wait has no use for.
 bool IsDaysOption(const std::string& name) {
   return name == "--days" || name == "--format" || name == "--encoding" || name == "--date";
+}
+
+// What is wrong with the chart's options, or nothing: a chart draws the days of a place.
+std::optional<std::string> ChartMisuse(const CliOptions& options, bool fieldsGiven) {
+  if (options.Format != OutputFormat::Svg) {
+    if (options.ChartWidth || options.ChartHeight) return "--width and --height go with --format svg";
+    return std::nullopt;
+  }
+  if (fieldsGiven || !options.Place.AnyGiven())
+    return "--format svg draws the place mode's days (--lat and --lon, or --tz), not the six field texts";
+  if (options.Days < 2) return "--format svg needs --days 2 or more";
+  if (options.ZenithDegrees) return "--format svg draws all three twilights: no --twilight or --zenith";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -173,6 +208,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     }
     if (const auto error = ApplyOption(name, value, options)) return Failure(*error);
   }
+  if (const auto misuse = ChartMisuse(options, !fields.empty())) return Failure(*misuse);
   if (options.Wait) {
     if (!fields.empty()) return Failure("wait takes the place options, not the six field texts");
     // Dawn and dusk are the ends of civil twilight unless told otherwise.

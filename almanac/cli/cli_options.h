@@ -11,7 +11,7 @@
 namespace tavrel {
 
 enum class OutputEncoding { Utf8, Cp1251 };
-enum class OutputFormat { Text, Csv, Json, Ics };
+enum class OutputFormat { Text, Csv, Json, Ics, Svg };
 
 struct CliOptions {
   int Days = 1;
@@ -27,6 +27,11 @@ struct CliOptions {
   PlaceTexts Place;
   // `tavrel-cli wait EVENT …`: wait for the event instead of printing days.
   std::optional<WaitOptions> Wait;
+  // The chart's size in px, from --width and --height; the default when empty.
+  std::optional<int> ChartWidth;
+  std::optional<int> ChartHeight;
+  // Where --output sends the output instead of stdout.
+  std::optional<std::string> OutputFile;
 };
 
 struct CliParse {

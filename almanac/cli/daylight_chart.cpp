@@ -52,6 +52,27 @@ struct Plot {
 
 std::string Num(double value) { return DecimalText(value, kSvgPlaces); }
 
+// A command of path data with its numbers, written straight into the data.
+void AppendCommand(std::string& d, char command, double value) {
+  d += command;
+  AppendDecimal(d, value, kSvgPlaces);
+}
+
+void AppendCommand(std::string& d, char command, double x, double y) {
+  AppendCommand(d, command, x);
+  d += ' ';
+  AppendDecimal(d, y, kSvgPlaces);
+}
+
+// A path element: its attributes, then its data.
+void AppendPath(std::string& svg, std::string_view attributes, std::string_view d) {
+  svg += "<path ";
+  svg += attributes;
+  svg += " d=\"";
+  svg += d;
+  svg += "\"/>\n";
+}
+
 double TextWidth(std::string_view text, double size) {
   // Count code points: every byte that does not continue a UTF-8 sequence.
   const auto characters = std::count_if(
@@ -108,17 +129,21 @@ BandSpans SpansOf(const DaylightChart& chart, ChartBand band) {
 // neighbouring columns hold, so a clock change is a clean step.
 void AppendStaircase(std::string& d, const Plot& plot, const BandSpans& spans, std::size_t slot,
                      std::size_t first, std::size_t end) {
-  d += "M" + Num(plot.X(first)) + " " + Num(plot.Y(spans[first][slot].From));
+  AppendCommand(d, 'M', plot.X(first), plot.Y(spans[first][slot].From));
   for (std::size_t k = first + 1; k < end; ++k) {
-    if (spans[k][slot].From != spans[k - 1][slot].From)
-      d += "H" + Num(plot.X(k)) + "V" + Num(plot.Y(spans[k][slot].From));
+    if (spans[k][slot].From == spans[k - 1][slot].From) continue;
+    AppendCommand(d, 'H', plot.X(k));
+    AppendCommand(d, 'V', plot.Y(spans[k][slot].From));
   }
-  d += "H" + Num(plot.X(end)) + "V" + Num(plot.Y(spans[end - 1][slot].To));
+  AppendCommand(d, 'H', plot.X(end));
+  AppendCommand(d, 'V', plot.Y(spans[end - 1][slot].To));
   for (std::size_t k = end - 1; k > first; --k) {
-    if (spans[k - 1][slot].To != spans[k][slot].To)
-      d += "H" + Num(plot.X(k)) + "V" + Num(plot.Y(spans[k - 1][slot].To));
+    if (spans[k - 1][slot].To == spans[k][slot].To) continue;
+    AppendCommand(d, 'H', plot.X(k));
+    AppendCommand(d, 'V', plot.Y(spans[k - 1][slot].To));
   }
-  d += "H" + Num(plot.X(first)) + "Z";
+  AppendCommand(d, 'H', plot.X(first));
+  d += 'Z';
 }
 
 // All outlines of a band in one path: one for each run of days that has an
@@ -158,8 +183,7 @@ void AppendBands(std::string& svg, const DaylightChart& chart, const Plot& plot)
   for (const BandStyle& style : kStyles) {
     const std::string d = BandPathData(plot, SpansOf(chart, style.Band));
     if (d.empty()) continue;
-    svg += "<path id=\"" + std::string(style.Id) + "\" fill=\"" + std::string(style.Colour) + "\" d=\"" + d +
-           "\"/>\n";
+    AppendPath(svg, "id=\"" + std::string(style.Id) + "\" fill=\"" + std::string(style.Colour) + "\"", d);
   }
 }
 
@@ -174,35 +198,36 @@ void AppendNoon(std::string& svg, const DaylightChart& chart, const Plot& plot) 
       before = nullptr;
       continue;
     }
-    const std::string y = Num(plot.Y(*day.NoonMinutes));
-    if (!before) {
-      d += "M";  // the pairs after it are lines
-    } else if (day.UtcOffsetMinutes != before->UtcOffsetMinutes) {
-      d += Num(plot.X(k)) + " " + Num(plot.Y(*before->NoonMinutes)) + " " + Num(plot.X(k)) + " " + y + " ";
+    const double y = plot.Y(*day.NoonMinutes);
+    if (before && day.UtcOffsetMinutes != before->UtcOffsetMinutes) {
+      AppendCommand(d, 'L', plot.X(k), plot.Y(*before->NoonMinutes));
+      AppendCommand(d, 'L', plot.X(k), y);
     }
-    d += Num(plot.Centre(k)) + " " + y + " ";
+    AppendCommand(d, before ? 'L' : 'M', plot.Centre(k), y);
     before = &day;
   }
   if (d.empty()) return;
-  d.pop_back();
+  const std::string line = "fill=\"none\" stroke-linejoin=\"round\" stroke=\"";
   // A pale halo under the line keeps it apart from the twilights, which are as dark as it is.
-  svg += "<path fill=\"none\" stroke=\"" + std::string(kPaperColour) +
-         "\" stroke-width=\"3.5\" stroke-opacity=\"0.6\" stroke-linejoin=\"round\" d=\"" + d + "\"/>\n";
-  svg += "<path id=\"noon\" fill=\"none\" stroke=\"" + std::string(kNoonColour) +
-         "\" stroke-width=\"1.5\" stroke-linejoin=\"round\" d=\"" + d + "\"/>\n";
+  AppendPath(svg, line + std::string(kPaperColour) + "\" stroke-width=\"3.5\" stroke-opacity=\"0.6\"", d);
+  AppendPath(svg, "id=\"noon\" " + line + std::string(kNoonColour) + "\" stroke-width=\"1.5\"", d);
 }
 
 void AppendGrid(std::string& svg, const DaylightChart& chart, const Plot& plot) {
   std::string d;
   for (int hour = kLabelledHourStep; hour < kHoursPerDay; hour += kLabelledHourStep) {
-    d += "M" + Num(plot.Left) + " " + Num(plot.Y(hour * kMinutesPerHour)) + "H" + Num(plot.Right());
+    AppendCommand(d, 'M', plot.Left, plot.Y(hour * kMinutesPerHour));
+    AppendCommand(d, 'H', plot.Right());
   }
   for (std::size_t k = 1; k < chart.Days.size(); ++k) {
-    if (chart.Days[k].Date.Day == 1)
-      d += "M" + Num(plot.X(k)) + " " + Num(plot.Top) + "V" + Num(plot.Bottom());
+    if (chart.Days[k].Date.Day != 1) continue;
+    AppendCommand(d, 'M', plot.X(k), plot.Top);
+    AppendCommand(d, 'V', plot.Bottom());
   }
-  svg += "<path id=\"grid\" fill=\"none\" stroke=\"" + std::string(kGridColour) +
-         "\" stroke-width=\"0.6\" stroke-opacity=\"0.7\" d=\"" + d + "\"/>\n";
+  AppendPath(svg,
+             "id=\"grid\" fill=\"none\" stroke=\"" + std::string(kGridColour) +
+                 "\" stroke-width=\"0.6\" stroke-opacity=\"0.7\"",
+             d);
 }
 
 void AppendHourAxis(std::string& svg, const Plot& plot) {
@@ -210,11 +235,11 @@ void AppendHourAxis(std::string& svg, const Plot& plot) {
   for (int hour = 0; hour <= kHoursPerDay; ++hour) {
     const double y = plot.Y(hour * kMinutesPerHour);
     const double length = hour % kLabelledHourStep == 0 ? 5 : 3;
-    ticks += "M" + Num(plot.Left - length) + " " + Num(y) + "H" + Num(plot.Left);
+    AppendCommand(ticks, 'M', plot.Left - length, y);
+    AppendCommand(ticks, 'H', plot.Left);
     if (hour % kLabelledHourStep == 0) AppendText(svg, plot.Left - 7, y + 4, HourText(hour), "end");
   }
-  svg += "<path fill=\"none\" stroke=\"" + std::string(kInkColour) + "\" stroke-width=\"0.8\" d=\"" + ticks +
-         "\"/>\n";
+  AppendPath(svg, "fill=\"none\" stroke=\"" + std::string(kInkColour) + "\" stroke-width=\"0.8\"", ticks);
 }
 
 // Month names (and the year under the first month and each January) centred
@@ -253,25 +278,30 @@ void AppendDateAxis(std::string& svg, const DaylightChart& chart, const Plot& pl
 
 void AppendMarkers(std::string& svg, const std::vector<ChartMarker>& markers, const LabelRows& rows,
                    const Plot& plot) {
-  const std::string ink(kInkColour);
+  const std::string ink = "fill=\"none\" stroke=\"" + std::string(kInkColour) + "\"";
   for (std::size_t k = 0; k < markers.size(); ++k) {
     const ChartMarker& marker = markers[k];
     const double baseline = plot.Top - kMarkerRowsGap - rows.Labels[k].Row * kMarkerRowHeight;
     AppendText(svg, rows.Labels[k].Left, baseline, marker.Text);
     if (marker.Bracket()) {
       // Along the top of the plot, out of the rows of the labels.
-      svg += "<path fill=\"none\" stroke=\"" + ink + "\" d=\"M" + Num(plot.X(marker.First)) + " " +
-             Num(plot.Top) + "V" + Num(plot.Top - kBracketHeight) + "H" + Num(plot.X(marker.Last + 1)) + "V" +
-             Num(plot.Top) + "\"/>\n";
+      std::string d;
+      AppendCommand(d, 'M', plot.X(marker.First), plot.Top);
+      AppendCommand(d, 'V', plot.Top - kBracketHeight);
+      AppendCommand(d, 'H', plot.X(marker.Last + 1));
+      AppendCommand(d, 'V', plot.Top);
+      AppendPath(svg, ink, d);
       continue;
     }
-    const std::string d =
-        "M" + Num(plot.Centre(marker.First)) + " " + Num(baseline + 3) + "V" + Num(plot.Bottom());
+    std::string d;
+    AppendCommand(d, 'M', plot.Centre(marker.First), baseline + 3);
+    AppendCommand(d, 'V', plot.Bottom());
     // A pale halo under the dark line keeps it visible on the night and on the day.
-    svg += "<path fill=\"none\" stroke=\"" + std::string(kPaperColour) +
-           "\" stroke-width=\"3\" stroke-opacity=\"0.8\" d=\"" + d + "\"/>\n";
-    svg += "<path fill=\"none\" stroke=\"" + ink + "\" stroke-width=\"1.2\"" +
-           (marker.Dashed ? " stroke-dasharray=\"4 3\"" : "") + " d=\"" + d + "\"/>\n";
+    AppendPath(svg,
+               "fill=\"none\" stroke=\"" + std::string(kPaperColour) +
+                   "\" stroke-width=\"3\" stroke-opacity=\"0.8\"",
+               d);
+    AppendPath(svg, ink + " stroke-width=\"1.2\"" + (marker.Dashed ? " stroke-dasharray=\"4 3\"" : ""), d);
   }
 }
 
@@ -303,8 +333,10 @@ void AppendLegend(std::string& svg, double left, double baseline) {
     AppendText(svg, x + 18, baseline, entry.Text);
     x += 18 + TextWidth(entry.Text, kLabelSize) + 14;
   }
-  svg += "<path fill=\"none\" stroke=\"" + std::string(kNoonColour) + "\" stroke-width=\"1.5\" d=\"M" +
-         Num(x) + " " + Num(baseline - 4) + "H" + Num(x + 14) + "\"/>\n";
+  std::string d;
+  AppendCommand(d, 'M', x, baseline - 4);
+  AppendCommand(d, 'H', x + 14);
+  AppendPath(svg, "fill=\"none\" stroke=\"" + std::string(kNoonColour) + "\" stroke-width=\"1.5\"", d);
   AppendText(svg, x + 18, baseline, "Solar noon");
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "almanac/cli/angle_text.h"
+#include "almanac/cli/chart_cli.h"
 #include "almanac/cli/place_options.h"
 #include "almanac/cli/place_table.h"
 #include "almanac/cli/sun_calendar.h"
@@ -36,6 +37,8 @@ void PrintDay(const PlaceDay& day, const PlaceColumns& columns, const CliOptions
     case OutputFormat::Ics:
       calendar->AddDay(day);
       break;
+    case OutputFormat::Svg:  // drawn whole, not a day at a time
+      break;
   }
 }
 
@@ -55,6 +58,7 @@ int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,
                     std::chrono::system_clock::time_point now, std::ostream& out, std::ostream& err) {
   const PlaceRequest request = ResolvePlace(options.Place, now);
   const PlaceQuery query = PlaceQueryOf(request, horizonZenith);
+  if (options.Format == OutputFormat::Svg) return PrintPlaceChart(query, request.First, options, now, out, err);
   const PlaceColumns columns{query.LatitudeText,
                              query.LongitudeText,
                              query.ZoneText,
