@@ -242,34 +242,44 @@ void AppendHourAxis(std::string& svg, const Plot& plot) {
   AppendPath(svg, "fill=\"none\" stroke=\"" + std::string(kInkColour) + "\" stroke-width=\"0.8\"", ticks);
 }
 
-// Month names (and the year under the first month and each January) centred
-// in the part of each month that the range shows, where they fit; a short
-// range also gets the days' numbers.
+// The days' numbers of a short range, every day or every few as they fit,
+// and never two on top of each other where one month meets the next.
+void AppendDayNumbers(std::string& svg, const DaylightChart& chart, const Plot& plot, double row) {
+  const double least = TextWidth("00", kLabelSize) + 4;  // px from one number to the next
+  const double dayWidth = plot.Width / static_cast<double>(chart.Days.size());
+  const int step = dayWidth >= least ? 1 : dayWidth * 2 >= least ? 2 : 7;
+  double last = -least;
+  for (std::size_t k = 0; k < chart.Days.size(); ++k) {
+    const int day = chart.Days[k].Date.Day;
+    const double x = plot.Centre(k);
+    if ((day - 1) % step != 0 || x - last < least) continue;
+    AppendText(svg, x, row, std::to_string(day), "middle");
+    last = x;
+  }
+}
+
+// Month names centred in the part of each month that the range shows, where
+// they fit, with the year for the first month and each January: beside the
+// name under numbered days, on a row of its own under a longer range.
 void AppendDateAxis(std::string& svg, const DaylightChart& chart, const Plot& plot) {
   const std::size_t count = chart.Days.size();
   const bool numberDays = count <= kNumberedDaysUpTo;
   const double monthRow = plot.Bottom() + (numberDays ? 28 : 15);
   const double yearRow = monthRow + 13;
-  if (numberDays) {
-    const double dayWidth = plot.Width / static_cast<double>(count);
-    const int step = dayWidth >= TextWidth("00", kLabelSize) + 4 ? 1 : dayWidth * 2 >= 20 ? 2 : 7;
-    for (std::size_t k = 0; k < count; ++k) {
-      const int day = chart.Days[k].Date.Day;
-      if (step == 1 || (day - 1) % step == 0)
-        AppendText(svg, plot.Centre(k), plot.Bottom() + 14, std::to_string(day), "middle");
-    }
-  }
+  if (numberDays) AppendDayNumbers(svg, chart, plot, plot.Bottom() + 14);
   bool yearShown = false;
   std::size_t first = 0;
   while (first < count) {
     std::size_t end = first + 1;
     while (end < count && chart.Days[end].Date.Day != 1) ++end;
     const GregorianDate& date = chart.Days[first].Date;
-    const std::string_view month = MonthAbbreviation(date.Month);
+    const bool withYear = !yearShown || date.Month == 1;
+    std::string month(MonthAbbreviation(date.Month));
+    if (numberDays && withYear) month += " " + std::to_string(date.Year);
     const double x = (plot.X(first) + plot.X(end)) / 2;
     if (plot.X(end) - plot.X(first) >= TextWidth(month, kLabelSize) + 4) {
       AppendText(svg, x, monthRow, month, "middle");
-      if (!yearShown || date.Month == 1) AppendText(svg, x, yearRow, std::to_string(date.Year), "middle");
+      if (!numberDays && withYear) AppendText(svg, x, yearRow, std::to_string(date.Year), "middle");
       yearShown = true;
     }
     first = end;

@@ -215,18 +215,36 @@ TEST(DaylightChart, NamesThePlaceTheRangeAndTheAxes) {
   EXPECT_EQ(title[0]->Text, "Daylight at 69.65° N, 18.96° E, Europe/Oslo, 1 Jan 2026 – 1 Jan 2027");
 }
 
-TEST(DaylightChart, AShortRangeAcrossANewYearNumbersItsDays) {
+std::vector<ChartDay> DaysFrom(GregorianDate date, int count) {
   std::vector<ChartDay> days;
-  GregorianDate date{25, 12, 2026};
-  for (int k = 0; k < 14; ++k) {
+  for (int k = 0; k < count; ++k) {
     days.push_back(RegularDay(date, 540, 900));
     date = tavrel::NextDay(date);
   }
-  const XmlElement svg = Parsed(ChartOf(days));
-  for (const char* text : {"25 Dec 2026 – 7 Jan 2027, local clock time (UTC+01:00)", "Dec", "Jan", "2026",
-                           "2027", "25", "31", "1", "7"}) {
+  return days;
+}
+
+TEST(DaylightChart, AShortRangeAcrossANewYearNumbersItsDays) {
+  const XmlElement svg = Parsed(ChartOf(DaysFrom({25, 12, 2026}, 14)));
+  for (const char* text : {"25 Dec 2026 – 7 Jan 2027, local clock time (UTC+01:00)", "Dec 2026", "Jan 2027",
+                           "25", "31", "1", "7"}) {
     SCOPED_TRACE(text);
     EXPECT_TRUE(HasText(svg, text));
+  }
+}
+
+TEST(DaylightChart, DayNumbersKeepApart) {
+  for (const int count : {14, 31, 45, 62}) {
+    SCOPED_TRACE(count);
+    const XmlElement svg = Parsed(ChartOf(DaysFrom({1, 12, 2026}, count)));
+    std::vector<double> xs;
+    for (const XmlElement* text : tavrel::testing::ElementsNamed(svg, "text")) {
+      if (!text->Text.empty() && text->Text.find_first_not_of("0123456789") == std::string::npos &&
+          text->Text.size() <= 2)
+        xs.push_back(std::stod(text->Attribute("x")));
+    }
+    ASSERT_GE(xs.size(), 5u);
+    for (std::size_t k = 1; k < xs.size(); ++k) EXPECT_GE(xs[k] - xs[k - 1], 14.0) << "at " << xs[k];
   }
 }
 
