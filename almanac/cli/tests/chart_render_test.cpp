@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "almanac/cli/almanac_cli.h"
 #include "almanac/cli/chart_palette.h"
 #include "almanac/cli/daylight_chart.h"
 #include "almanac/cli/tests/chart_test_days.h"
@@ -114,6 +116,64 @@ TEST_F(ChartRender, RsvgDrawsEachBandInItsColourWhereItsDaysPutIt) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
+    const Rgb seen = picture->At(plot.Centre(row.day), plot.Level(row.minutes));
+    const Rgb expected = RgbOf(row.colour);
+    EXPECT_NEAR(seen.R, expected.R, 4);
+    EXPECT_NEAR(seen.G, expected.G, 4);
+    EXPECT_NEAR(seen.B, expected.B, 4);
+  }
+}
+
+// The four places of the note, a year each, as tavrel-cli draws them; where the
+// sky is known from the sun alone it has that band's colour.
+TEST_F(ChartRender, RsvgDrawsAYearOfFourPlaces) {
+  // A year gone by, so that today's mark lies on none of the columns looked at;
+  // days away from the longest and shortest for the same reason.
+  constexpr std::size_t kJune10 = 160;
+  constexpr std::size_t kDecember10 = 343;
+  const struct {
+    const char* name;
+    std::vector<std::string> place;
+    std::size_t day;  // from 1 January
+    double minutes;
+    std::string_view colour;
+  } rows[] = {
+      {"Moscow: nautical twilight at midnight in June",
+       {"--lat", "55.7558", "--lon", "37.6173", "--tz", "Europe/Moscow"},
+       kJune10,
+       30,
+       tavrel::kNauticalColour},
+      {"Tromsø: the midnight sun",
+       {"--lat", "69.65", "--lon", "18.96", "--tz", "Europe/Oslo"},
+       kJune10,
+       30,
+       tavrel::kDayColour},
+      {"Tromsø: civil twilight after noon in December",
+       {"--lat", "69.65", "--lon", "18.96", "--tz", "Europe/Oslo"},
+       kDecember10,
+       780,
+       tavrel::kCivilColour},
+      {"Sydney: day in the morning of its winter",
+       {"--lat", "-33.8688", "--lon", "151.2093", "--tz", "Australia/Sydney"},
+       kJune10,
+       600,
+       tavrel::kDayColour},
+      {"Quito: night at three",
+       {"--lat", "-0.1807", "--lon", "-78.4678", "--tz", "America/Guayaquil"},
+       kJune10,
+       200,
+       tavrel::kNightColour},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> args = row.place;
+    for (const char* arg : {"--date", "2025-01-01", "--days", "365", "--format", "svg"}) args.push_back(arg);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(tavrel::RunAlmanacCli(args, out, err), 0) << err.str();
+    const auto picture = Render(out.str());
+    ASSERT_TRUE(picture.has_value()) << "rsvg-convert failed";
+    const auto plot = tavrel::testing::PlotOf(tavrel::testing::ParseXml(out.str()).value(), 365);
     const Rgb seen = picture->At(plot.Centre(row.day), plot.Level(row.minutes));
     const Rgb expected = RgbOf(row.colour);
     EXPECT_NEAR(seen.R, expected.R, 4);

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "almanac/cli/almanac_cli.h"
+#include "almanac/cli/tests/chart_test_days.h"
+#include "platform/file_bytes.h"
+
+namespace {
+
+using tavrel::testing::PlotBox;
+using tavrel::testing::XmlElement;
+using Stretches = std::vector<std::pair<double, double>>;
+
+struct CliResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliResult RunCli(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = tavrel::RunAlmanacCli(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> PlaceArgs(const std::string& lat, const std::string& lon, const std::string& zone,
+                                   const std::string& date, int days) {
+  return {"--lat", lat, "--lon", lon, "--tz", zone, "--date", date, "--days", std::to_string(days)};
+}
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+// A place's days as the chart draws them and as the json lists them, edge by edge.
+class PlaceChart {
+ public:
+  explicit PlaceChart(const std::vector<std::string>& place) {
+    const CliResult chart = RunCli(With(place, {"--format", "svg"}));
+    EXPECT_EQ(chart.status, 0) << chart.err;
+    svg_ = tavrel::testing::ParseXml(chart.out).value_or(XmlElement{});
+    const std::pair<const char*, std::vector<std::string>> bands[] = {
+        {"day", {}},
+        {"civil", {"--twilight", "civil"}},
+        {"nautical", {"--twilight", "nautical"}},
+        {"astronomical", {"--twilight", "astronomical"}}};
+    for (const auto& [id, twilight] : bands) {
+      const CliResult json = RunCli(With(place, With({"--format", "json"}, twilight)));
+      EXPECT_EQ(json.status, 0) << json.err;
+      json_[id] = nlohmann::json::parse(json.out);
+    }
+    plot_ = tavrel::testing::PlotOf(svg_, json_["day"].size());
+  }
+
+  const XmlElement& Svg() const { return svg_; }
+  const PlotBox& Plot() const { return plot_; }
+  const nlohmann::json& Json(const std::string& band) const { return json_.at(band); }
+  std::size_t IndexOf(const std::string& date) const {
+    const auto& days = json_.at("day");
+    for (std::size_t k = 0; k < days.size(); ++k) {
+      if (days[k]["date"] == date) return k;
+    }
+    ADD_FAILURE() << date << " is not among the days";
+    return 0;
+  }
+
+  // Where the band's path covers the day's column, top to bottom, in px.
+  Stretches Drawn(const std::string& band, std::size_t day) const {
+    return tavrel::testing::CoveredAt(tavrel::testing::PathOf(svg_, band), plot_.Centre(day));
+  }
+
+  // Where the json's events of that band put the sun above its edge, in px:
+  // from each rising (or dawn) to the setting (or dusk) after it, from
+  // midnight to a first setting, from a last rising to midnight.
+  Stretches Listed(const std::string& band, std::size_t day) const {
+    const nlohmann::json& entry = json_.at(band)[day];
+    if (entry["summary"] == "always_up") return {{plot_.Level(1440), plot_.Level(0)}};
+    std::vector<std::pair<int, bool>> edges;  // minutes, rising
+    for (const auto& event : entry["events"]) {
+      if (event["kind"] == "crossing") continue;  // no direction: no edge
+      const std::string time = event["time"];
+      edges.push_back({std::stoi(time.substr(11, 2)) * 60 + std::stoi(time.substr(14, 2)),
+                       event["kind"] == "rise" || event["kind"] == "dawn"});
+    }
+    Stretches stretches;
+    bool above = !edges.empty() && !edges.front().second;  // a day that begins with a setting begins lit
+    int from = 0;
+    for (const auto& [minutes, rising] : edges) {
+      if (rising && !above) from = minutes;
+      if (!rising && above) stretches.push_back({plot_.Level(minutes), plot_.Level(from)});
+      above = rising;
+    }
+    if (above) stretches.push_back({plot_.Level(1440), plot_.Level(from)});
+    std::sort(stretches.begin(), stretches.end());
+    return stretches;
+  }
+
+  // Every band of the day drawn where the json puts it, to a pixel.
+  void ExpectBandsAsListed(std::size_t day) const {
+    for (const char* band : {"day", "civil", "nautical", "astronomical"}) {
+      SCOPED_TRACE(band);
+      const Stretches drawn = Drawn(band, day);
+      const Stretches listed = Listed(band, day);
+      ASSERT_EQ(drawn.size(), listed.size());
+      for (std::size_t k = 0; k < drawn.size(); ++k) {
+        EXPECT_NEAR(drawn[k].first, listed[k].first, 1.0);
+        EXPECT_NEAR(drawn[k].second, listed[k].second, 1.0);
+      }
+    }
+  }
+
+  // The noon line's y at the middle of the day's column, or where it steps at the day's left edge.
+  std::vector<double> NoonAt(double x) const {
+    std::vector<double> ys;
+    for (const auto& subpath : tavrel::testing::SubpathsOf(tavrel::testing::PathOf(svg_, "noon"))) {
+      for (const auto& [px, py] : subpath) {
+        if (std::abs(px - x) < 0.06) ys.push_back(py);
+      }
+    }
+    return ys;
+  }
+
+  bool HasText(const std::string& text) const {
+    const auto texts = tavrel::testing::TextsOf(svg_);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+
+ private:
+  XmlElement svg_;
+  std::map<std::string, nlohmann::json> json_;
+  PlotBox plot_;
+};
+
+TEST(ChartCli, BandsLieWhereTheJsonPutsTheirEvents) {
+  const struct {
+    const char* name;
+    std::vector<std::string> place;
+    std::vector<std::string> days;
+  } rows[] = {
+      {"Moscow through a year",
+       PlaceArgs("55.7558", "37.6173", "Europe/Moscow", "2026-01-01", 365),
+       {"2026-01-01", "2026-03-20", "2026-05-15", "2026-06-21", "2026-09-22", "2026-12-21"}},
+      {"Sydney, south of the equator, with its clocks on in summer",
+       PlaceArgs("33.8688S", "151.2093E", "Australia/Sydney", "2026-01-01", 365),
+       {"2026-01-10", "2026-04-04", "2026-04-05", "2026-06-21", "2026-10-03", "2026-10-04", "2026-12-21"}},
+      {"a range across a new year",
+       PlaceArgs("52.52", "13.405", "Europe/Berlin", "2026-12-15", 31),
+       {"2026-12-31", "2027-01-01", "2027-01-14"}},
+      {"the polar year of Tromsø",
+       PlaceArgs("69.65", "18.96", "Europe/Oslo", "2026-01-01", 365),
+       {"2026-01-01", "2026-01-20", "2026-03-29", "2026-04-20", "2026-06-21", "2026-10-25", "2026-12-21"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PlaceChart chart(row.place);
+    for (const std::string& date : row.days) {
+      SCOPED_TRACE(date);
+      chart.ExpectBandsAsListed(chart.IndexOf(date));
+    }
+  }
+}
+
+TEST(ChartCli, TheClocksChangeAsASteps) {
+  const struct {
+    const char* name;
+    std::string from;
+    std::string changeDay;
+    double stepMinutes;  // how far the noon line steps up at the change
+  } rows[] = {
+      {"spring: an hour on", "2026-03-25", "2026-03-29", 60},
+      {"autumn: an hour back", "2026-10-21", "2026-10-25", -60},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PlaceChart chart(PlaceArgs("52.52", "13.405", "Europe/Berlin", row.from, 10));
+    const std::size_t change = chart.IndexOf(row.changeDay);
+    for (std::size_t day = change - 1; day <= change; ++day) chart.ExpectBandsAsListed(day);
+    const std::vector<double> step = chart.NoonAt(chart.Plot().Edge(change));
+    ASSERT_EQ(step.size(), 2u);
+    const double pxPerMinute = chart.Plot().Height / 1440;
+    EXPECT_NEAR(step[0] - step[1], row.stepMinutes * pxPerMinute, 2 * pxPerMinute);
+    EXPECT_TRUE(chart.NoonAt(chart.Plot().Edge(change - 1)).empty()) << "a step where the clocks stay";
+  }
+}
+
+TEST(ChartCli, MarksThePolarDayAndNightWhereTheJsonHasThem) {
+  const PlaceChart chart(PlaceArgs("69.65", "18.96", "Europe/Oslo", "2026-01-01", 365));
+  EXPECT_TRUE(chart.HasText("1 Jan 2026 – 31 Dec 2026, local clock time (UTC+01:00 and UTC+02:00)"));
+  EXPECT_TRUE(chart.HasText("Polar day 18 May – 25 Jul"));
+  EXPECT_TRUE(chart.HasText("Polar night 27 Nov – 31 Dec"));
+  const nlohmann::json& days = chart.Json("day");
+  const struct {
+    const char* date;
+    int length;
+  } edges[] = {{"2026-05-17", -1}, {"2026-05-18", 1440}, {"2026-07-25", 1440}, {"2026-07-26", -1},
+               {"2026-11-26", -1}, {"2026-11-27", 0},    {"2026-12-31", 0}};
+  for (const auto& edge : edges) {
+    SCOPED_TRACE(edge.date);
+    const auto& length = days[chart.IndexOf(edge.date)]["day_length"];
+    if (edge.length < 0) {
+      EXPECT_TRUE(length.is_null() || (length != 0 && length != 1440)) << length;
+    } else {
+      EXPECT_EQ(length, edge.length);
+    }
+  }
+}
+
+TEST(ChartCli, MarksTheLongestDayInDecemberSouthOfTheEquator) {
+  const PlaceChart sydney(PlaceArgs("-33.8688", "151.2093", "Australia/Sydney", "2026-01-01", 365));
+  EXPECT_TRUE(sydney.HasText("Daylight at 33.8688° S, 151.2093° E, Australia/Sydney"));
+  bool longestInDecember = false;
+  bool shortestInJune = false;
+  for (const std::string& text : tavrel::testing::TextsOf(sydney.Svg())) {
+    longestInDecember |= text.rfind("Longest day ", 0) == 0 && text.find(" Dec: 14 h ") != std::string::npos;
+    shortestInJune |= text.rfind("Shortest day ", 0) == 0 && text.find(" Jun: 9 h ") != std::string::npos;
+  }
+  EXPECT_TRUE(longestInDecember);
+  EXPECT_TRUE(shortestInJune);
+}
+
+TEST(ChartCli, IsBadUsageOutsideThePlaceModesRanges) {
+  const std::vector<std::string> place = PlaceArgs("55.7558", "37.6173", "Europe/Moscow", "2026-01-01", 30);
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string error;
+  } rows[] = {
+      {"the six field texts",
+       {"--format", "svg", "--days", "30", "55", "37", "-3", "1", "1", "2026"},
+       "--format svg draws the place mode's days"},
+      {"one day",
+       With(PlaceArgs("55.7558", "37.6173", "Europe/Moscow", "2026-01-01", 1), {"--format", "svg"}),
+       "--format svg needs --days 2 or more"},
+      {"a twilight", With(place, {"--format", "svg", "--twilight", "civil"}), "--format svg draws all three"},
+      {"a size without the chart", With(place, {"--width", "1000"}),
+       "--width and --height go with --format svg"},
+      {"a width too small", With(place, {"--format", "svg", "--width", "300"}),
+       "--width takes whole pixels from 720 to 10000"},
+      {"a height that is no number", With(place, {"--format", "svg", "--height", "tall"}),
+       "--height takes whole pixels from 320 to 10000"},
+      {"an empty output name", With(place, {"--output="}), "--output needs a file name"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CliResult result = RunCli(row.args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.rfind("tavrel-cli: " + row.error, 0), 0u) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+  }
+}
+
+TEST(ChartCli, TakesTheSizeAskedFor) {
+  const CliResult result = RunCli(With(PlaceArgs("55.7558", "37.6173", "Europe/Moscow", "2026-01-01", 30),
+                                       {"--format", "svg", "--width", "1200", "--height", "600"}));
+  ASSERT_EQ(result.status, 0);
+  const XmlElement svg = tavrel::testing::ParseXml(result.out).value();
+  EXPECT_EQ(svg.Attribute("viewBox"), "0 0 1200 600");
+}
+
+// A folder of its own for each test, removed after it.
+class OutputFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("chart_output_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+};
+
+TEST_F(OutputFile, GetsWhatStdoutWouldHaveShown) {
+  const std::vector<std::string> place = PlaceArgs("55.7558", "37.6173", "Europe/Moscow", "2026-01-01", 7);
+  const std::vector<std::vector<std::string>> forms = {
+      {"--format", "text"}, {"--format", "csv"}, {"--format", "json"}, {"--format", "svg"}};
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form[1]);
+    const auto file = folder_ / ("days." + form[1]);
+    ASSERT_TRUE(platform::ReplaceFileBytes(file, "what was there before"));
+    const CliResult printed = RunCli(With(place, form));
+    const CliResult written = RunCli(With(With(place, form), {"--output", file.string()}));
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(platform::ReadFileBytes(file), printed.out);
+  }
+}
+
+TEST_F(OutputFile, IsLeftAsItWasWhenTheOutputIsNotWhole) {
+  const auto file = folder_ / "chart.svg";
+  ASSERT_TRUE(platform::ReplaceFileBytes(file, "kept"));
+  const CliResult badUsage =
+      RunCli({"--lat", "91", "--lon", "0", "--days", "7", "--format", "svg", "--output", file.string()});
+  EXPECT_EQ(badUsage.status, 2);
+  EXPECT_EQ(platform::ReadFileBytes(file), "kept");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << "a temporary was left";
+}
+
+TEST_F(OutputFile, ThatCannotBeWrittenIsAnErrorAndNothingIsCreated) {
+  const auto folderAsFile = folder_ / "a-folder";
+  std::filesystem::create_directories(folderAsFile);
+  const CliResult result = RunCli(With(PlaceArgs("55.7558", "37.6173", "Europe/Moscow", "2026-01-01", 7),
+                                       {"--output", folderAsFile.string()}));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "tavrel-cli: cannot write " + folderAsFile.string() + "\n");
+  EXPECT_TRUE(std::filesystem::is_directory(folderAsFile));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << "a temporary was left";
+}
+
+}  // namespace
