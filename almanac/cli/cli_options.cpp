@@ -229,8 +229,9 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "usage: tavrel-cli [--days N] [--format text|csv|json|ics] [--twilight civil|nautical|astronomical "
-         "| --zenith DEGREES] [--encoding utf-8|cp1251] ([--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR | "
+  return "usage: tavrel-cli [--days N] [--format text|csv|json|ics|svg [--width PX] [--height PX]] "
+         "[--twilight civil|nautical|astronomical | --zenith DEGREES] [--encoding utf-8|cp1251] "
+         "[--output FILE] ([--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR | "
          "--lat DEGREES --lon DEGREES [--tz NAME | --utc-offset +HH:MM] [--date YYYY-MM-DD] | "
          "--tz NAME [--date YYYY-MM-DD])";
 }
@@ -273,6 +274,18 @@ hours local clock time lags universal time: a place east of Greenwich has a nega
                    rising and setting (dawn and dusk with --twilight or --zenith) of the days, at its
                    time in UTC, its azimuth in the description; each has a UID made of its date, its
                    kind and the place, so importing the same days again updates them
+  --format svg     the daylight chart of the place mode's days (below), with --days 2 or more: the days
+                   across, the local clock from 0 h at the bottom to 24 h at the top; the day from each
+                   rising to its setting, the civil, nautical and astronomical twilights around it (the
+                   same search as --twilight, so no --twilight or --zenith here), solar noon as a line,
+                   the steps where the clocks change, the longest and the shortest day with their lengths
+                   (or the polar day and night) and today marked. An SVG 1.1 document in UTF-8, whatever
+                   --encoding says
+  --width PX, --height PX
+                   the chart's size in pixels, 720 to 10000 wide and 320 to 10000 high (900 by 450)
+  --output FILE    the output into FILE instead of stdout, in every format: written whole, through a
+                   temporary file beside it that then takes its place, or not at all (after a fault or
+                   bad usage FILE is as it was)
   --twilight civil|nautical|astronomical
                    the same search for the sun's centre at 96, 102 or 108 degrees from the zenith
   --zenith DEGREES any other zenith distance, greater than 0 and less than 180
@@ -301,6 +314,8 @@ Place mode, instead of the six texts: a real place on a real clock.
     tavrel-cli --lat 55.7558 --lon 37.6173 --tz Europe/Moscow --date 2026-12-22
     tavrel-cli --lat 33.8688S --lon 151.2093E --tz Australia/Sydney --days 366 --format csv
     tavrel-cli --lat 47:34N --lon 52:43W --utc-offset -03:30 --format json
+    tavrel-cli --lat 69.65 --lon 18.96 --tz Europe/Oslo --date 2026-01-01 --days 365 --format svg >tromso.svg
+    tavrel-cli --tz Europe/Moscow --days 365 --format svg --width 1200 --height 600 --output moscow.svg
 
 wait sleeps until the next event of the place plus the offset after now, then exits 0: the first
 whose time plus the offset lies after now, so at noon "wait set" is this evening's setting and at
@@ -322,8 +337,9 @@ Examples:
 
 Exit status: 0; 1 after a floating-point fault, with the message on stderr and what was complete
 printed (the lines or rows before it; in json and ics the whole days before it, still one valid
-array or calendar); 2 on bad usage, a place option that is wrong or place options with the six
-texts, with one line on stderr.)";
+array or calendar; of a chart nothing), or when --output cannot write its file, with one line on
+stderr; 2 on bad usage, a place option that is wrong or place options with the six texts, with one
+line on stderr.)";
 }
 
 }  // namespace tavrel
