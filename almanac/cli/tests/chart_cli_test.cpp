@@ -3,12 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <map>
 
-#include "almanac/cli/almanac_cli.h"
 #include "almanac/cli/tests/chart_test_days.h"
+#include "almanac/cli/tests/cli_run.h"
 #include "platform/file_bytes.h"
 
 namespace {
@@ -16,19 +16,6 @@ namespace {
 using tavrel::testing::PlotBox;
 using tavrel::testing::XmlElement;
 using Stretches = std::vector<std::pair<double, double>>;
-
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliResult RunCli(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = tavrel::RunAlmanacCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> PlaceArgs(const std::string& lat, const std::string& lon, const std::string& zone,
                                    const std::string& date, int days) {

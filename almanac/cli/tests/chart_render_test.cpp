@@ -6,14 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "almanac/cli/almanac_cli.h"
 #include "almanac/cli/chart_palette.h"
 #include "almanac/cli/daylight_chart.h"
 #include "almanac/cli/tests/chart_test_days.h"
+#include "almanac/cli/tests/cli_run.h"
 
 namespace {
 
@@ -168,12 +167,11 @@ TEST_F(ChartRender, RsvgDrawsAYearOfFourPlaces) {
     SCOPED_TRACE(row.name);
     std::vector<std::string> args = row.place;
     for (const char* arg : {"--date", "2025-01-01", "--days", "365", "--format", "svg"}) args.push_back(arg);
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(tavrel::RunAlmanacCli(args, out, err), 0) << err.str();
-    const auto picture = Render(out.str());
+    const CliResult chart = RunCli(args);
+    ASSERT_EQ(chart.status, 0) << chart.err;
+    const auto picture = Render(chart.out);
     ASSERT_TRUE(picture.has_value()) << "rsvg-convert failed";
-    const auto plot = tavrel::testing::PlotOf(tavrel::testing::ParseXml(out.str()).value(), 365);
+    const auto plot = tavrel::testing::PlotOf(tavrel::testing::ParseXml(chart.out).value(), 365);
     const Rgb seen = picture->At(plot.Centre(row.day), plot.Level(row.minutes));
     const Rgb expected = RgbOf(row.colour);
     EXPECT_NEAR(seen.R, expected.R, 4);
