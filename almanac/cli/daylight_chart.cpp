@@ -32,7 +32,10 @@ constexpr int kHoursPerDay = 24;
 constexpr int kMinutesPerHour = 60;
 constexpr int kLabelledHourStep = 3;
 constexpr std::size_t kNumberedDaysUpTo = 62;  // a range this short gets its days numbered
-constexpr int kSvgPlaces = 1;                  // a tenth of a pixel
+constexpr double kDaysPerMonth = 30.44;        // on average
+constexpr double kDaysPerYear = 365.25;
+constexpr double kLeastGridStep = 4;  // px between two grid lines, or none
+constexpr int kSvgPlaces = 1;         // a tenth of a pixel
 
 struct Plot {
   double Left = 0;
@@ -213,14 +216,26 @@ void AppendNoon(std::string& svg, const DaylightChart& chart, const Plot& plot) 
   AppendPath(svg, "id=\"noon\" " + line + std::string(kNoonColour) + "\" stroke-width=\"1.5\"", d);
 }
 
+// The axis counts the range in months while a month's name fits a month, else in years.
+bool ByMonths(const Plot& plot) {
+  return plot.Width * kDaysPerMonth / static_cast<double>(plot.Days) >= TextWidth("May", kLabelSize) + 4;
+}
+
+bool StartsUnit(const GregorianDate& date, bool byMonths) {
+  return date.Day == 1 && (byMonths || date.Month == 1);
+}
+
 void AppendGrid(std::string& svg, const DaylightChart& chart, const Plot& plot) {
   std::string d;
   for (int hour = kLabelledHourStep; hour < kHoursPerDay; hour += kLabelledHourStep) {
     AppendCommand(d, 'M', plot.Left, plot.Y(hour * kMinutesPerHour));
     AppendCommand(d, 'H', plot.Right());
   }
-  for (std::size_t k = 1; k < chart.Days.size(); ++k) {
-    if (chart.Days[k].Date.Day != 1) continue;
+  const bool byMonths = ByMonths(plot);
+  const double unitWidth =
+      plot.Width * (byMonths ? kDaysPerMonth : kDaysPerYear) / static_cast<double>(plot.Days);
+  for (std::size_t k = 1; k < chart.Days.size() && unitWidth >= kLeastGridStep; ++k) {
+    if (!StartsUnit(chart.Days[k].Date, byMonths)) continue;
     AppendCommand(d, 'M', plot.X(k), plot.Top);
     AppendCommand(d, 'V', plot.Bottom());
   }
@@ -260,10 +275,12 @@ void AppendDayNumbers(std::string& svg, const DaylightChart& chart, const Plot& 
 
 // Month names centred in the part of each month that the range shows, where
 // they fit, with the year for the first month and each January: beside the
-// name under numbered days, on a row of its own under a longer range.
+// name under numbered days, on a row of its own under a longer range; only
+// the years under a range too long for the months' names.
 void AppendDateAxis(std::string& svg, const DaylightChart& chart, const Plot& plot) {
   const std::size_t count = chart.Days.size();
   const bool numberDays = count <= kNumberedDaysUpTo;
+  const bool byMonths = ByMonths(plot);
   const double monthRow = plot.Bottom() + (numberDays ? 28 : 15);
   const double yearRow = monthRow + 13;
   if (numberDays) AppendDayNumbers(svg, chart, plot, plot.Bottom() + 14);
@@ -271,15 +288,16 @@ void AppendDateAxis(std::string& svg, const DaylightChart& chart, const Plot& pl
   std::size_t first = 0;
   while (first < count) {
     std::size_t end = first + 1;
-    while (end < count && chart.Days[end].Date.Day != 1) ++end;
+    while (end < count && !StartsUnit(chart.Days[end].Date, byMonths)) ++end;
     const GregorianDate& date = chart.Days[first].Date;
-    const bool withYear = !yearShown || date.Month == 1;
-    std::string month(MonthAbbreviation(date.Month));
-    if (numberDays && withYear) month += " " + std::to_string(date.Year);
+    const bool withYear = !yearShown || date.Month == 1 || !byMonths;
+    std::string label = byMonths ? std::string(MonthAbbreviation(date.Month)) : std::to_string(date.Year);
+    if (byMonths && numberDays && withYear) label += " " + std::to_string(date.Year);
     const double x = (plot.X(first) + plot.X(end)) / 2;
-    if (plot.X(end) - plot.X(first) >= TextWidth(month, kLabelSize) + 4) {
-      AppendText(svg, x, monthRow, month, "middle");
-      if (!numberDays && withYear) AppendText(svg, x, yearRow, std::to_string(date.Year), "middle");
+    if (plot.X(end) - plot.X(first) >= TextWidth(label, kLabelSize) + 4) {
+      AppendText(svg, x, monthRow, label, "middle");
+      if (byMonths && !numberDays && withYear)
+        AppendText(svg, x, yearRow, std::to_string(date.Year), "middle");
       yearShown = true;
     }
     first = end;

@@ -233,6 +233,14 @@ TEST(DaylightChart, AShortRangeAcrossANewYearNumbersItsDays) {
   }
 }
 
+TEST(DaylightChart, ARangeOfYearsNamesTheYearsInsteadOfTheMonths) {
+  const XmlElement svg = Parsed(ChartOf(DaysFrom({1, 1, 2000}, 3660)));
+  for (const char* year : {"2000", "2005", "2009"}) EXPECT_TRUE(HasText(svg, year)) << year;
+  EXPECT_FALSE(HasText(svg, "Jun"));
+  const auto grid = tavrel::testing::SubpathsOf(PathOf(svg, "grid"));
+  EXPECT_EQ(grid.size(), 7u + 10u) << "seven hour lines and one for each new year from 2001 to 2010";
+}
+
 TEST(DaylightChart, DayNumbersKeepApart) {
   for (const int count : {14, 31, 45, 62}) {
     SCOPED_TRACE(count);
