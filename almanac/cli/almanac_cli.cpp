@@ -14,8 +14,7 @@
 #include "place_cli.h"
 #include "place_wait.h"
 #include "platform/file_bytes.h"
-#include "platform/degree.h"
-#include "platform/extended_arithmetic.h"
+#include "platform/float_fault.h"
 #include "results_text.h"
 
 namespace tavrel {
@@ -113,9 +112,7 @@ bool SeriesFits(const GregorianDate& first, int days) {
 int RunOptions(const CliOptions& options, WallClock& clock, const std::string& usage, std::ostream& out,
                std::ostream& err) {
   // The default horizon is the engine's own constant, not 90.833 degrees converted here.
-  const double zenith = options.ZenithDegrees
-                            ? platform::Store(*options.ZenithDegrees * platform::Extended(platform::kDegree))
-                            : engine::kHorizonZenith;
+  const double zenith = options.ZenithDegrees ? ZenithRadians(*options.ZenithDegrees) : engine::kHorizonZenith;
   if (options.Wait || options.Place.AnyGiven()) {
     try {
       return options.Wait ? RunPlaceWait(options, zenith, clock, out, err)

@@ -4,7 +4,7 @@
 
 #include "almanac/cli/daylight_chart.h"
 #include "almanac/cli/place_chart.h"
-#include "engine/float_fault.h"
+#include "platform/float_fault.h"
 
 namespace tavrel {
 
@@ -15,7 +15,7 @@ int PrintPlaceChart(const PlaceQuery& place, date::year_month_day first, const C
     chart.Width = options.ChartWidth.value_or(kDefaultChartWidth);
     chart.Height = options.ChartHeight.value_or(kDefaultChartHeight);
     out << DaylightChartSvg(chart);
-  } catch (const engine::FloatFault& fault) {
+  } catch (const platform::FloatFault& fault) {
     err << fault.what() << '\n';
     return 1;
   }

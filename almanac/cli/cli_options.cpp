@@ -5,6 +5,8 @@
 #include "almanac/cli/daylight_chart.h"
 #include "almanac/input_fields.h"
 #include "constants.h"
+#include "platform/degree.h"
+#include "platform/extended_arithmetic.h"
 
 namespace tavrel {
 namespace {
@@ -151,6 +153,8 @@ std::optional<std::string> ChartMisuse(const CliOptions& options, bool fieldsGiv
 }
 
 }  // namespace
+
+double ZenithRadians(double degrees) { return platform::Store(degrees * platform::Extended(platform::kDegree)); }
 
 CliParse ParseCliOptions(const std::vector<std::string>& args) {
   CliOptions options;

@@ -46,6 +46,9 @@ inline constexpr int kMaxDays = 100000;
 // engine::kHorizonZenith in degrees, as the json names the default horizon.
 inline constexpr double kHorizonZenithDegrees = 90.833;
 
+// The zenith distance in radians as a run takes it, from --twilight's or --zenith's degrees.
+double ZenithRadians(double degrees);
+
 // Reads the arguments after the program name. Only "--" words are options:
 // "-3" or "-" is a field's text.
 CliParse ParseCliOptions(const std::vector<std::string>& args);

@@ -3,8 +3,8 @@
 #include <array>
 #include <future>
 
+#include "almanac/cli/cli_options.h"
 #include "engine/constants.h"
-#include "engine/extended_real.h"
 
 namespace tavrel {
 namespace {
@@ -12,9 +12,8 @@ namespace {
 // The zenith distances of the bands' edges, radians: the almanac's horizon,
 // and the ends of twilight as --twilight gives them.
 std::array<double, kChartBandCount> BandZeniths() {
-  return {engine::kHorizonZenith, engine::Store(engine::kCivilTwilightZenith * engine::kDegree),
-          engine::Store(engine::kNauticalTwilightZenith * engine::kDegree),
-          engine::Store(engine::kAstronomicalTwilightZenith * engine::kDegree)};
+  return {engine::kHorizonZenith, ZenithRadians(engine::kCivilTwilightZenith),
+          ZenithRadians(engine::kNauticalTwilightZenith), ZenithRadians(engine::kAstronomicalTwilightZenith)};
 }
 
 // The local clock's minutes since the date's midnight at the instant.

@@ -13,7 +13,7 @@ namespace tavrel {
 // rising and setting and the ends of the three twilights, each found by the
 // almanac's own search for that zenith distance, with noon, day length and
 // the zone's offset of each day. `today` is marked when it lies in the range.
-// Throws engine::FloatFault as the almanac does.
+// Throws platform::FloatFault as the almanac does.
 DaylightChart DaylightChartOfPlace(const PlaceQuery& place, date::year_month_day first, int days,
                                    std::optional<date::local_days> today);
 
