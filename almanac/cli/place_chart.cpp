@@ -80,6 +80,8 @@ DaylightChart DaylightChartOfPlace(const PlaceQuery& place, date::year_month_day
   chart.Latitude = place.LatitudeDeg;
   chart.Longitude = place.LongitudeDeg;
   chart.Zone = place.Clock.Name();
+  // A fixed offset reads as one: "UTC-03:30", not a bare "-03:30".
+  if (chart.Zone.front() == '+' || chart.Zone.front() == '-') chart.Zone.insert(0, "UTC");
   PlaceQuery horizon = place;
   horizon.HorizonZenith = zeniths[0];
   chart.Days.reserve(static_cast<std::size_t>(days));

@@ -213,6 +213,17 @@ TEST(ChartCli, MarksTheLongestDayInDecemberSouthOfTheEquator) {
   EXPECT_TRUE(shortestInJune);
 }
 
+TEST(ChartCli, NamesAFixedOffsetAsOne) {
+  const CliResult result = RunCli({"--lat", "47:34N", "--lon", "52:43W", "--utc-offset", "-03:30", "--date",
+                                   "2026-06-01", "--days", "7", "--format", "svg"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto texts = tavrel::testing::TextsOf(tavrel::testing::ParseXml(result.out).value());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Daylight at 47.566667° N, 52.716667° W, UTC-03:30"),
+            texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "1 Jun 2026 – 7 Jun 2026, local clock time (UTC-03:30)"),
+            texts.end());
+}
+
 TEST(ChartCli, IsBadUsageOutsideThePlaceModesRanges) {
   const std::vector<std::string> place = PlaceArgs("55.7558", "37.6173", "Europe/Moscow", "2026-01-01", 30);
   const struct {
