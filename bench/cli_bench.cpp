@@ -41,8 +41,9 @@ void BM_PlaceInZone(benchmark::State& state, const char* format) {
 // A year of a place as the text table and as the chart, which searches the
 // horizon and the three twilights side by side: wall-clock time.
 void BM_PlaceYear(benchmark::State& state, const char* format) {
-  const std::vector<std::string> args = {"--days", "366", "--format", format, "--lat", "69.65", "--lon", "18.96",
-                                         "--tz", "Europe/Oslo", "--date", "2026-01-01"};
+  const std::vector<std::string> args = {"--days", "366",         "--format", format,
+                                         "--lat",  "69.65",       "--lon",    "18.96",
+                                         "--tz",   "Europe/Oslo", "--date",   "2026-01-01"};
   NullBuffer buffer;
   std::ostream out(&buffer);
   for (auto _ : state) benchmark::DoNotOptimize(tavrel::RunAlmanacCli(args, out, out));

@@ -112,7 +112,8 @@ bool SeriesFits(const GregorianDate& first, int days) {
 int RunOptions(const CliOptions& options, WallClock& clock, const std::string& usage, std::ostream& out,
                std::ostream& err) {
   // The default horizon is the engine's own constant, not 90.833 degrees converted here.
-  const double zenith = options.ZenithDegrees ? ZenithRadians(*options.ZenithDegrees) : engine::kHorizonZenith;
+  const double zenith =
+      options.ZenithDegrees ? ZenithRadians(*options.ZenithDegrees) : engine::kHorizonZenith;
   if (options.Wait || options.Place.AnyGiven()) {
     try {
       return options.Wait ? RunPlaceWait(options, zenith, clock, out, err)

@@ -98,7 +98,8 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
     const int least = width ? kMinChartWidth : kMinChartHeight;
     const auto size = ParseChartSize(value, least);
     if (!size)
-      return name + " takes whole pixels from " + std::to_string(least) + " to " + std::to_string(kMaxChartSize);
+      return name + " takes whole pixels from " + std::to_string(least) + " to " +
+             std::to_string(kMaxChartSize);
     (width ? options.ChartWidth : options.ChartHeight) = size;
   } else if (name == "--output") {
     if (value.empty()) return "--output needs a file name";
@@ -154,7 +155,9 @@ std::optional<std::string> ChartMisuse(const CliOptions& options, bool fieldsGiv
 
 }  // namespace
 
-double ZenithRadians(double degrees) { return platform::Store(degrees * platform::Extended(platform::kDegree)); }
+double ZenithRadians(double degrees) {
+  return platform::Store(degrees * platform::Extended(platform::kDegree));
+}
 
 CliParse ParseCliOptions(const std::vector<std::string>& args) {
   CliOptions options;

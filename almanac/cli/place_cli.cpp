@@ -58,7 +58,8 @@ int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,
                     std::chrono::system_clock::time_point now, std::ostream& out, std::ostream& err) {
   const PlaceRequest request = ResolvePlace(options.Place, now);
   const PlaceQuery query = PlaceQueryOf(request, horizonZenith);
-  if (options.Format == OutputFormat::Svg) return PrintPlaceChart(query, request.First, options, now, out, err);
+  if (options.Format == OutputFormat::Svg)
+    return PrintPlaceChart(query, request.First, options, now, out, err);
   const PlaceColumns columns{query.LatitudeText,
                              query.LongitudeText,
                              query.ZoneText,

@@ -245,6 +245,10 @@ TEST(ChartCli, IsBadUsageOutsideThePlaceModesRanges) {
       {"a height that is no number", With(place, {"--format", "svg", "--height", "tall"}),
        "--height takes whole pixels from 320 to 10000"},
       {"an empty output name", With(place, {"--output="}), "--output needs a file name"},
+      {"a wait", {"wait", "rise", "--tz", "Europe/Moscow", "--format", "svg"}, "wait takes no --format"},
+      {"a size with a wait",
+       {"wait", "rise", "--tz", "Europe/Moscow", "--width", "1000"},
+       "--width and --height go with --format svg"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
