@@ -78,6 +78,7 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
   scan.SinLat = Store(ofLatitude.Sin);
   scan.CosLat = Store(ofLatitude.Cos);
   scan.HorizonCos = Store(Cos(options.HorizonZenith));
+  scan.ExactAtEveryMark = options.ExactAtEveryMark;
   scan.RiseSeen = 0;
   scan.SetSeen = 0;
   scan.RA0 = s.RAStart;

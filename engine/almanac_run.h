@@ -71,6 +71,10 @@ struct AlmanacOptions {
   // When set, receives each event and the summary together with its line.
   DayEvents* Events = nullptr;
   std::optional<RealPlace> Place = std::nullopt;
+  // Evaluates the altitude at every hour mark exactly, as the full computation
+  // does, instead of only where its sign is not clear or a crossing needs it:
+  // the same lines and faults, for checking the cheap sign test against.
+  bool ExactAtEveryMark = false;
 };
 
 // "Широта: 55 Долгота: 37 Зона: -3 Дата: 21/3/2000", of the fields' texts as shown.

@@ -1,6 +1,7 @@
 #include "hour_scan.h"
 
 #include "constants.h"
+#include "engine/altitude_sign.h"
 #include "event_text.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
@@ -39,6 +40,23 @@ double Azimuth(const HourScan& scan, const SinCosPair& ofDeclination, double h7)
 
 }  // namespace
 
+MarkAltitude AltitudeAt(const HourScan& scan, double dec, double hourAngle) {
+  MarkAltitude mark{dec, hourAngle, 0, std::nullopt};
+  if (!scan.ExactAtEveryMark) {
+    if (const auto sign = ClearAltitudeSign(scan.SinLat, scan.CosLat, scan.HorizonCos, dec, hourAngle)) {
+      mark.Sign = *sign;
+      return mark;
+    }
+  }
+  mark.Sign = SignOf(AltitudeValue(scan, mark));
+  return mark;
+}
+
+double AltitudeValue(const HourScan& scan, MarkAltitude& mark) {
+  if (!mark.Value) mark.Value = Store(Altitude(scan, SinCos(mark.Dec), mark.HourAngle));
+  return *mark.Value;
+}
+
 void PossibleEvents(HourScan& scan, int hour) {
   scan.EventLine.clear();
   const double l0 = Store(hour * Extended(kHourStep) + scan.SiderealAngle);
@@ -46,9 +64,11 @@ void PossibleEvents(HourScan& scan, int hour) {
   const double h0 = Store(Extended(l0) - scan.RA0);
   const double h2 = Store(Extended(l2) - scan.RA2);
 
-  if (hour <= 0) scan.Alt0 = Store(Altitude(scan, SinCos(scan.Dec0), h0));
-  scan.Alt2 = Store(Altitude(scan, SinCos(scan.Dec2), h2));
-  if (SignOf(scan.Alt0) == SignOf(scan.Alt2)) return;
+  if (hour <= 0) scan.Alt0 = AltitudeAt(scan, scan.Dec0, h0);
+  scan.Alt2 = AltitudeAt(scan, scan.Dec2, h2);
+  if (scan.Alt0.Sign == scan.Alt2.Sign) return;
+  const double alt0 = AltitudeValue(scan, scan.Alt0);
+  const double alt2 = AltitudeValue(scan, scan.Alt2);
 
   // The middle of the hour, needed only for a crossing; the means of finite doubles cannot fault.
   const double h1 = Store((Extended(h2) + h0) / 2);
@@ -56,18 +76,18 @@ void PossibleEvents(HourScan& scan, int hour) {
 
   const SinCosPair ofMidDeclination = SinCos(d1);
   const double alt1 = Store(Altitude(scan, ofMidDeclination, h1));
-  const double a = Store(2 * Extended(scan.Alt2) - 4 * Extended(alt1) + 2 * Extended(scan.Alt0));
-  const double b = Store(4 * Extended(alt1) - 3 * Extended(scan.Alt0) - scan.Alt2);
-  double disc = Store(Extended(b) * b - 4 * Extended(a) * scan.Alt0);
+  const double a = Store(2 * Extended(alt2) - 4 * Extended(alt1) + 2 * Extended(alt0));
+  const double b = Store(4 * Extended(alt1) - 3 * Extended(alt0) - alt2);
+  double disc = Store(Extended(b) * b - 4 * Extended(a) * alt0);
   if (disc < 0) return;
   disc = Store(SquareRoot(disc));
 
   scan.Event.Kind = CrossingKind::Level;
-  if (scan.Alt0 < 0 && scan.Alt2 > 0) {
+  if (alt0 < 0 && alt2 > 0) {
     scan.RiseSeen = 1;
     scan.Event.Kind = CrossingKind::Rise;
   }
-  if (scan.Alt0 > 0 && scan.Alt2 < 0) {
+  if (alt0 > 0 && alt2 < 0) {
     scan.SetSeen = 1;
     scan.Event.Kind = CrossingKind::Set;
   }
@@ -88,8 +108,8 @@ void PossibleEvents(HourScan& scan, int hour) {
 
 DaySummary SummaryOf(const HourScan& scan) {
   if (scan.RiseSeen == 0 && scan.SetSeen == 0) {
-    if (scan.Alt2 < 0) return DaySummary::AlwaysDown;
-    if (scan.Alt2 > 0) return DaySummary::AlwaysUp;
+    if (scan.Alt2.Sign < 0) return DaySummary::AlwaysDown;
+    if (scan.Alt2.Sign > 0) return DaySummary::AlwaysUp;
     return DaySummary::None;
   }
   // At least one flag is set, so at most one of these applies.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,17 @@ struct HorizonCrossing {
 // What the summary line of a day says, if there is one.
 enum class DaySummary { None, AlwaysUp, AlwaysDown, NoRise, NoSet };
 
+// The altitude function at one mark of the scan. Its sign is known from the
+// start; its value, which only an hour with a crossing needs, is evaluated the
+// first time it is asked for (AltitudeValue), and is then the one the exact
+// evaluation of every mark would have stored.
+struct MarkAltitude {
+  double Dec = 0;
+  double HourAngle = 0;
+  int Sign = 0;
+  std::optional<double> Value;
+};
+
 // The per-hour record of the scan; angles in radians. The altitude function
 // of a moment is SinLat sin(dec) + CosLat cos(dec) cos(hourAngle) - HorizonCos:
 // positive while the sun's centre is above the horizon of the run's zenith distance.
@@ -37,13 +49,20 @@ struct HourScan {
   double Dec0 = 0;
   double RA2 = 0;  // sun at the end of the current hour
   double Dec2 = 0;
-  double Alt0 = 0;      // altitude function at the start of the hour
-  double Alt2 = 0;      // and at its end
+  MarkAltitude Alt0;  // altitude function at the start of the hour
+  MarkAltitude Alt2;  // and at its end
   double RiseSeen = 0;  // 0 or 1
   double SetSeen = 0;
+  bool ExactAtEveryMark = false;  // evaluate every mark's altitude, not only its sign where that is clear
   std::string EventLine;  // the event of the current hour, empty if none
   HorizonCrossing Event;  // the same as a value, while EventLine is not empty
 };
+
+// The altitude function at a mark: its sign, and its value where the sign is not clear without it.
+MarkAltitude AltitudeAt(const HourScan& scan, double dec, double hourAngle);
+
+// The stored value of a mark's altitude function, evaluated exactly if it is not yet.
+double AltitudeValue(const HourScan& scan, MarkAltitude& mark);
 
 // Looks for a crossing of the horizon within hour `hour` (0 to 23) of the
 // scan: by the signs at both ends of the hour, then by a parabola through the
