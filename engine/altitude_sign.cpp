@@ -36,8 +36,10 @@
 namespace engine {
 namespace {
 
-constexpr double kMostDeclination = 0.5;  // radians; the sun's stays below 0.44 for tens of thousands of years
-constexpr double kMostHourAngle = 64;     // radians; a scan's hour angles stay within 20
+// Beyond these the exact evaluation decides: the sun's declination passes 0.5
+// only in years tens of thousands away, and a scan's hour angles stay within 20.
+constexpr double kMostDeclination = 0.5;  // radians
+constexpr double kMostHourAngle = 64;     // radians
 constexpr double kDecidedBeyond = 0x1p-25;
 
 constexpr double kTwoPi = 6.283185307179586;
@@ -57,7 +59,8 @@ double SineNearZero(double x) {
 double CosineNearZero(double x) {
   const double z = x * x;
   return 1 + z * (-1.0 / 2 +
-                  z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800 + z * (1.0 / 479001600))))));
+                  z * (1.0 / 24 +
+                       z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800 + z * (1.0 / 479001600))))));
 }
 
 // |x| <= 64.
@@ -69,11 +72,13 @@ double Cosine(double x) {
 
 }  // namespace
 
-std::optional<int> ClearAltitudeSign(double sinLat, double cosLat, double horizonCos, double dec, double hourAngle) {
+std::optional<int> ClearAltitudeSign(double sinLat, double cosLat, double horizonCos, double dec,
+                                     double hourAngle) {
   const bool covered = std::fabs(dec) <= kMostDeclination && std::fabs(hourAngle) <= kMostHourAngle &&
                        std::fabs(sinLat) <= 1 && std::fabs(cosLat) <= 1 && std::fabs(horizonCos) <= 1;
   if (!covered) return {};
-  const double altitude = sinLat * SineNearZero(dec) + cosLat * CosineNearZero(dec) * Cosine(hourAngle) - horizonCos;
+  const double altitude =
+      sinLat * SineNearZero(dec) + cosLat * CosineNearZero(dec) * Cosine(hourAngle) - horizonCos;
   if (altitude > kDecidedBeyond) return 1;
   if (altitude < -kDecidedBeyond) return -1;
   return {};

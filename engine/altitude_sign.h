@@ -10,6 +10,7 @@ namespace engine {
 // Empty near the horizon and outside the arguments the bound covers: there only the exact
 // evaluation can tell. A decided sign is 1 or -1, never 0. The inputs are stored doubles,
 // sinLat, cosLat and horizonCos of magnitude at most 1.
-std::optional<int> ClearAltitudeSign(double sinLat, double cosLat, double horizonCos, double dec, double hourAngle);
+std::optional<int> ClearAltitudeSign(double sinLat, double cosLat, double horizonCos, double dec,
+                                     double hourAngle);
 
 }  // namespace engine
