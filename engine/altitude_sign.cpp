@@ -37,7 +37,7 @@ namespace engine {
 namespace {
 
 // Beyond these the exact evaluation decides: the sun's declination passes 0.5
-// only in years tens of thousands away, and a scan's hour angles stay within 20.
+// only in years tens of thousands away, and a scan's hour angles stay within 21.
 constexpr double kMostDeclination = 0.5;  // radians
 constexpr double kMostHourAngle = 64;     // radians
 constexpr double kDecidedBeyond = 0x1p-25;
