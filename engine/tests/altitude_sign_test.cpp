@@ -1,0 +1,283 @@
+#include "engine/altitude_sign.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/almanac_run.h"
+#include "engine/constants.h"
+#include "engine/hour_scan.h"
+#include "platform/degree.h"
+#include "platform/extended_arithmetic.h"
+#include "platform/float_fault.h"
+
+namespace {
+
+constexpr double kBound = 0x1p-25;  // below it the sign test must leave a mark to the exact evaluation
+constexpr long double kTwoPi = 6.283185307179586477L;
+
+// The terms of the altitude function as a run forms them.
+engine::HourScan ScanAt(int latitude, double zenith) {
+  engine::HourScan scan;
+  const platform::SinCosPair ofLatitude = platform::SinCos(latitude * platform::kDegree);
+  scan.SinLat = platform::Store(ofLatitude.Sin);
+  scan.CosLat = platform::Store(ofLatitude.Cos);
+  scan.HorizonCos = platform::Store(platform::Cos(zenith));
+  return scan;
+}
+
+double ExactAltitude(engine::HourScan scan, double dec, double hourAngle) {
+  scan.ExactAtEveryMark = true;
+  engine::MarkAltitude mark = engine::AltitudeAt(scan, dec, hourAngle);
+  return engine::AltitudeValue(scan, mark);
+}
+
+// The hour angle in [0, pi] nearest to where the altitude function takes `altitude`.
+double HourAngleFor(const engine::HourScan& scan, double dec, long double altitude) {
+  const long double cosine =
+      (scan.HorizonCos + altitude - scan.SinLat * std::sin(static_cast<long double>(dec))) /
+      (scan.CosLat * std::cos(static_cast<long double>(dec)));
+  return static_cast<double>(std::acos(cosine));
+}
+
+int SignOf(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+
+enum class Expect { LeftToExact, Decided, Either };
+
+// Checks a decision against the exact evaluation; returns whether there was one.
+bool ExpectRightDecision(const engine::HourScan& scan, double dec, double hourAngle, Expect expect) {
+  const double exact = ExactAltitude(scan, dec, hourAngle);
+  const auto sign = engine::ClearAltitudeSign(scan.SinLat, scan.CosLat, scan.HorizonCos, dec, hourAngle);
+  if (sign) {
+    EXPECT_EQ(*sign, SignOf(exact)) << "hour angle " << hourAngle << ", exact " << exact;
+  }
+  if (expect == Expect::LeftToExact) {
+    EXPECT_FALSE(sign) << "exact " << exact;
+  }
+  if (expect == Expect::Decided) {
+    EXPECT_TRUE(sign) << "exact " << exact;
+  }
+  return sign.has_value();
+}
+
+TEST(ClearAltitudeSign, DecidesOnlyAsTheExactEvaluationStores) {
+  const double civil = platform::Store(96 * platform::kDegree);
+  const double astronomical = platform::Store(108 * platform::kDegree);
+  const struct {
+    const char* name;
+    int latitude;
+    double zenith;
+    double dec;
+    long double altitude;  // the target; the mark's hour angle is solved for it
+    int turns;             // whole turns added to that hour angle
+    Expect expect;
+  } rows[] = {
+      {"on the horizon", 55, engine::kHorizonZenith, 0.004, 0, 0, Expect::LeftToExact},
+      {"a trillionth above", 55, engine::kHorizonZenith, 0.004, 1e-12L, 0, Expect::LeftToExact},
+      {"half the bound below", 55, engine::kHorizonZenith, -0.2, -kBound / 2, 0, Expect::LeftToExact},
+      {"just inside the bound", 55, engine::kHorizonZenith, 0.3, kBound * (1 - 0x1p-10L), 0, Expect::Either},
+      {"just beyond the bound", 55, engine::kHorizonZenith, 0.3, -kBound * (1 + 0x1p-10L), 0, Expect::Either},
+      {"twice the bound above", 55, engine::kHorizonZenith, 0.3, 2 * kBound, 0, Expect::Decided},
+      {"twice the bound below", 55, engine::kHorizonZenith, -0.4, -2 * kBound, 0, Expect::Decided},
+      {"well above", 0, engine::kHorizonZenith, 0.1, 0.3L, 0, Expect::Decided},
+      {"well below", -33, engine::kHorizonZenith, 0.1, -0.3L, 0, Expect::Decided},
+      {"on the horizon three turns on", 55, engine::kHorizonZenith, 0.004, 0, 3, Expect::LeftToExact},
+      {"twice the bound three turns back", 60, engine::kHorizonZenith, 0.2, 2 * kBound, -3, Expect::Decided},
+      {"near noon, the sun just up", 67, engine::kHorizonZenith, -0.41, 2 * kBound, 0, Expect::Decided},
+      {"near midnight, the sun just down", 70, engine::kHorizonZenith, 0.33, -2 * kBound, 0, Expect::Decided},
+      {"end of civil twilight", 48, civil, -0.1, -2 * kBound, 0, Expect::Decided},
+      {"on the astronomical horizon", 48, astronomical, -0.1, 0, 0, Expect::LeftToExact},
+      {"declination beyond the covered range", 55, engine::kHorizonZenith, 0.6, 0.3L, 0, Expect::LeftToExact},
+      {"hour angle beyond the covered range", 55, engine::kHorizonZenith, 0.1, 0.3L, 11, Expect::LeftToExact},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const engine::HourScan scan = ScanAt(row.latitude, row.zenith);
+    const double solved = HourAngleFor(scan, row.dec, row.altitude);
+    ASSERT_FALSE(std::isnan(solved));
+    for (const double sign : {1.0, -1.0}) {
+      const double hourAngle = static_cast<double>(sign * solved + row.turns * kTwoPi);
+      ExpectRightDecision(scan, row.dec, hourAngle, row.expect);
+    }
+  }
+}
+
+TEST(ClearAltitudeSign, LeavesTheLastUnitsAroundTheHorizonToTheExactEvaluation) {
+  const engine::HourScan scan = ScanAt(55, engine::kHorizonZenith);
+  const double dec = 0.004;
+  double hourAngle = HourAngleFor(scan, dec, 0);
+  for (int step = 0; step < 4; ++step) hourAngle = std::nextafter(hourAngle, 0.0);
+  std::vector<int> signs;
+  for (int step = 0; step < 9; ++step, hourAngle = std::nextafter(hourAngle, 4.0)) {
+    SCOPED_TRACE(step);
+    ExpectRightDecision(scan, dec, hourAngle, Expect::LeftToExact);
+    signs.push_back(SignOf(ExactAltitude(scan, dec, hourAngle)));
+  }
+  // The walk does cross the horizon: rising hour angles lower the sun.
+  EXPECT_EQ(signs.front(), 1);
+  EXPECT_EQ(signs.back(), -1);
+}
+
+// Marks with altitudes spread over many orders of magnitude about the horizon,
+// at latitudes, declinations, zeniths and turns of every kind.
+TEST(ClearAltitudeSign, NeverDecidesWronglyNearTheHorizon) {
+  std::mt19937_64 random(20001);
+  std::uniform_int_distribution<int> latitude(-89, 89);
+  std::uniform_real_distribution<double> unit(0, 1);
+  int decided = 0;
+  int tried = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const double zenith = platform::Store((90 + 20 * unit(random)) * platform::kDegree);
+    const engine::HourScan scan = ScanAt(latitude(random), zenith);
+    const double dec = 0.9 * unit(random) - 0.45;
+    const long double altitude = std::copysign(std::pow(10.0L, -18 + 16 * unit(random)), unit(random) - 0.5);
+    const double solved = HourAngleFor(scan, dec, altitude);
+    if (std::isnan(solved)) continue;
+    const double hourAngle = static_cast<double>((unit(random) < 0.5 ? solved : -solved) +
+                                                 std::floor(7 * unit(random) - 3) * kTwoPi);
+    const double exact = ExactAltitude(scan, dec, hourAngle);
+    const Expect expect = std::fabs(exact) < kBound / 2   ? Expect::LeftToExact
+                          : std::fabs(exact) > 2 * kBound ? Expect::Decided
+                                                          : Expect::Either;
+    ++tried;
+    if (ExpectRightDecision(scan, dec, hourAngle, expect)) ++decided;
+    if (HasFailure()) break;
+  }
+  // Both sides of the bound were reached.
+  EXPECT_GT(tried, 50000);
+  EXPECT_GT(decided, tried / 4);
+  EXPECT_LT(decided, tried * 3 / 4);
+}
+
+struct RunResult {
+  std::vector<std::string> lines;
+  engine::DayEvents events;
+  std::string fault;
+};
+
+RunResult RunDay(const engine::AlmanacInput& input, double zenith, bool exactAtEveryMark) {
+  RunResult result;
+  try {
+    engine::RunAlmanac(
+        input, result.lines,
+        {.HorizonZenith = zenith, .Events = &result.events, .ExactAtEveryMark = exactAtEveryMark});
+  } catch (const platform::FloatFault& fault) {
+    result.fault = fault.what();
+  }
+  return result;
+}
+
+void ExpectSameRun(const RunResult& fast, const RunResult& full) {
+  EXPECT_EQ(fast.lines, full.lines);
+  EXPECT_EQ(fast.fault, full.fault);
+  EXPECT_EQ(fast.events.Summary, full.events.Summary);
+  ASSERT_EQ(fast.events.Crossings.size(), full.events.Crossings.size());
+  for (std::size_t i = 0; i < fast.events.Crossings.size(); ++i) {
+    const engine::HorizonCrossing& a = fast.events.Crossings[i];
+    const engine::HorizonCrossing& b = full.events.Crossings[i];
+    EXPECT_EQ(a.Kind, b.Kind);
+    EXPECT_EQ(a.Hour, b.Hour);
+    EXPECT_EQ(a.Minute, b.Minute);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.Azimuth), std::bit_cast<std::uint64_t>(b.Azimuth));
+  }
+}
+
+// The same run with every hour mark evaluated exactly.
+void ExpectSameAsFullRun(const engine::AlmanacInput& input, double zenith = engine::kHorizonZenith) {
+  ExpectSameRun(RunDay(input, zenith, false), RunDay(input, zenith, true));
+}
+
+engine::InputField Field(std::int32_t value) { return {std::to_string(value), value}; }
+
+engine::AlmanacInput Input(int latitude, int longitude, int zone, int day, int month, int year) {
+  return {Field(latitude), Field(longitude), Field(zone), Field(day), Field(month), Field(year)};
+}
+
+TEST(RunAlmanac, WithTheSignTestIsTheFullRun) {
+  const struct {
+    const char* name;
+    engine::AlmanacInput input;
+  } rows[] = {
+      {"equinox at mid latitude", Input(55, 37, -3, 21, 3, 2000)},
+      {"polar night", Input(69, 33, 3, 1, 1, 2000)},
+      {"polar day", Input(69, 33, 3, 21, 6, 2000)},
+      {"crossing and back within one hour", Input(71, 33, -3, 20, 11, 2000)},
+      {"setting before rising", Input(69, 33, -3, 20, 5, 2000)},
+      {"setting without rising", Input(85, 33, -3, 12, 9, 2000)},
+      {"the half minute before midnight", Input(55, 64, -10, 21, 3, 2000)},
+      {"a day of minutes at the polar circle", Input(67, 25, -2, 19, 12, 2000)},
+      {"the pole at the equinox", Input(90, 0, 0, 20, 3, 2000)},
+      {"far past, declination beyond the covered range", Input(55, 37, -3, 21, 6, -60000)},
+      {"fault for a wild year", Input(55, 37, -3, 1, 1, 2000000)},
+      {"fault for a wild past", Input(55, 37, -3, 1, 1, -400000)},
+      {"extreme values", Input(2147483647, -2147483647 - 1, 2147483647, 2147483647, 2147483647, 2147483647)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ExpectSameAsFullRun(row.input);
+  }
+}
+
+TEST(RunAlmanac, WithTheSignTestIsTheFullRunOverTheGlobeAndTheYear) {
+  const double zeniths[] = {engine::kHorizonZenith, platform::Store(96 * platform::kDegree),
+                            platform::Store(108 * platform::kDegree)};
+  for (int latitude = -90; latitude <= 90; latitude += 6) {
+    for (int day = 1; day <= 366; day += 9) {
+      for (const double zenith : zeniths) {
+        SCOPED_TRACE(std::to_string(latitude) + " degrees, day " + std::to_string(day));
+        ExpectSameAsFullRun(Input(latitude, 3 * latitude, latitude / 15, day, 1, 2000), zenith);
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+// The zenith distances between which a day's highest (or lowest) hour mark
+// passes the horizon: adjacent doubles, found by bisection on the full run.
+std::pair<double, double> ZenithsWhereTheDayTurns(const engine::AlmanacInput& input, double low,
+                                                  double high) {
+  const auto summary = [&](double zenith) { return RunDay(input, zenith, true).events.Summary; };
+  const engine::DaySummary atLow = summary(low);
+  auto lowBits = std::bit_cast<std::uint64_t>(low);
+  auto highBits = std::bit_cast<std::uint64_t>(high);
+  while (highBits - lowBits > 1) {
+    const std::uint64_t middle = lowBits + (highBits - lowBits) / 2;
+    (summary(std::bit_cast<double>(middle)) == atLow ? lowBits : highBits) = middle;
+  }
+  return {std::bit_cast<double>(lowBits), std::bit_cast<double>(highBits)};
+}
+
+TEST(RunAlmanac, WithTheSignTestIsTheFullRunWhereAMarkGrazesTheHorizon) {
+  const struct {
+    const char* name;
+    engine::AlmanacInput input;
+    double lowDegrees;  // zeniths on either side of the turn, degrees
+    double highDegrees;
+  } rows[] = {
+      {"the last sunrise before the polar night", Input(67, 25, -2, 19, 12, 2000), 89, 92},
+      {"the midnight sun just touching", Input(68, 25, -2, 21, 6, 2000), 86, 90},
+      {"the pole at the equinox", Input(90, 0, 0, 20, 3, 2000), 89, 92},
+      {"a white night just twilight at midnight", Input(60, 10, -1, 21, 6, 2000), 94, 99},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto [below, above] =
+        ZenithsWhereTheDayTurns(row.input, platform::Store(row.lowDegrees * platform::kDegree),
+                                platform::Store(row.highDegrees * platform::kDegree));
+    ASSERT_NE(RunDay(row.input, below, true).events.Summary, RunDay(row.input, above, true).events.Summary);
+    // The turning mark within units in the last place, and within and beyond the bound, on both sides.
+    for (const double distance : {0.0, 0x1p-52, kBound / 2, kBound, 2 * kBound, 1e-6}) {
+      for (const double zenith : {below - distance, below, above, above + distance}) {
+        SCOPED_TRACE(zenith);
+        ExpectSameAsFullRun(row.input, zenith);
+      }
+    }
+  }
+}
+
+}  // namespace
