@@ -8,8 +8,12 @@
 // after a tab when there is one, so that text and value can differ. A seventh
 // line, when it holds a number of millidegrees between 0 and 180 degrees, is
 // the zenith distance of the horizon, as tavrel-cli's --zenith gives it.
+//
+// The same run with every hour mark's altitude evaluated exactly gives the same
+// lines, events, summary and fault: the cheap sign test decides nothing wrongly.
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -81,6 +85,33 @@ void CheckSummary(const engine::DayEvents& events) {
   }
 }
 
+bool SameCrossings(const std::vector<engine::HorizonCrossing>& a,
+                   const std::vector<engine::HorizonCrossing>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.Kind == y.Kind && x.Hour == y.Hour && x.Minute == y.Minute &&
+           std::bit_cast<std::uint64_t>(x.Azimuth) == std::bit_cast<std::uint64_t>(y.Azimuth);
+  });
+}
+
+void CheckSameAsFullRun(const engine::AlmanacInput& input, engine::AlmanacOptions options,
+                        const std::vector<std::string>& list, const engine::DayEvents& events,
+                        std::string_view fault) {
+  engine::DayEvents fullEvents;
+  options.Events = &fullEvents;
+  options.ExactAtEveryMark = true;
+  std::vector<std::string> fullList;
+  std::string fullFault;
+  try {
+    engine::RunAlmanac(input, fullList, options);
+  } catch (const platform::FloatFault& fullRunFault) {
+    fullFault = fullRunFault.what();
+  }
+  fuzz::Require(fullFault == fault, "the full run faults as the run does", fullFault);
+  fuzz::Require(fullList == list, "the full run gives the run's lines");
+  fuzz::Require(SameCrossings(fullEvents.Crossings, events.Crossings) && fullEvents.Summary == events.Summary,
+                "the full run gives the run's events and summary");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -107,9 +138,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "a fault carries one of the three messages", message);
     fuzz::Require(events.Summary == engine::DaySummary::None, "a fault leaves no summary");
     CheckLines(list, input, events, false);
+    CheckSameAsFullRun(input, options, list, events, message);
     return 0;
   }
   CheckLines(list, input, events, true);
   CheckSummary(events);
+  CheckSameAsFullRun(input, options, list, events, {});
   return 0;
 }
