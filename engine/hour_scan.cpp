@@ -43,8 +43,8 @@ double Azimuth(const HourScan& scan, const SinCosPair& ofDeclination, double h7)
 MarkAltitude AltitudeAt(const HourScan& scan, double dec, double hourAngle) {
   MarkAltitude mark{dec, hourAngle, 0, std::nullopt};
   if (!scan.ExactAtEveryMark) {
-    if (const auto sign = ClearAltitudeSign(scan.SinLat, scan.CosLat, scan.HorizonCos, dec, hourAngle)) {
-      mark.Sign = *sign;
+    if (const int sign = ClearAltitudeSign(scan.SinLat, scan.CosLat, scan.HorizonCos, dec, hourAngle)) {
+      mark.Sign = sign;
       return mark;
     }
   }

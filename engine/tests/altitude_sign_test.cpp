@@ -52,17 +52,17 @@ enum class Expect { LeftToExact, Decided, Either };
 // Checks a decision against the exact evaluation; returns whether there was one.
 bool ExpectRightDecision(const engine::HourScan& scan, double dec, double hourAngle, Expect expect) {
   const double exact = ExactAltitude(scan, dec, hourAngle);
-  const auto sign = engine::ClearAltitudeSign(scan.SinLat, scan.CosLat, scan.HorizonCos, dec, hourAngle);
-  if (sign) {
-    EXPECT_EQ(*sign, SignOf(exact)) << "hour angle " << hourAngle << ", exact " << exact;
+  const int sign = engine::ClearAltitudeSign(scan.SinLat, scan.CosLat, scan.HorizonCos, dec, hourAngle);
+  if (sign != 0) {
+    EXPECT_EQ(sign, SignOf(exact)) << "hour angle " << hourAngle << ", exact " << exact;
   }
   if (expect == Expect::LeftToExact) {
-    EXPECT_FALSE(sign) << "exact " << exact;
+    EXPECT_EQ(sign, 0) << "exact " << exact;
   }
   if (expect == Expect::Decided) {
-    EXPECT_TRUE(sign) << "exact " << exact;
+    EXPECT_NE(sign, 0) << "exact " << exact;
   }
-  return sign.has_value();
+  return sign != 0;
 }
 
 TEST(ClearAltitudeSign, DecidesOnlyAsTheExactEvaluationStores) {
