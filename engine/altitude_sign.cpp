@@ -43,8 +43,6 @@ constexpr double kDecidedBeyond = 0x1p-25;
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kInverseTwoPi = 0.15915494309189535;
-// Added to and taken from a double below 2^51, leaves it rounded to an integer.
-constexpr double kRoundingShift = 0x1.8p52;
 
 // |x| <= 0.5.
 double SineNearZero(double x) {
@@ -74,7 +72,7 @@ double CosineWithinHalfATurn(double x) {
 
 // |x| <= 64.
 double Cosine(double x) {
-  const double turns = (x * kInverseTwoPi + kRoundingShift) - kRoundingShift;
+  const double turns = static_cast<int>(x * kInverseTwoPi + std::copysign(0.5, x));
   return CosineWithinHalfATurn(x - turns * kTwoPi);
 }
 
