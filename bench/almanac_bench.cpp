@@ -25,18 +25,24 @@ std::vector<engine::AlmanacInput> InputsForTheYear() {
   return inputs;
 }
 
-void BM_RunAlmanac(benchmark::State& state) {
+void RunTheYear(benchmark::State& state, const engine::AlmanacOptions& options) {
   const std::vector<engine::AlmanacInput> inputs = InputsForTheYear();
   std::vector<std::string> list;
   std::size_t day = 0;
   for (auto _ : state) {
     list.clear();
-    engine::RunAlmanac(inputs[day], list);
+    engine::RunAlmanac(inputs[day], list, options);
     benchmark::DoNotOptimize(list.data());
     day = (day + 1) % inputs.size();
   }
 }
+
+void BM_RunAlmanac(benchmark::State& state) { RunTheYear(state, {}); }
 BENCHMARK(BM_RunAlmanac);
+
+// The same run with the altitude of every hour mark evaluated exactly, as before the sign test.
+void BM_RunAlmanacExactAtEveryMark(benchmark::State& state) { RunTheYear(state, {.ExactAtEveryMark = true}); }
+BENCHMARK(BM_RunAlmanacExactAtEveryMark);
 
 void BM_ArithmeticFloor(benchmark::State& state) {
   int day = 0;
