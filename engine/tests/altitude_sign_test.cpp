@@ -160,12 +160,12 @@ struct RunResult {
   std::string fault;
 };
 
-RunResult RunDay(const engine::AlmanacInput& input, double zenith, bool exactAtEveryMark) {
+RunResult RunDay(const engine::AlmanacInput& input, engine::AlmanacOptions options, bool exactAtEveryMark) {
   RunResult result;
+  options.Events = &result.events;
+  options.ExactAtEveryMark = exactAtEveryMark;
   try {
-    engine::RunAlmanac(
-        input, result.lines,
-        {.HorizonZenith = zenith, .Events = &result.events, .ExactAtEveryMark = exactAtEveryMark});
+    engine::RunAlmanac(input, result.lines, options);
   } catch (const platform::FloatFault& fault) {
     result.fault = fault.what();
   }
@@ -188,8 +188,8 @@ void ExpectSameRun(const RunResult& fast, const RunResult& full) {
 }
 
 // The same run with every hour mark evaluated exactly.
-void ExpectSameAsFullRun(const engine::AlmanacInput& input, double zenith = engine::kHorizonZenith) {
-  ExpectSameRun(RunDay(input, zenith, false), RunDay(input, zenith, true));
+void ExpectSameAsFullRun(const engine::AlmanacInput& input, const engine::AlmanacOptions& options = {}) {
+  ExpectSameRun(RunDay(input, options, false), RunDay(input, options, true));
 }
 
 engine::InputField Field(std::int32_t value) { return {std::to_string(value), value}; }
@@ -230,10 +230,29 @@ TEST(RunAlmanac, WithTheSignTestIsTheFullRunOverTheGlobeAndTheYear) {
     for (int day = 1; day <= 366; day += 9) {
       for (const double zenith : zeniths) {
         SCOPED_TRACE(std::to_string(latitude) + " degrees, day " + std::to_string(day));
-        ExpectSameAsFullRun(Input(latitude, 3 * latitude, latitude / 15, day, 1, 2000), zenith);
+        ExpectSameAsFullRun(Input(latitude, 3 * latitude, latitude / 15, day, 1, 2000),
+                            {.HorizonZenith = zenith});
         if (HasFailure()) return;
       }
     }
+  }
+}
+
+TEST(RunAlmanac, WithTheSignTestIsTheFullRunAtRealPlaces) {
+  const struct {
+    const char* name;
+    engine::RealPlace place;
+    int day;
+    int month;
+  } rows[] = {
+      {"a city at the equinox", {55.7558, 37.6173, -3}, 21, 3},
+      {"a zone of three quarters of an hour", {27.7172, 85.324, -5.75}, 1, 7},
+      {"just north of the polar circle at the solstice", {66.6, 25.7, -2}, 21, 12},
+      {"the midnight sun's last night", {69.65, 18.96, -1}, 25, 7},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ExpectSameAsFullRun(Input(0, 0, 0, row.day, row.month, 2000), {.Place = row.place});
   }
 }
 
@@ -241,7 +260,9 @@ TEST(RunAlmanac, WithTheSignTestIsTheFullRunOverTheGlobeAndTheYear) {
 // passes the horizon: adjacent doubles, found by bisection on the full run.
 std::pair<double, double> ZenithsWhereTheDayTurns(const engine::AlmanacInput& input, double low,
                                                   double high) {
-  const auto summary = [&](double zenith) { return RunDay(input, zenith, true).events.Summary; };
+  const auto summary = [&](double zenith) {
+    return RunDay(input, {.HorizonZenith = zenith}, true).events.Summary;
+  };
   const engine::DaySummary atLow = summary(low);
   auto lowBits = std::bit_cast<std::uint64_t>(low);
   auto highBits = std::bit_cast<std::uint64_t>(high);
@@ -269,12 +290,13 @@ TEST(RunAlmanac, WithTheSignTestIsTheFullRunWhereAMarkGrazesTheHorizon) {
     const auto [below, above] =
         ZenithsWhereTheDayTurns(row.input, platform::Store(row.lowDegrees * platform::kDegree),
                                 platform::Store(row.highDegrees * platform::kDegree));
-    ASSERT_NE(RunDay(row.input, below, true).events.Summary, RunDay(row.input, above, true).events.Summary);
+    ASSERT_NE(RunDay(row.input, {.HorizonZenith = below}, true).events.Summary,
+              RunDay(row.input, {.HorizonZenith = above}, true).events.Summary);
     // The turning mark within units in the last place, and within and beyond the bound, on both sides.
     for (const double distance : {0.0, 0x1p-52, kBound / 2, kBound, 2 * kBound, 1e-6}) {
       for (const double zenith : {below - distance, below, above, above + distance}) {
         SCOPED_TRACE(zenith);
-        ExpectSameAsFullRun(row.input, zenith);
+        ExpectSameAsFullRun(row.input, {.HorizonZenith = zenith});
       }
     }
   }
