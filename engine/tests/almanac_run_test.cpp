@@ -3,19 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "constants.h"
+#include "engine/tests/almanac_input.h"
 #include "event_text.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
 
 namespace {
 
+using engine::testing::Input;
 using Lines = std::vector<std::string>;
-
-engine::InputField Field(std::int32_t value) { return {std::to_string(value), value}; }
-
-engine::AlmanacInput Input(int latitude, int longitude, int zone, int day, int month, int year) {
-  return {Field(latitude), Field(longitude), Field(zone), Field(day), Field(month), Field(year)};
-}
 
 Lines RunBlock(const engine::AlmanacInput& input) {
   Lines lines;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/almanac_run.h"
+#include "engine/tests/almanac_input.h"
 #include "engine/constants.h"
 #include "engine/hour_scan.h"
 #include "platform/degree.h"
@@ -17,6 +18,8 @@
 #include "platform/float_fault.h"
 
 namespace {
+
+using engine::testing::Input;
 
 constexpr double kBound = 0x1p-25;  // below it the sign test must leave a mark to the exact evaluation
 constexpr long double kTwoPi = 6.283185307179586477L;
@@ -190,12 +193,6 @@ void ExpectSameRun(const RunResult& fast, const RunResult& full) {
 // The same run with every hour mark evaluated exactly.
 void ExpectSameAsFullRun(const engine::AlmanacInput& input, const engine::AlmanacOptions& options = {}) {
   ExpectSameRun(RunDay(input, options, false), RunDay(input, options, true));
-}
-
-engine::InputField Field(std::int32_t value) { return {std::to_string(value), value}; }
-
-engine::AlmanacInput Input(int latitude, int longitude, int zone, int day, int month, int year) {
-  return {Field(latitude), Field(longitude), Field(zone), Field(day), Field(month), Field(year)};
 }
 
 TEST(RunAlmanac, WithTheSignTestIsTheFullRun) {

@@ -3,16 +3,12 @@
 #include <cmath>
 
 #include "engine/almanac_run.h"
+#include "engine/tests/almanac_input.h"
 
 namespace {
 
+using engine::testing::Input;
 using Lines = std::vector<std::string>;
-
-engine::InputField Field(std::int32_t value) { return {std::to_string(value), value}; }
-
-engine::AlmanacInput Input(int latitude, int longitude, int zone, int day, int month, int year) {
-  return {Field(latitude), Field(longitude), Field(zone), Field(day), Field(month), Field(year)};
-}
 
 struct Outcome {
   Lines lines;
