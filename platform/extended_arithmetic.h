@@ -43,7 +43,17 @@ inline Extended SquareRoot(Extended x) {
 inline std::int64_t Trunc(Extended x) {
   constexpr Extended kLimit = 0x1p63L;
   if (!(x >= -kLimit && x < kLimit)) throw FloatFault(kInvalidOperation);
-  return static_cast<std::int64_t>(x);
+  // Rounded in the unit's own mode (to nearest) and stepped back toward zero
+  // where that went past x, so the rounding mode never has to be switched: a
+  // value that rounds away from zero is not whole, so below 2^62 in size, and
+  // the step is exact; the store of a whole value is exact in any mode.
+  Extended whole;
+  asm("frndint" : "=t"(whole) : "0"(x));
+  if (whole > x && x > 0) whole -= 1;
+  if (whole < x && x < 0) whole += 1;
+  std::int64_t result;
+  asm("fistpll %0" : "=m"(result) : "t"(whole) : "st");
+  return result;
 }
 
 // Two's-complement wrap of an integer result into a 32-bit integer quantity.

@@ -5,7 +5,9 @@
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,12 +51,19 @@ TEST(ExtendedArithmetic, FaultsCarryThePlatformMessages) {
 
 // What the x87 unit's 64-bit integer store (fistp with truncation) says of x: whether it is an invalid
 // operation.
-bool X87StoreIsInvalid(long double x) {
+struct X87Store {
+  bool Invalid;
+  long long Value;
+};
+
+X87Store X87TruncatingStore(long double x) {
   std::feclearexcept(FE_INVALID);
   long long result;
   asm volatile("fisttpll %0" : "=m"(result) : "t"(x) : "st");
-  return std::fetestexcept(FE_INVALID) != 0;
+  return {std::fetestexcept(FE_INVALID) != 0, result};
 }
+
+bool X87StoreIsInvalid(long double x) { return X87TruncatingStore(x).Invalid; }
 
 TEST(ExtendedArithmetic, TruncTakesWhatTheUnitsIntegerStoreTakes) {
   constexpr long double kTwo63 = 0x1p63L;
@@ -81,6 +90,37 @@ TEST(ExtendedArithmetic, TruncTakesWhatTheUnitsIntegerStoreTakes) {
   }
   EXPECT_FALSE(X87StoreIsInvalid(-kTwo63));
   EXPECT_TRUE(X87StoreIsInvalid(kTwo63));
+}
+
+// Trunc gets there without switching the rounding mode: the same integer as the
+// truncating store at halves, next to whole values and near the ends of the range
+// (and the same fault past them).
+TEST(ExtendedArithmetic, TruncIsTheTruncatingStore) {
+  std::vector<long double> values;
+  for (const long double whole : {0.0L, 1.0L, 2.0L, 3.0L, 7.0L, 100.0L, 0x1p52L, 0x1p53L, 0x1p62L, 0x1p63L - 1}) {
+    for (const long double x : {whole, whole + 0.5L, whole - 0.5L, std::nextafter(whole, 0.0L),
+                                std::nextafter(whole, 0x1p64L), std::nextafter(whole - 0.5L, 0.0L),
+                                std::nextafter(whole + 0.5L, 0x1p64L)}) {
+      values.push_back(x);
+      values.push_back(-x);
+    }
+  }
+  values.push_back(-0x1p63L);
+  std::mt19937_64 random(14);
+  std::uniform_int_distribution<int> exponent(-3, 62);
+  for (int i = 0; i < 100000; ++i) {
+    const long double fraction = std::ldexp(static_cast<long double>(random() | (1ULL << 63)), -64);
+    const long double x = std::ldexp(fraction, exponent(random) + 1);
+    values.push_back(i % 2 == 0 ? x : -x);
+  }
+  for (const long double x : values) {
+    const X87Store store = X87TruncatingStore(x);
+    if (store.Invalid) {
+      ASSERT_EQ(FaultOf([&] { platform::Trunc(x); }), platform::kInvalidOperation) << static_cast<double>(x);
+    } else {
+      ASSERT_EQ(platform::Trunc(x), store.Value) << static_cast<double>(x);
+    }
+  }
 }
 
 TEST(ExtendedArithmetic, WrapsThirtyTwoBitsAndTakesSigns) {
