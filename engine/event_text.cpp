@@ -7,11 +7,16 @@ namespace engine {
 using platform::Extended;
 
 std::string EventLineOf(const HorizonCrossing& event) {
+  // One buffer for the whole line: every piece is appended in place.
   std::string line;
-  if (event.Kind == CrossingKind::Rise) line = "Восход солнца в ";
-  if (event.Kind == CrossingKind::Set) line = "Заход солнца в ";
-  line += PadLeft(event.Hour, 2) + ":" + PadLeft(event.Minute, 2);
-  line += ", азимут " + AzimuthText(event.Azimuth);
+  line.reserve(64);
+  if (event.Kind == CrossingKind::Rise) line += "Восход солнца в ";
+  if (event.Kind == CrossingKind::Set) line += "Заход солнца в ";
+  line += PadLeft(event.Hour, 2);
+  line += ':';
+  line += PadLeft(event.Minute, 2);
+  line += ", азимут ";
+  line += AzimuthText(event.Azimuth);
   return line;
 }
 

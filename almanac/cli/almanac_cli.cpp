@@ -130,6 +130,8 @@ int RunOptions(const CliOptions& options, WallClock& clock, const std::string& u
                  "--days needs a real Gregorian date from " + std::to_string(engine::kGregorianYear) + " on");
   }
   DayPrinter printer(options, out);
+  // The list is the window's; the views are formed from the values the run hands back.
+  std::vector<std::string> list;
   for (int k = 0; k < options.Days; ++k) {
     if (options.Days > 1) {
       input.Day = FieldOf(date.Day);
@@ -138,8 +140,7 @@ int RunOptions(const CliOptions& options, WallClock& clock, const std::string& u
       date = NextDay(date);
     }
     AlmanacDay day = DayOf(input, options);
-    // The list is the window's; the views are formed from the values the run hands back.
-    std::vector<std::string> list;
+    list.clear();
     try {
       engine::RunAlmanac(input, list, {.HorizonZenith = zenith, .Events = &day.Events});
       day.Complete = true;
