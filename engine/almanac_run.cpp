@@ -1,5 +1,6 @@
 #include "almanac_run.h"
 
+#include <array>
 #include <utility>
 
 #include "constants.h"
@@ -18,6 +19,17 @@ using platform::Extended;
 using platform::SinCos;
 using platform::SinCosPair;
 using platform::Store;
+
+// The fraction of the day at the end of each hour, stored as the run stores it;
+// it depends on nothing the input gives, so it is formed once.
+const std::array<double, 24>& HourEndFractions() {
+  static const std::array<double, 24> fractions = [] {
+    std::array<double, 24> table{};
+    for (int hour = 0; hour < 24; ++hour) table[hour] = Store(Extended(hour + 1) / 24);
+    return table;
+  }();
+  return fractions;
+}
 
 void PlaceSunForTheDay(AlmanacState& s) {
   const DayNumber day = Calendar(s.DayOfMonth, s.Month, s.Year);
@@ -86,8 +98,9 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
   s.DeltaRA = Store(Extended(s.RANextDay) - s.RAStart);
   s.DeltaDec = Store(Extended(s.DecNextDay) - s.DecStart);
 
+  const std::array<double, 24>& hourEndFractions = HourEndFractions();
   for (int hour = 0; hour < 24; ++hour) {
-    const double p = Store(Extended(hour + 1) / 24);
+    const double p = hourEndFractions[hour];
     scan.RA2 = Store(p * Extended(s.DeltaRA) + s.RAStart);
     scan.Dec2 = Store(p * Extended(s.DeltaDec) + s.DecStart);
     PossibleEvents(scan, hour);
