@@ -1,0 +1,62 @@
+#pragma once
+
+// Sums of two doubles (about 106 digits) with the error-free transformations
+// of Dekker and Knuth, for fast first approximations that are then rounded
+// only where the rounding is certain. Plain IEEE double operations: no fused
+// multiply-add and no wider evaluation may take part.
+
+#include <cfloat>
+
+static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
+
+namespace platform {
+
+struct DoubleDouble {
+  double hi = 0;
+  double lo = 0;  // |lo| is at most half a unit in the last place of hi
+};
+
+// a + b exactly, as the rounded sum and its error.
+constexpr DoubleDouble TwoSum(double a, double b) {
+  const double sum = a + b;
+  const double bPart = sum - a;
+  return {sum, (a - (sum - bPart)) + (b - bPart)};
+}
+
+// The same for |a| >= |b|.
+constexpr DoubleDouble FastTwoSum(double a, double b) {
+  const double sum = a + b;
+  return {sum, b - (sum - a)};
+}
+
+// a * b exactly, by splitting each factor into two halves of 26 digits.
+constexpr DoubleDouble TwoProduct(double a, double b) {
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+  const double aScaled = kSplitter * a;
+  const double aHigh = aScaled - (aScaled - a);
+  const double aLow = a - aHigh;
+  const double bScaled = kSplitter * b;
+  const double bHigh = bScaled - (bScaled - b);
+  const double bLow = b - bHigh;
+  const double product = a * b;
+  return {product, ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow};
+}
+
+// Relative error below 2^-104 even when the terms cancel.
+constexpr DoubleDouble operator+(DoubleDouble a, DoubleDouble b) {
+  const DoubleDouble high = TwoSum(a.hi, b.hi);
+  const DoubleDouble low = TwoSum(a.lo, b.lo);
+  DoubleDouble sum = FastTwoSum(high.hi, high.lo + low.hi);
+  return FastTwoSum(sum.hi, sum.lo + low.lo);
+}
+
+constexpr DoubleDouble operator-(DoubleDouble a) { return {-a.hi, -a.lo}; }
+constexpr DoubleDouble operator-(DoubleDouble a, DoubleDouble b) { return a + -b; }
+
+// Relative error below 2^-103.
+constexpr DoubleDouble operator*(DoubleDouble a, DoubleDouble b) {
+  const DoubleDouble product = TwoProduct(a.hi, b.hi);
+  return FastTwoSum(product.hi, product.lo + (a.hi * b.lo + a.lo * b.hi));
+}
+
+}  // namespace platform

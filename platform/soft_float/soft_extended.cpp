@@ -1,0 +1,155 @@
+#include "platform/soft_float/soft_extended.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/soft_float/mpfr_number.h"
+
+namespace platform {
+namespace {
+
+constexpr int kX87Bias = 16383;
+constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+
+// The significand shifted right by `dropped` bits (1 to 64), rounded to nearest even.
+std::uint64_t ShiftRoundedToNearestEven(std::uint64_t significand, int dropped) {
+  if (dropped >= 65) return 0;
+  const std::uint64_t kept = dropped == 64 ? 0 : significand >> dropped;
+  const std::uint64_t rest = dropped == 64 ? significand : significand & ((std::uint64_t{1} << dropped) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+  const bool up = rest > half || (rest == half && (kept & 1) != 0);
+  return kept + (up ? 1 : 0);
+}
+
+}  // namespace
+
+MpfrNumber::MpfrNumber() { mpfr_custom_init_set(&number_, MPFR_ZERO_KIND, 0, SoftExtended::kDigits, limbs_); }
+
+MpfrNumber::MpfrNumber(SoftExtended x) {
+  using Kind = SoftExtended::Kind;
+  int kind = MPFR_ZERO_KIND;
+  switch (x.kind()) {
+    case Kind::Zero:
+      break;
+    case Kind::Finite:
+      kind = MPFR_REGULAR_KIND;
+      for (int limb = 0; limb < kLimbs; ++limb) {
+        limbs_[limb] = static_cast<mp_limb_t>(x.significand() >> (limb * GMP_NUMB_BITS));
+      }
+      break;
+    case Kind::Infinite:
+      kind = MPFR_INF_KIND;
+      break;
+    case Kind::NaN:
+      kind = MPFR_NAN_KIND;
+      break;
+  }
+  const int signedKind = x.negative() && kind != MPFR_NAN_KIND ? -kind : kind;
+  mpfr_custom_init_set(&number_, signedKind, x.exponent() + 1, SoftExtended::kDigits, limbs_);
+}
+
+SoftExtended MpfrNumber::value() const {
+  using Kind = SoftExtended::Kind;
+  const bool negative = mpfr_signbit(&number_) != 0;
+  if (mpfr_nan_p(&number_)) return SoftExtended::NaN();
+  if (mpfr_inf_p(&number_)) return SoftExtended::Infinity(negative);
+  if (mpfr_zero_p(&number_)) return SoftExtended::Make(Kind::Zero, negative, 0, 0);
+  std::uint64_t significand = 0;
+  for (int limb = 0; limb < kLimbs; ++limb) {
+    significand |= static_cast<std::uint64_t>(limbs_[limb]) << (limb * GMP_NUMB_BITS);
+  }
+  return SoftExtended::Make(Kind::Finite, negative, significand,
+                            static_cast<std::int32_t>(mpfr_get_exp(&number_) - 1));
+}
+
+SoftExtended SoftExtended::FromX87Bits(X87Bits bits) {
+  const bool negative = (bits.SignAndExponent & 0x8000) != 0;
+  const int biased = bits.SignAndExponent & 0x7FFF;
+  if (biased == 0x7FFF) return (bits.Significand << 1) != 0 ? NaN() : Infinity(negative);
+  return FromMagnitude(negative, bits.Significand, biased == 0 ? kMinExponent : biased - kX87Bias);
+}
+
+X87Bits SoftExtended::Bits() const {
+  const std::uint16_t sign = negative_ ? 0x8000 : 0;
+  switch (kind_) {
+    case Kind::Zero:
+      return {sign, 0};
+    case Kind::Infinite:
+      return {static_cast<std::uint16_t>(sign | 0x7FFF), kLeadingBit};
+    case Kind::NaN:  // the x87's default NaN, the "real indefinite"
+      return {0xFFFF, 0xC000000000000000};
+    case Kind::Finite:
+      break;
+  }
+  if (exponent_ < kMinExponent) return {sign, significand_ >> (kMinExponent - exponent_)};
+  return {static_cast<std::uint16_t>(sign | (exponent_ + kX87Bias)), significand_};
+}
+
+SoftExtended::operator double() const {
+  constexpr int kDoubleDigits = std::numeric_limits<double>::digits;
+  constexpr int kDoubleMinExponent = std::numeric_limits<double>::min_exponent - 1;
+  constexpr int kDoubleMaxExponent = std::numeric_limits<double>::max_exponent - 1;
+  const double sign = negative_ ? -1.0 : 1.0;
+  switch (kind_) {
+    case Kind::Zero:
+      return sign * 0.0;
+    case Kind::Infinite:
+      return sign * std::numeric_limits<double>::infinity();
+    case Kind::NaN:
+      return std::numeric_limits<double>::quiet_NaN();
+    case Kind::Finite:
+      break;
+  }
+  // Digits the double keeps: 53, fewer for a subnormal double.
+  const int kept =
+      exponent_ >= kDoubleMinExponent ? kDoubleDigits : kDoubleDigits - (kDoubleMinExponent - exponent_);
+  if (kept < 0) return sign * 0.0;
+  const std::uint64_t rounded = ShiftRoundedToNearestEven(significand_, kDigits - kept);
+  // rounded * 2^(exponent - kept + 1); a carry into a new digit is exact in the double.
+  const int scale = exponent_ - kept + 1;
+  if (exponent_ > kDoubleMaxExponent || (exponent_ == kDoubleMaxExponent && rounded >> kDoubleDigits != 0)) {
+    return sign * std::numeric_limits<double>::infinity();
+  }
+  return sign * std::ldexp(static_cast<double>(rounded), scale);
+}
+
+SoftExtended::operator std::int64_t() const {
+  constexpr std::int64_t kIndefinite = std::numeric_limits<std::int64_t>::min();
+  if (kind_ == Kind::Zero) return 0;
+  if (kind_ != Kind::Finite) return kIndefinite;
+  if (exponent_ < 0) return 0;
+  if (exponent_ >= 63) return kIndefinite;  // -2^63 itself is the indefinite value too
+  const std::uint64_t magnitude = significand_ >> (63 - exponent_);
+  return negative_ ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+}
+
+SoftExtended operator+(SoftExtended a, SoftExtended b) {
+  const MpfrNumber x(a);
+  const MpfrNumber y(b);
+  return RoundedToModel([&](mpfr_ptr result) { return mpfr_add(result, x.get(), y.get(), MPFR_RNDN); });
+}
+
+SoftExtended operator-(SoftExtended a, SoftExtended b) {
+  const MpfrNumber x(a);
+  const MpfrNumber y(b);
+  return RoundedToModel([&](mpfr_ptr result) { return mpfr_sub(result, x.get(), y.get(), MPFR_RNDN); });
+}
+
+SoftExtended operator*(SoftExtended a, SoftExtended b) {
+  const MpfrNumber x(a);
+  const MpfrNumber y(b);
+  return RoundedToModel([&](mpfr_ptr result) { return mpfr_mul(result, x.get(), y.get(), MPFR_RNDN); });
+}
+
+SoftExtended operator/(SoftExtended a, SoftExtended b) {
+  const MpfrNumber x(a);
+  const MpfrNumber y(b);
+  return RoundedToModel([&](mpfr_ptr result) { return mpfr_div(result, x.get(), y.get(), MPFR_RNDN); });
+}
+
+SoftExtended Sqrt(SoftExtended x) {
+  const MpfrNumber y(x);
+  return RoundedToModel([&](mpfr_ptr result) { return mpfr_sqrt(result, y.get(), MPFR_RNDN); });
+}
+
+}  // namespace platform

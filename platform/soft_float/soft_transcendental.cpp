@@ -1,0 +1,275 @@
+#include "platform/soft_float/soft_transcendental.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "platform/soft_float/double_double.h"
+#include "platform/soft_float/mpfr_number.h"
+
+namespace platform {
+namespace {
+
+// The x87 unit's pi: 66 digits, the first 64 of pi followed by binary 11.
+constexpr std::uint64_t kX87PiLeading64 = 0xC90FDAA22168C234;
+// Precision of the exact reductions: a 64-digit argument less a multiple of a
+// 66-digit half pi with a quotient below 2^63 needs fewer than 200 digits.
+constexpr mpfr_prec_t kExactPrecision = 256;
+
+// A number of MPFR's own, for the reference computations and the tables.
+class WideNumber {
+ public:
+  explicit WideNumber(mpfr_prec_t precision) { mpfr_init2(number_, precision); }
+  ~WideNumber() { mpfr_clear(number_); }
+  WideNumber(const WideNumber&) = delete;
+  WideNumber& operator=(const WideNumber&) = delete;
+  mpfr_ptr get() { return number_; }
+  mpfr_srcptr get() const { return number_; }
+
+ private:
+  mpfr_t number_;
+};
+
+// Half of the x87 pi, exactly.
+void SetX87HalfPi(mpfr_ptr halfPi) {
+  mpfr_set_prec(halfPi, 66);
+  mpfr_set_uj_2exp(halfPi, kX87PiLeading64, 2, MPFR_RNDN);
+  mpfr_add_ui(halfPi, halfPi, 3, MPFR_RNDN);
+  mpfr_div_2ui(halfPi, halfPi, 65, MPFR_RNDN);
+}
+
+DoubleDouble ToDoubleDouble(mpfr_srcptr value) {
+  const double hi = mpfr_get_d(value, MPFR_RNDN);
+  WideNumber rest(mpfr_get_prec(value));
+  mpfr_sub_d(rest.get(), value, hi, MPFR_RNDN);
+  return {hi, mpfr_get_d(rest.get(), MPFR_RNDN)};
+}
+
+// The argument exactly as the sum of two doubles (53 and 11 digits).
+DoubleDouble Split(SoftExtended x) {
+  const std::uint64_t high = x.significand() & ~std::uint64_t{0x7FF};
+  const std::uint64_t low = x.significand() & 0x7FF;
+  const int scale = x.exponent() - 63;
+  const double sign = x.negative() ? -1.0 : 1.0;
+  return {sign * std::ldexp(static_cast<double>(high), scale),
+          sign * std::ldexp(static_cast<double>(low), scale)};
+}
+
+// The fast sine and cosine: a reduction of the argument by the x87 half pi in
+// double-double, then sin and cos of the nearest table point c = j / 64 and a
+// short Taylor series for the rest d: sin(c + d) = sin c cos d + cos c sin d.
+// Relative error below 2^-100; the rounding claims 2^-89 and leaves any doubt
+// to the exact computation.
+constexpr int kTablePoints = 52;  // c from 0 to just past pi / 4
+constexpr int kTaylorTerms = 5;
+constexpr int kClaimedErrorBits = 90;
+// Arguments below 2^18 keep the quotient k small enough for k times a 33-digit
+// part of the half pi to be exact; far above 2^-500 no step underflows.
+constexpr double kFastLimit = 0x1p18;
+constexpr double kFastFloor = 0x1p-500;
+constexpr double kQuarterPiBelow = 0.785398;  // a little under pi / 4
+
+struct FastTables {
+  std::array<DoubleDouble, kTablePoints> sin;
+  std::array<DoubleDouble, kTablePoints> cos;
+  // The Taylor coefficients after the first term: -1/3!, 1/5!, ... and -1/2!, 1/4!, ...
+  std::array<DoubleDouble, kTaylorTerms> sinTerms;
+  std::array<DoubleDouble, kTaylorTerms> cosTerms;
+  double halfPiHigh;  // the x87 half pi as two parts of 33 digits
+  double halfPiLow;
+  double twoOverPi;
+};
+
+FastTables MakeFastTables() {
+  FastTables tables{};
+  WideNumber point(200);
+  WideNumber sine(200);
+  WideNumber cosine(200);
+  for (int j = 0; j < kTablePoints; ++j) {
+    mpfr_set_si_2exp(point.get(), j, -6, MPFR_RNDN);
+    mpfr_sin_cos(sine.get(), cosine.get(), point.get(), MPFR_RNDN);
+    tables.sin[j] = ToDoubleDouble(sine.get());
+    tables.cos[j] = ToDoubleDouble(cosine.get());
+  }
+  WideNumber factorial(200);
+  WideNumber term(200);
+  mpfr_set_ui(factorial.get(), 1, MPFR_RNDN);
+  for (int n = 2; n <= 2 * kTaylorTerms + 1; ++n) {
+    mpfr_mul_ui(factorial.get(), factorial.get(), n, MPFR_RNDN);
+    mpfr_ui_div(term.get(), 1, factorial.get(), MPFR_RNDN);
+    if ((n / 2) % 2 == 1) mpfr_neg(term.get(), term.get(), MPFR_RNDN);
+    auto& terms = n % 2 == 1 ? tables.sinTerms : tables.cosTerms;
+    terms[n / 2 - 1] = ToDoubleDouble(term.get());
+  }
+  const std::uint64_t halfPi66 = kX87PiLeading64;  // half pi = (leading64 * 4 + 3) * 2^-65
+  tables.halfPiHigh = std::ldexp(static_cast<double>(halfPi66 >> 31), -32);
+  tables.halfPiLow = std::ldexp(static_cast<double>(((halfPi66 & 0x7FFFFFFF) << 2) | 3), -65);
+  tables.twoOverPi = 1 / (tables.halfPiHigh + tables.halfPiLow);
+  return tables;
+}
+
+const FastTables& Tables() {
+  static const FastTables tables = MakeFastTables();
+  return tables;
+}
+
+DoubleDouble Polynomial(const std::array<DoubleDouble, kTaylorTerms>& terms, DoubleDouble z) {
+  DoubleDouble sum = terms[kTaylorTerms - 1];
+  for (int i = kTaylorTerms - 2; i >= 0; --i) sum = sum * z + terms[i];
+  return sum;
+}
+
+struct FastSinCosResult {
+  DoubleDouble sin;
+  DoubleDouble cos;
+};
+
+std::optional<FastSinCosResult> FastSinCos(SoftExtended x) {
+  const FastTables& tables = Tables();
+  const DoubleDouble argument = Split(x);
+  const double magnitude = std::fabs(argument.hi);
+  if (!(magnitude < kFastLimit && magnitude > kFastFloor)) return std::nullopt;
+
+  const double k = std::nearbyint(argument.hi * tables.twoOverPi);
+  DoubleDouble reduced =
+      TwoSum(argument.hi, -k * tables.halfPiHigh) + TwoSum(argument.lo, -k * tables.halfPiLow);
+  // Near the middle between two quadrants the x87's choice of k decides.
+  if (!(std::fabs(reduced.hi) < kQuarterPiBelow)) return std::nullopt;
+  const bool negative = reduced.hi < 0;
+  if (negative) reduced = -reduced;
+
+  const int j = static_cast<int>(reduced.hi * 64 + 0.5);
+  const DoubleDouble d = TwoSum(reduced.hi - std::ldexp(j, -6), reduced.lo);
+  const DoubleDouble z = d * d;
+  const DoubleDouble sinD = d + d * (z * Polynomial(tables.sinTerms, z));
+  const DoubleDouble cosDMinusOne = z * Polynomial(tables.cosTerms, z);
+  const DoubleDouble& sinC = tables.sin[j];
+  const DoubleDouble& cosC = tables.cos[j];
+  DoubleDouble sinR = sinC + (sinC * cosDMinusOne + cosC * sinD);
+  const DoubleDouble cosR = cosC + (cosC * cosDMinusOne - sinC * sinD);
+  if (negative) sinR = -sinR;
+
+  switch (static_cast<std::int64_t>(k) & 3) {
+    case 0:
+      return FastSinCosResult{sinR, cosR};
+    case 1:
+      return FastSinCosResult{cosR, -sinR};
+    case 2:
+      return FastSinCosResult{-sinR, -cosR};
+    default:
+      return FastSinCosResult{-cosR, sinR};
+  }
+}
+
+// The approximation rounded to 64 digits, where its error bound makes that certain.
+std::optional<SoftExtended> RoundedIfCertain(DoubleDouble approximation) {
+  constexpr mpfr_prec_t kPrecision = 128;
+  mp_limb_t limbs[kPrecision / GMP_NUMB_BITS];
+  __mpfr_struct sum;
+  mpfr_custom_init(limbs, kPrecision);
+  mpfr_custom_init_set(&sum, MPFR_ZERO_KIND, 0, kPrecision, limbs);
+  mpfr_set_d(&sum, approximation.hi, MPFR_RNDN);
+  mpfr_add_d(&sum, &sum, approximation.lo, MPFR_RNDN);
+  // Rounding to nearest at 64 digits is certain when truncation at 65 is.
+  if (!mpfr_can_round(&sum, kClaimedErrorBits, MPFR_RNDN, MPFR_RNDZ, SoftExtended::kDigits + 1))
+    return std::nullopt;
+  MpfrNumber rounded;
+  mpfr_set(rounded.get(), &sum, MPFR_RNDN);
+  return rounded.value();
+}
+
+// The exact reference: the argument less the nearest multiple k of the x87
+// half pi, exactly, and k's last two bits, which pick the function and sign.
+struct X87Reduction {
+  WideNumber rest{kExactPrecision};
+  long quadrant = 0;
+};
+
+void ReduceExactly(SoftExtended x, X87Reduction& reduction) {
+  const MpfrNumber argument(x);
+  WideNumber halfPi(66);
+  SetX87HalfPi(halfPi.get());
+  long quotient = 0;
+  mpfr_remquo(reduction.rest.get(), &quotient, argument.get(), halfPi.get(), MPFR_RNDN);
+  reduction.quadrant = quotient & 3;
+}
+
+enum class Function { Sin, Cos };
+
+// sin or cos of the x87-reduced argument, correctly rounded.
+SoftExtended ExactX87(Function function, SoftExtended x) {
+  X87Reduction reduction;
+  ReduceExactly(x, reduction);
+  // cos(r + q pi / 2) = sin(r + (q + 1) pi / 2)
+  const long quadrant = (reduction.quadrant + (function == Function::Cos ? 1 : 0)) & 3;
+  return RoundedToModel([&](mpfr_ptr result) {
+    const int ternary = quadrant % 2 == 0 ? mpfr_sin(result, reduction.rest.get(), MPFR_RNDN)
+                                          : mpfr_cos(result, reduction.rest.get(), MPFR_RNDN);
+    if (quadrant < 2) return ternary;
+    mpfr_neg(result, result, MPFR_RNDN);
+    return -ternary;
+  });
+}
+
+// What the unit does with an argument it does not reduce: NaN from an
+// infinity or NaN, the argument itself from 2^63 on.
+std::optional<SoftExtended> Unreduced(SoftExtended x) {
+  if (!IsFinite(x)) return SoftExtended::NaN();
+  if (x.kind() == SoftExtended::Kind::Finite && x.exponent() >= 63) return x;
+  return std::nullopt;
+}
+
+SoftExtended X87Function(Function function, SoftExtended x) {
+  if (const auto unreduced = Unreduced(x)) return *unreduced;
+  if (const auto fast = FastSinCos(x)) {
+    if (const auto rounded = RoundedIfCertain(function == Function::Sin ? fast->sin : fast->cos))
+      return *rounded;
+  }
+  return ExactX87(function, x);
+}
+
+}  // namespace
+
+SoftExtended X87Sin(SoftExtended x) { return X87Function(Function::Sin, x); }
+
+SoftExtended X87Cos(SoftExtended x) { return X87Function(Function::Cos, x); }
+
+SoftSinCos X87SinCos(SoftExtended x) {
+  if (const auto unreduced = Unreduced(x)) return {*unreduced, *unreduced};
+  if (const auto fast = FastSinCos(x)) {
+    const auto sin = RoundedIfCertain(fast->sin);
+    const auto cos = RoundedIfCertain(fast->cos);
+    return {sin ? *sin : ExactX87(Function::Sin, x), cos ? *cos : ExactX87(Function::Cos, x)};
+  }
+  return X87SinCosByMpfr(x);
+}
+
+SoftSinCos X87SinCosByMpfr(SoftExtended x) {
+  if (const auto unreduced = Unreduced(x)) return {*unreduced, *unreduced};
+  return {ExactX87(Function::Sin, x), ExactX87(Function::Cos, x)};
+}
+
+SoftExtended X87ArcTan(SoftExtended y, SoftExtended x) {
+  const MpfrNumber numerator(y);
+  const MpfrNumber denominator(x);
+  return RoundedToModel(
+      [&](mpfr_ptr result) { return mpfr_atan2(result, numerator.get(), denominator.get(), MPFR_RNDN); });
+}
+
+SoftExtended LibrarySin(SoftExtended x) {
+  const MpfrNumber argument(x);
+  return RoundedToModel([&](mpfr_ptr result) { return mpfr_sin(result, argument.get(), MPFR_RNDN); });
+}
+
+SoftExtended LibraryCos(SoftExtended x) {
+  const MpfrNumber argument(x);
+  return RoundedToModel([&](mpfr_ptr result) { return mpfr_cos(result, argument.get(), MPFR_RNDN); });
+}
+
+SoftExtended LibraryTan(SoftExtended x) {
+  const MpfrNumber argument(x);
+  return RoundedToModel([&](mpfr_ptr result) { return mpfr_tan(result, argument.get(), MPFR_RNDN); });
+}
+
+}  // namespace platform
