@@ -4,8 +4,9 @@
 // bit for bit (every NaN counts as one value: nothing but its being NaN can be
 // seen); the transcendental instructions and the library's functions, which
 // are not always correctly rounded, must lie within one unit in the last place
-// of the model, and the share that agrees exactly is shown. Exits 1 on any
-// disagreement. Builds only where there is an x87 unit.
+// of the model (two for tanl, as the library documents), and the share that
+// agrees exactly is shown. Exits 1 on any disagreement. Builds only where
+// there is an x87 unit.
 
 #include <cfloat>
 #include <cinttypes>
@@ -191,7 +192,8 @@ struct Tally {
   std::string name;
   std::int64_t count = 0;
   std::int64_t exact = 0;
-  std::int64_t withinOneUlp = 0;
+  std::int64_t withinUlps = 0;  // of the allowed distance
+  int allowedUlps = 1;
   std::vector<std::string> examples;
 
   void Note(bool same, const std::string& what) {
@@ -212,18 +214,18 @@ unsigned __int128 Ordinal(X87Bits bits) {
   return (static_cast<unsigned __int128>(biased) << 63) + (bits.Significand - (std::uint64_t{1} << 63));
 }
 
-// Distance in units in the last place; 2 stands for anything larger.
+// Distance in units in the last place; 3 stands for anything larger.
 int UlpDistance(X87Bits a, X87Bits b) {
   if (SameBits(a, b)) return 0;
   if (IsNaNBits(a) || IsNaNBits(b) || (a.SignAndExponent >> 15) != (b.SignAndExponent >> 15)) {
     const bool bothZero = ((a.SignAndExponent & 0x7FFF) | a.Significand) == 0 &&
                           ((b.SignAndExponent & 0x7FFF) | b.Significand) == 0;
-    return bothZero ? 1 : 2;
+    return bothZero ? 1 : 3;
   }
   const auto x = Ordinal(a);
   const auto y = Ordinal(b);
   const auto distance = x > y ? x - y : y - x;
-  return distance > 1 ? 2 : static_cast<int>(distance);
+  return distance > 2 ? 3 : static_cast<int>(distance);
 }
 
 void NoteBits(Tally& tally, X87Bits native, X87Bits model, const std::string& operands) {
@@ -232,11 +234,11 @@ void NoteBits(Tally& tally, X87Bits native, X87Bits model, const std::string& op
 
 void NoteWithinUlp(Tally& tally, X87Bits native, X87Bits model, const std::string& operands) {
   const int distance = UlpDistance(native, model);
-  if (distance <= 1) ++tally.withinOneUlp;
+  if (distance <= tally.allowedUlps) ++tally.withinUlps;
   ++tally.count;
   if (distance == 0) {
     ++tally.exact;
-  } else if (distance > 1 && tally.examples.size() < 5) {
+  } else if (distance > tally.allowedUlps && tally.examples.size() < 5) {
     tally.examples.push_back(operands + ": x87 " + Hex(native) + ", model " + Hex(model));
   }
 }
@@ -358,8 +360,10 @@ using Unary = std::function<long double(long double)>;
 using SoftUnary = std::function<SoftExtended(SoftExtended)>;
 
 Tally CheckTranscendental(const char* name, const Unary& native, const SoftUnary& model, std::int64_t count,
-                          Operands& operands, const std::function<long double(Operands&)>& argument) {
+                          Operands& operands, const std::function<long double(Operands&)>& argument,
+                          int allowedUlps = 1) {
   Tally tally{name};
+  tally.allowedUlps = allowedUlps;
   for (std::int64_t i = 0; i < count; ++i) {
     const long double a = argument(operands);
     NoteWithinUlp(tally, BitsOf(native(a)), model(a).Bits(), Show(a));
@@ -403,13 +407,13 @@ Tally CheckArcTan2(std::int64_t count, Operands& operands) {
 }
 
 bool Report(const Tally& tally, bool bitForBit) {
-  const std::int64_t failures = bitForBit ? tally.count - tally.exact : tally.count - tally.withinOneUlp;
+  const std::int64_t failures = bitForBit ? tally.count - tally.exact : tally.count - tally.withinUlps;
   if (bitForBit) {
     std::printf("%-16s %10" PRId64 " operands, %" PRId64 " differ\n", tally.name.c_str(), tally.count,
                 failures);
   } else {
-    std::printf("%-16s %10" PRId64 " operands, %" PRId64 " beyond one ulp, %.4f%% exact\n",
-                tally.name.c_str(), tally.count, failures,
+    std::printf("%-16s %10" PRId64 " operands, %" PRId64 " beyond %d ulp, %.4f%% exact\n", tally.name.c_str(),
+                tally.count, failures, tally.allowedUlps,
                 100.0 * static_cast<double>(tally.exact) / static_cast<double>(tally.count));
   }
   for (const auto& example : tally.examples) std::printf("    %s\n", example.c_str());
@@ -459,7 +463,7 @@ int main(int argc, char** argv) {
                   false);
   agree &= Report(CheckTranscendental("cos (fcos)", NativeCos, platform::X87Cos, count, operands, inX87Range),
                   false);
-  const auto [sinOfPair, cosOfPair] = CheckSinCos(count / 10, operands, inX87Range);
+  const auto [sinOfPair, cosOfPair] = CheckSinCos(count, operands, inX87Range);
   agree &= Report(sinOfPair, false);
   agree &= Report(cosOfPair, false);
   agree &=
@@ -479,7 +483,7 @@ int main(int argc, char** argv) {
                   false);
   agree &= Report(CheckTranscendental(
                       "tanl", [](long double x) { return std::tan(x); }, platform::LibraryTan, count / 10,
-                      operands, anywhere),
+                      operands, anywhere, 2),
                   false);
   std::printf("%s\n", agree ? "the model agrees with the x87 unit" : "the model DISAGREES with the x87 unit");
   return agree ? 0 : 1;
