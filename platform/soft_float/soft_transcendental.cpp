@@ -1,6 +1,7 @@
 #include "platform/soft_float/soft_transcendental.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -46,36 +47,40 @@ DoubleDouble ToDoubleDouble(mpfr_srcptr value) {
   return {hi, mpfr_get_d(rest.get(), MPFR_RNDN)};
 }
 
-// The argument exactly as the sum of two doubles (53 and 11 digits).
+// 2^exponent for an exponent of the normal doubles.
+double PowerOfTwo(int exponent) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52);
+}
+
+// The argument exactly as the sum of two doubles (53 and 11 digits); its
+// exponent lies well inside the double's, as the fast path needs.
 DoubleDouble Split(SoftExtended x) {
-  const std::uint64_t high = x.significand() & ~std::uint64_t{0x7FF};
+  const double scale = x.negative() ? -PowerOfTwo(x.exponent() - 63) : PowerOfTwo(x.exponent() - 63);
   const std::uint64_t low = x.significand() & 0x7FF;
-  const int scale = x.exponent() - 63;
-  const double sign = x.negative() ? -1.0 : 1.0;
-  return {sign * std::ldexp(static_cast<double>(high), scale),
-          sign * std::ldexp(static_cast<double>(low), scale)};
+  return {static_cast<double>(x.significand() - low) * scale, static_cast<double>(low) * scale};
 }
 
 // The fast sine and cosine: a reduction of the argument by the x87 half pi in
-// double-double, then sin and cos of the nearest table point c = j / 64 and a
-// short Taylor series for the rest d: sin(c + d) = sin c cos d + cos c sin d.
-// Relative error below 2^-100; the rounding claims 2^-89 and leaves any doubt
-// to the exact computation.
-constexpr int kTablePoints = 52;  // c from 0 to just past pi / 4
-constexpr int kTaylorTerms = 5;
-constexpr int kClaimedErrorBits = 90;
+// double-double, then sin and cos of the nearest table point c = j / 256 and
+// a short Taylor series for the rest d, |d| <= 2^-9:
+// sin(c + d) = sin c + (sin c (cos d - 1) + cos c sin d). The series' leading
+// terms are double-doubles, the small last ones plain doubles. Relative error
+// below 2^-100; the rounding claims 2^-89 and leaves any doubt to the exact
+// computation.
+constexpr int kTableSteps = 256;               // table points per radian
+constexpr int kTablePoints = 202;              // c from 0 to just past pi / 4
+constexpr double kErrorInLastPlace = 0x1p-25;  // 2^-89 of the value, in units of its 64th digit
 // Arguments below 2^18 keep the quotient k small enough for k times a 33-digit
 // part of the half pi to be exact; far above 2^-500 no step underflows.
-constexpr double kFastLimit = 0x1p18;
-constexpr double kFastFloor = 0x1p-500;
+constexpr int kFastExponentLimit = 18;
+constexpr int kFastExponentFloor = -500;
 constexpr double kQuarterPiBelow = 0.785398;  // a little under pi / 4
 
 struct FastTables {
   std::array<DoubleDouble, kTablePoints> sin;
   std::array<DoubleDouble, kTablePoints> cos;
-  // The Taylor coefficients after the first term: -1/3!, 1/5!, ... and -1/2!, 1/4!, ...
-  std::array<DoubleDouble, kTaylorTerms> sinTerms;
-  std::array<DoubleDouble, kTaylorTerms> cosTerms;
+  // 1/n! with the sign of the series, for n = 2 to 9.
+  std::array<DoubleDouble, 10> taylor;
   double halfPiHigh;  // the x87 half pi as two parts of 33 digits
   double halfPiLow;
   double twoOverPi;
@@ -87,7 +92,7 @@ FastTables MakeFastTables() {
   WideNumber sine(200);
   WideNumber cosine(200);
   for (int j = 0; j < kTablePoints; ++j) {
-    mpfr_set_si_2exp(point.get(), j, -6, MPFR_RNDN);
+    mpfr_set_si_2exp(point.get(), j, -8, MPFR_RNDN);
     mpfr_sin_cos(sine.get(), cosine.get(), point.get(), MPFR_RNDN);
     tables.sin[j] = ToDoubleDouble(sine.get());
     tables.cos[j] = ToDoubleDouble(cosine.get());
@@ -95,16 +100,15 @@ FastTables MakeFastTables() {
   WideNumber factorial(200);
   WideNumber term(200);
   mpfr_set_ui(factorial.get(), 1, MPFR_RNDN);
-  for (int n = 2; n <= 2 * kTaylorTerms + 1; ++n) {
+  for (int n = 2; n < static_cast<int>(tables.taylor.size()); ++n) {
     mpfr_mul_ui(factorial.get(), factorial.get(), n, MPFR_RNDN);
     mpfr_ui_div(term.get(), 1, factorial.get(), MPFR_RNDN);
     if ((n / 2) % 2 == 1) mpfr_neg(term.get(), term.get(), MPFR_RNDN);
-    auto& terms = n % 2 == 1 ? tables.sinTerms : tables.cosTerms;
-    terms[n / 2 - 1] = ToDoubleDouble(term.get());
+    tables.taylor[n] = ToDoubleDouble(term.get());
   }
-  const std::uint64_t halfPi66 = kX87PiLeading64;  // half pi = (leading64 * 4 + 3) * 2^-65
-  tables.halfPiHigh = std::ldexp(static_cast<double>(halfPi66 >> 31), -32);
-  tables.halfPiLow = std::ldexp(static_cast<double>(((halfPi66 & 0x7FFFFFFF) << 2) | 3), -65);
+  const std::uint64_t leading = kX87PiLeading64;  // half pi = (leading * 4 + 3) * 2^-65
+  tables.halfPiHigh = static_cast<double>(leading >> 31) * PowerOfTwo(-32);
+  tables.halfPiLow = static_cast<double>(((leading & 0x7FFFFFFF) << 2) | 3) * PowerOfTwo(-65);
   tables.twoOverPi = 1 / (tables.halfPiHigh + tables.halfPiLow);
   return tables;
 }
@@ -114,10 +118,13 @@ const FastTables& Tables() {
   return tables;
 }
 
-DoubleDouble Polynomial(const std::array<DoubleDouble, kTaylorTerms>& terms, DoubleDouble z) {
-  DoubleDouble sum = terms[kTaylorTerms - 1];
-  for (int i = kTaylorTerms - 2; i >= 0; --i) sum = sum * z + terms[i];
-  return sum;
+// c2 + z (c4 + z (c6 + z c8)) for the cosine, c3 + z (c5 + z (c7 + z c9)) for
+// the sine: the innermost part in doubles, where z^2 makes its error small.
+DoubleDouble Series(const FastTables& tables, int first, DoubleDouble z) {
+  const auto& c = tables.taylor;
+  const double inner = c[first + 4].hi + z.hi * c[first + 6].hi;
+  const DoubleDouble middle = c[first + 2] + TwoProduct(z.hi, inner);
+  return c[first] + z * middle;
 }
 
 struct FastSinCosResult {
@@ -126,10 +133,12 @@ struct FastSinCosResult {
 };
 
 std::optional<FastSinCosResult> FastSinCos(SoftExtended x) {
+  if (x.kind() != SoftExtended::Kind::Finite || x.exponent() >= kFastExponentLimit ||
+      x.exponent() <= kFastExponentFloor) {
+    return std::nullopt;
+  }
   const FastTables& tables = Tables();
   const DoubleDouble argument = Split(x);
-  const double magnitude = std::fabs(argument.hi);
-  if (!(magnitude < kFastLimit && magnitude > kFastFloor)) return std::nullopt;
 
   const double k = std::nearbyint(argument.hi * tables.twoOverPi);
   DoubleDouble reduced =
@@ -139,11 +148,11 @@ std::optional<FastSinCosResult> FastSinCos(SoftExtended x) {
   const bool negative = reduced.hi < 0;
   if (negative) reduced = -reduced;
 
-  const int j = static_cast<int>(reduced.hi * 64 + 0.5);
-  const DoubleDouble d = TwoSum(reduced.hi - std::ldexp(j, -6), reduced.lo);
+  const int j = static_cast<int>(reduced.hi * kTableSteps + 0.5);
+  const DoubleDouble d = TwoSum(reduced.hi - j * (1.0 / kTableSteps), reduced.lo);
   const DoubleDouble z = d * d;
-  const DoubleDouble sinD = d + d * (z * Polynomial(tables.sinTerms, z));
-  const DoubleDouble cosDMinusOne = z * Polynomial(tables.cosTerms, z);
+  const DoubleDouble sinD = d + d * (z * Series(tables, 3, z));
+  const DoubleDouble cosDMinusOne = z * Series(tables, 2, z);
   const DoubleDouble& sinC = tables.sin[j];
   const DoubleDouble& cosC = tables.cos[j];
   DoubleDouble sinR = sinC + (sinC * cosDMinusOne + cosC * sinD);
@@ -162,21 +171,25 @@ std::optional<FastSinCosResult> FastSinCos(SoftExtended x) {
   }
 }
 
-// The approximation rounded to 64 digits, where its error bound makes that certain.
+// The approximation rounded to 64 digits, where its error bound makes that
+// certain. hi holds the first 53 digits; lo, at most half a unit of hi's last
+// digit, is 1024 units of the 64th digit at most: the rounding adds the
+// nearest whole number of those units to hi's digits, unless lo lies too near
+// the middle between two, or hi is a power of two that lo makes smaller.
 std::optional<SoftExtended> RoundedIfCertain(DoubleDouble approximation) {
-  constexpr mpfr_prec_t kPrecision = 128;
-  mp_limb_t limbs[kPrecision / GMP_NUMB_BITS];
-  __mpfr_struct sum;
-  mpfr_custom_init(limbs, kPrecision);
-  mpfr_custom_init_set(&sum, MPFR_ZERO_KIND, 0, kPrecision, limbs);
-  mpfr_set_d(&sum, approximation.hi, MPFR_RNDN);
-  mpfr_add_d(&sum, &sum, approximation.lo, MPFR_RNDN);
-  // Rounding to nearest at 64 digits is certain when truncation at 65 is.
-  if (!mpfr_can_round(&sum, kClaimedErrorBits, MPFR_RNDN, MPFR_RNDZ, SoftExtended::kDigits + 1))
-    return std::nullopt;
-  MpfrNumber rounded;
-  mpfr_set(rounded.get(), &sum, MPFR_RNDN);
-  return rounded.value();
+  const bool negative = approximation.hi < 0;
+  const double hi = std::fabs(approximation.hi);
+  const double lo = negative ? -approximation.lo : approximation.lo;
+  const auto hiBits = std::bit_cast<std::uint64_t>(hi);
+  const auto exponent = static_cast<int>(hiBits >> 52) - 1023;  // of hi's leading digit
+  const std::uint64_t fraction = hiBits & ((std::uint64_t{1} << 52) - 1);
+  if (exponent < -1000 || exponent > 1000 || (fraction == 0 && lo < 0)) return std::nullopt;
+  const double units = lo * PowerOfTwo(63 - exponent);  // exact: a power of two
+  const double whole = std::nearbyint(units);
+  if (std::fabs(std::fabs(units - whole) - 0.5) <= kErrorInLastPlace) return std::nullopt;
+  const std::uint64_t significand =
+      ((fraction | (std::uint64_t{1} << 52)) << 11) + static_cast<std::int64_t>(whole);
+  return SoftExtended::Make(SoftExtended::Kind::Finite, negative, significand, exponent);
 }
 
 // The exact reference: the argument less the nearest multiple k of the x87
