@@ -12,8 +12,8 @@ static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
 namespace platform {
 
 struct DoubleDouble {
-  double hi = 0;
-  double lo = 0;  // |lo| is at most half a unit in the last place of hi
+  double Hi = 0;
+  double Lo = 0;  // |Lo| is at most half a unit in the last place of Hi
 };
 
 // a + b exactly, as the rounded sum and its error.
@@ -44,19 +44,19 @@ constexpr DoubleDouble TwoProduct(double a, double b) {
 
 // Relative error below 2^-104 even when the terms cancel.
 constexpr DoubleDouble operator+(DoubleDouble a, DoubleDouble b) {
-  const DoubleDouble high = TwoSum(a.hi, b.hi);
-  const DoubleDouble low = TwoSum(a.lo, b.lo);
-  DoubleDouble sum = FastTwoSum(high.hi, high.lo + low.hi);
-  return FastTwoSum(sum.hi, sum.lo + low.lo);
+  const DoubleDouble high = TwoSum(a.Hi, b.Hi);
+  const DoubleDouble low = TwoSum(a.Lo, b.Lo);
+  DoubleDouble sum = FastTwoSum(high.Hi, high.Lo + low.Hi);
+  return FastTwoSum(sum.Hi, sum.Lo + low.Lo);
 }
 
-constexpr DoubleDouble operator-(DoubleDouble a) { return {-a.hi, -a.lo}; }
+constexpr DoubleDouble operator-(DoubleDouble a) { return {-a.Hi, -a.Lo}; }
 constexpr DoubleDouble operator-(DoubleDouble a, DoubleDouble b) { return a + -b; }
 
 // Relative error below 2^-103.
 constexpr DoubleDouble operator*(DoubleDouble a, DoubleDouble b) {
-  const DoubleDouble product = TwoProduct(a.hi, b.hi);
-  return FastTwoSum(product.hi, product.lo + (a.hi * b.lo + a.lo * b.hi));
+  const DoubleDouble product = TwoProduct(a.Hi, b.Hi);
+  return FastTwoSum(product.Hi, product.Lo + (a.Hi * b.Lo + a.Lo * b.Hi));
 }
 
 }  // namespace platform

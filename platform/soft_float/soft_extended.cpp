@@ -28,13 +28,13 @@ MpfrNumber::MpfrNumber() { mpfr_custom_init_set(&number_, MPFR_ZERO_KIND, 0, Sof
 MpfrNumber::MpfrNumber(SoftExtended x) {
   using Kind = SoftExtended::Kind;
   int kind = MPFR_ZERO_KIND;
-  switch (x.kind()) {
+  switch (x.ValueKind()) {
     case Kind::Zero:
       break;
     case Kind::Finite:
       kind = MPFR_REGULAR_KIND;
       for (int limb = 0; limb < kLimbs; ++limb) {
-        limbs_[limb] = static_cast<mp_limb_t>(x.significand() >> (limb * GMP_NUMB_BITS));
+        limbs_[limb] = static_cast<mp_limb_t>(x.Significand() >> (limb * GMP_NUMB_BITS));
       }
       break;
     case Kind::Infinite:
@@ -44,8 +44,8 @@ MpfrNumber::MpfrNumber(SoftExtended x) {
       kind = MPFR_NAN_KIND;
       break;
   }
-  const int signedKind = x.negative() && kind != MPFR_NAN_KIND ? -kind : kind;
-  mpfr_custom_init_set(&number_, signedKind, x.exponent() + 1, SoftExtended::kDigits, limbs_);
+  const int signedKind = x.IsNegative() && kind != MPFR_NAN_KIND ? -kind : kind;
+  mpfr_custom_init_set(&number_, signedKind, x.Exponent() + 1, SoftExtended::kDigits, limbs_);
 }
 
 SoftExtended MpfrNumber::value() const {
@@ -147,7 +147,7 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
   return RoundedToModel([&](mpfr_ptr result) { return mpfr_div(result, x.get(), y.get(), MPFR_RNDN); });
 }
 
-SoftExtended Sqrt(SoftExtended x) {
+SoftExtended X87Sqrt(SoftExtended x) {
   const MpfrNumber y(x);
   return RoundedToModel([&](mpfr_ptr result) { return mpfr_sqrt(result, y.get(), MPFR_RNDN); });
 }

@@ -65,10 +65,10 @@ class SoftExtended {
   }
   static SoftExtended FromX87Bits(X87Bits bits);
 
-  constexpr Kind kind() const { return kind_; }
-  constexpr bool negative() const { return negative_; }
-  constexpr std::uint64_t significand() const { return significand_; }
-  constexpr std::int32_t exponent() const { return exponent_; }
+  constexpr Kind ValueKind() const { return kind_; }
+  constexpr bool IsNegative() const { return negative_; }
+  constexpr std::uint64_t Significand() const { return significand_; }
+  constexpr std::int32_t Exponent() const { return exponent_; }
   X87Bits Bits() const;
 
   // Rounded to nearest even, to a subnormal double or an infinity where it must.
@@ -240,13 +240,13 @@ class SoftExtended {
   bool negative_ = false;
 };
 
-constexpr bool IsNaN(SoftExtended x) { return x.kind() == SoftExtended::Kind::NaN; }
+constexpr bool IsNaN(SoftExtended x) { return x.ValueKind() == SoftExtended::Kind::NaN; }
 constexpr bool IsFinite(SoftExtended x) {
-  return x.kind() == SoftExtended::Kind::Zero || x.kind() == SoftExtended::Kind::Finite;
+  return x.ValueKind() == SoftExtended::Kind::Zero || x.ValueKind() == SoftExtended::Kind::Finite;
 }
-constexpr SoftExtended Abs(SoftExtended x) { return x.negative() ? -x : x; }
+constexpr SoftExtended Abs(SoftExtended x) { return x.IsNegative() ? -x : x; }
 
 // The correctly rounded square root; NaN below zero, -0 for -0.
-SoftExtended Sqrt(SoftExtended x);
+SoftExtended X87Sqrt(SoftExtended x);
 
 }  // namespace platform

@@ -55,9 +55,9 @@ double PowerOfTwo(int exponent) {
 // The argument exactly as the sum of two doubles (53 and 11 digits); its
 // exponent lies well inside the double's, as the fast path needs.
 DoubleDouble Split(SoftExtended x) {
-  const double scale = x.negative() ? -PowerOfTwo(x.exponent() - 63) : PowerOfTwo(x.exponent() - 63);
-  const std::uint64_t low = x.significand() & 0x7FF;
-  return {static_cast<double>(x.significand() - low) * scale, static_cast<double>(low) * scale};
+  const double scale = x.IsNegative() ? -PowerOfTwo(x.Exponent() - 63) : PowerOfTwo(x.Exponent() - 63);
+  const std::uint64_t low = x.Significand() & 0x7FF;
+  return {static_cast<double>(x.Significand() - low) * scale, static_cast<double>(low) * scale};
 }
 
 // The fast sine and cosine: a reduction of the argument by the x87 half pi in
@@ -77,13 +77,13 @@ constexpr int kFastExponentFloor = -500;
 constexpr double kQuarterPiBelow = 0.785398;  // a little under pi / 4
 
 struct FastTables {
-  std::array<DoubleDouble, kTablePoints> sin;
-  std::array<DoubleDouble, kTablePoints> cos;
+  std::array<DoubleDouble, kTablePoints> Sin;
+  std::array<DoubleDouble, kTablePoints> Cos;
   // 1/n! with the sign of the series, for n = 2 to 9.
-  std::array<DoubleDouble, 10> taylor;
-  double halfPiHigh;  // the x87 half pi as two parts of 33 digits
-  double halfPiLow;
-  double twoOverPi;
+  std::array<DoubleDouble, 10> Taylor;
+  double HalfPiHigh;  // the x87 half pi as two parts of 33 digits
+  double HalfPiLow;
+  double TwoOverPi;
 };
 
 FastTables MakeFastTables() {
@@ -94,22 +94,22 @@ FastTables MakeFastTables() {
   for (int j = 0; j < kTablePoints; ++j) {
     mpfr_set_si_2exp(point.get(), j, -8, MPFR_RNDN);
     mpfr_sin_cos(sine.get(), cosine.get(), point.get(), MPFR_RNDN);
-    tables.sin[j] = ToDoubleDouble(sine.get());
-    tables.cos[j] = ToDoubleDouble(cosine.get());
+    tables.Sin[j] = ToDoubleDouble(sine.get());
+    tables.Cos[j] = ToDoubleDouble(cosine.get());
   }
   WideNumber factorial(200);
   WideNumber term(200);
   mpfr_set_ui(factorial.get(), 1, MPFR_RNDN);
-  for (int n = 2; n < static_cast<int>(tables.taylor.size()); ++n) {
+  for (int n = 2; n < static_cast<int>(tables.Taylor.size()); ++n) {
     mpfr_mul_ui(factorial.get(), factorial.get(), n, MPFR_RNDN);
     mpfr_ui_div(term.get(), 1, factorial.get(), MPFR_RNDN);
     if ((n / 2) % 2 == 1) mpfr_neg(term.get(), term.get(), MPFR_RNDN);
-    tables.taylor[n] = ToDoubleDouble(term.get());
+    tables.Taylor[n] = ToDoubleDouble(term.get());
   }
   const std::uint64_t leading = kX87PiLeading64;  // half pi = (leading * 4 + 3) * 2^-65
-  tables.halfPiHigh = static_cast<double>(leading >> 31) * PowerOfTwo(-32);
-  tables.halfPiLow = static_cast<double>(((leading & 0x7FFFFFFF) << 2) | 3) * PowerOfTwo(-65);
-  tables.twoOverPi = 1 / (tables.halfPiHigh + tables.halfPiLow);
+  tables.HalfPiHigh = static_cast<double>(leading >> 31) * PowerOfTwo(-32);
+  tables.HalfPiLow = static_cast<double>(((leading & 0x7FFFFFFF) << 2) | 3) * PowerOfTwo(-65);
+  tables.TwoOverPi = 1 / (tables.HalfPiHigh + tables.HalfPiLow);
   return tables;
 }
 
@@ -121,40 +121,40 @@ const FastTables& Tables() {
 // c2 + z (c4 + z (c6 + z c8)) for the cosine, c3 + z (c5 + z (c7 + z c9)) for
 // the sine: the innermost part in doubles, where z^2 makes its error small.
 DoubleDouble Series(const FastTables& tables, int first, DoubleDouble z) {
-  const auto& c = tables.taylor;
-  const double inner = c[first + 4].hi + z.hi * c[first + 6].hi;
-  const DoubleDouble middle = c[first + 2] + TwoProduct(z.hi, inner);
+  const auto& c = tables.Taylor;
+  const double inner = c[first + 4].Hi + z.Hi * c[first + 6].Hi;
+  const DoubleDouble middle = c[first + 2] + TwoProduct(z.Hi, inner);
   return c[first] + z * middle;
 }
 
 struct FastSinCosResult {
-  DoubleDouble sin;
-  DoubleDouble cos;
+  DoubleDouble Sin;
+  DoubleDouble Cos;
 };
 
 std::optional<FastSinCosResult> FastSinCos(SoftExtended x) {
-  if (x.kind() != SoftExtended::Kind::Finite || x.exponent() >= kFastExponentLimit ||
-      x.exponent() <= kFastExponentFloor) {
+  if (x.ValueKind() != SoftExtended::Kind::Finite || x.Exponent() >= kFastExponentLimit ||
+      x.Exponent() <= kFastExponentFloor) {
     return std::nullopt;
   }
   const FastTables& tables = Tables();
   const DoubleDouble argument = Split(x);
 
-  const double k = std::nearbyint(argument.hi * tables.twoOverPi);
+  const double k = std::nearbyint(argument.Hi * tables.TwoOverPi);
   DoubleDouble reduced =
-      TwoSum(argument.hi, -k * tables.halfPiHigh) + TwoSum(argument.lo, -k * tables.halfPiLow);
+      TwoSum(argument.Hi, -k * tables.HalfPiHigh) + TwoSum(argument.Lo, -k * tables.HalfPiLow);
   // Near the middle between two quadrants the x87's choice of k decides.
-  if (!(std::fabs(reduced.hi) < kQuarterPiBelow)) return std::nullopt;
-  const bool negative = reduced.hi < 0;
+  if (!(std::fabs(reduced.Hi) < kQuarterPiBelow)) return std::nullopt;
+  const bool negative = reduced.Hi < 0;
   if (negative) reduced = -reduced;
 
-  const int j = static_cast<int>(reduced.hi * kTableSteps + 0.5);
-  const DoubleDouble d = TwoSum(reduced.hi - j * (1.0 / kTableSteps), reduced.lo);
+  const int j = static_cast<int>(reduced.Hi * kTableSteps + 0.5);
+  const DoubleDouble d = TwoSum(reduced.Hi - j * (1.0 / kTableSteps), reduced.Lo);
   const DoubleDouble z = d * d;
   const DoubleDouble sinD = d + d * (z * Series(tables, 3, z));
   const DoubleDouble cosDMinusOne = z * Series(tables, 2, z);
-  const DoubleDouble& sinC = tables.sin[j];
-  const DoubleDouble& cosC = tables.cos[j];
+  const DoubleDouble& sinC = tables.Sin[j];
+  const DoubleDouble& cosC = tables.Cos[j];
   DoubleDouble sinR = sinC + (sinC * cosDMinusOne + cosC * sinD);
   const DoubleDouble cosR = cosC + (cosC * cosDMinusOne - sinC * sinD);
   if (negative) sinR = -sinR;
@@ -177,9 +177,9 @@ std::optional<FastSinCosResult> FastSinCos(SoftExtended x) {
 // nearest whole number of those units to hi's digits, unless lo lies too near
 // the middle between two, or hi is a power of two that lo makes smaller.
 std::optional<SoftExtended> RoundedIfCertain(DoubleDouble approximation) {
-  const bool negative = approximation.hi < 0;
-  const double hi = std::fabs(approximation.hi);
-  const double lo = negative ? -approximation.lo : approximation.lo;
+  const bool negative = approximation.Hi < 0;
+  const double hi = std::fabs(approximation.Hi);
+  const double lo = negative ? -approximation.Lo : approximation.Lo;
   const auto hiBits = std::bit_cast<std::uint64_t>(hi);
   const auto exponent = static_cast<int>(hiBits >> 52) - 1023;  // of hi's leading digit
   const std::uint64_t fraction = hiBits & ((std::uint64_t{1} << 52) - 1);
@@ -229,14 +229,14 @@ SoftExtended ExactX87(Function function, SoftExtended x) {
 // infinity or NaN, the argument itself from 2^63 on.
 std::optional<SoftExtended> Unreduced(SoftExtended x) {
   if (!IsFinite(x)) return SoftExtended::NaN();
-  if (x.kind() == SoftExtended::Kind::Finite && x.exponent() >= 63) return x;
+  if (x.ValueKind() == SoftExtended::Kind::Finite && x.Exponent() >= 63) return x;
   return std::nullopt;
 }
 
 SoftExtended X87Function(Function function, SoftExtended x) {
   if (const auto unreduced = Unreduced(x)) return *unreduced;
   if (const auto fast = FastSinCos(x)) {
-    if (const auto rounded = RoundedIfCertain(function == Function::Sin ? fast->sin : fast->cos))
+    if (const auto rounded = RoundedIfCertain(function == Function::Sin ? fast->Sin : fast->Cos))
       return *rounded;
   }
   return ExactX87(function, x);
@@ -251,8 +251,8 @@ SoftExtended X87Cos(SoftExtended x) { return X87Function(Function::Cos, x); }
 SoftSinCos X87SinCos(SoftExtended x) {
   if (const auto unreduced = Unreduced(x)) return {*unreduced, *unreduced};
   if (const auto fast = FastSinCos(x)) {
-    const auto sin = RoundedIfCertain(fast->sin);
-    const auto cos = RoundedIfCertain(fast->cos);
+    const auto sin = RoundedIfCertain(fast->Sin);
+    const auto cos = RoundedIfCertain(fast->Cos);
     return {sin ? *sin : ExactX87(Function::Sin, x), cos ? *cos : ExactX87(Function::Cos, x)};
   }
   return X87SinCosByMpfr(x);

@@ -11,8 +11,8 @@
 namespace platform {
 
 struct SoftSinCos {
-  SoftExtended sin;
-  SoftExtended cos;
+  SoftExtended Sin;
+  SoftExtended Cos;
 };
 
 // fsin, fcos, fsincos: an infinity or NaN gives NaN; from 2^63 on the unit

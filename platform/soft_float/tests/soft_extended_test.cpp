@@ -50,7 +50,7 @@ TEST(SoftExtended, LiteralsBecomeTheX87Values) {
     EXPECT_EQ(SoftExtended(atRunTime).Bits(), row.bits);
   }
   constexpr SoftExtended kDegree = 0.017453292519943295769L;
-  static_assert(kDegree.significand() == 0x8efa351294e9c8ae && kDegree.exponent() == -6);
+  static_assert(kDegree.Significand() == 0x8efa351294e9c8ae && kDegree.Exponent() == -6);
 }
 
 TEST(SoftExtended, DoublesAndIntegersConvertExactly) {
@@ -86,7 +86,7 @@ TEST(SoftExtended, ArithmeticRoundsToNearestEvenInTheX87Range) {
   };
   const Row rows[] = {
       {"a third", SoftExtended(1) / 3, {0x3ffd, 0xaaaaaaaaaaaaaaab}},
-      {"the square root of two", platform::Sqrt(2), {0x3fff, 0xb504f333f9de6484}},
+      {"the square root of two", platform::X87Sqrt(2), {0x3fff, 0xb504f333f9de6484}},
       {"beyond a double, within the x87 range", SoftExtended(1e300) * 1e300, {0x47c8, 0x8eb39714297eff60}},
       {"past the largest finite value", kLargest + kLargest, {0x7fff, std::uint64_t{1} << 63}},
       {"into the subnormals", kSmallestNormal / 3, {0x0000, 0x2aaaaaaaaaaaaaab}},
@@ -95,7 +95,7 @@ TEST(SoftExtended, ArithmeticRoundsToNearestEvenInTheX87Range) {
       {"an exact cancellation is +0", SoftExtended(1) - 1, {0x0000, 0}},
       {"-0 plus -0", SoftExtended(-0.0) + -0.0, {0x8000, 0}},
       {"one over -0", SoftExtended(1) / -0.0, {0xffff, std::uint64_t{1} << 63}},
-      {"the square root of -0", platform::Sqrt(-0.0), {0x8000, 0}},
+      {"the square root of -0", platform::X87Sqrt(-0.0), {0x8000, 0}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -105,7 +105,7 @@ TEST(SoftExtended, ArithmeticRoundsToNearestEvenInTheX87Range) {
   EXPECT_TRUE(IsNaN(infinity - infinity));
   EXPECT_TRUE(IsNaN(SoftExtended(0) * infinity));
   EXPECT_TRUE(IsNaN(SoftExtended(0) / 0));
-  EXPECT_TRUE(IsNaN(platform::Sqrt(-1)));
+  EXPECT_TRUE(IsNaN(platform::X87Sqrt(-1)));
 }
 
 TEST(SoftExtended, ToDoubleRoundsToNearestEven) {

@@ -27,7 +27,7 @@ TEST(SoftTranscendental, GiveTheX87AndLibraryResults) {
       {"fsin near pi", platform::X87Sin(nearPi), {0xbfbf, 0x8000000000000000}},
       {"fsin 10^6", platform::X87Sin(1e6), {0xbffd, 0xb332592b46c28c7f}},
       {"fsin 2^62", platform::X87Sin(0x1p62), {0xbffe, 0xb506a9dd559cf157}},
-      {"fsincos near pi, sine", platform::X87SinCos(nearPi).sin, {0xbfbf, 0x8000000000000000}},
+      {"fsincos near pi, sine", platform::X87SinCos(nearPi).Sin, {0xbfbf, 0x8000000000000000}},
       {"fpatan 1 1", platform::X87ArcTan(1, 1), {0x3ffe, 0xc90fdaa22168c235}},
       {"fpatan 1 -1", platform::X87ArcTan(1, -1), {0x4000, 0x96cbe3f9990e91a8}},
       {"fpatan +0 -0", platform::X87ArcTan(0.0, -0.0), {0x4000, 0xc90fdaa22168c235}},
@@ -47,7 +47,7 @@ TEST(SoftTranscendental, UnreducedArgumentsAreLeftOrGiveNaN) {
   EXPECT_EQ(platform::X87Sin(huge), huge);
   EXPECT_EQ(platform::X87Cos(-huge), -huge);
   EXPECT_TRUE(IsNaN(platform::X87Sin(SoftExtended::Infinity(false))));
-  EXPECT_TRUE(IsNaN(platform::X87SinCos(SoftExtended::NaN()).cos));
+  EXPECT_TRUE(IsNaN(platform::X87SinCos(SoftExtended::NaN()).Cos));
   EXPECT_TRUE(IsNaN(platform::LibraryTan(SoftExtended::Infinity(true))));
 }
 
@@ -61,10 +61,10 @@ TEST(SoftTranscendental, FastPathAgreesWithMpfrAlone) {
     const SoftExtended x = SoftExtended(unit(random) * scale) * (1 + SoftExtended(unit(random)) * 0x1p-52);
     const auto fast = platform::X87SinCos(x);
     const auto exact = platform::X87SinCosByMpfr(x);
-    ASSERT_EQ(fast.sin.Bits(), exact.sin.Bits()) << static_cast<double>(x);
-    ASSERT_EQ(fast.cos.Bits(), exact.cos.Bits()) << static_cast<double>(x);
-    ASSERT_EQ(platform::X87Sin(x).Bits(), exact.sin.Bits()) << static_cast<double>(x);
-    ASSERT_EQ(platform::X87Cos(x).Bits(), exact.cos.Bits()) << static_cast<double>(x);
+    ASSERT_EQ(fast.Sin.Bits(), exact.Sin.Bits()) << static_cast<double>(x);
+    ASSERT_EQ(fast.Cos.Bits(), exact.Cos.Bits()) << static_cast<double>(x);
+    ASSERT_EQ(platform::X87Sin(x).Bits(), exact.Sin.Bits()) << static_cast<double>(x);
+    ASSERT_EQ(platform::X87Cos(x).Bits(), exact.Cos.Bits()) << static_cast<double>(x);
   }
 }
 

@@ -187,21 +187,21 @@ class Operands {
 };
 
 struct Tally {
-  explicit Tally(std::string ofName) : name(std::move(ofName)) {}
+  explicit Tally(std::string name) : Name(std::move(name)) {}
 
-  std::string name;
-  std::int64_t count = 0;
-  std::int64_t exact = 0;
-  std::int64_t withinUlps = 0;  // of the allowed distance
-  int allowedUlps = 1;
-  std::vector<std::string> examples;
+  std::string Name;
+  std::int64_t Count = 0;
+  std::int64_t Exact = 0;
+  std::int64_t WithinUlps = 0;  // of the allowed distance
+  int AllowedUlps = 1;
+  std::vector<std::string> Examples;
 
   void Note(bool same, const std::string& what) {
-    ++count;
+    ++Count;
     if (same) {
-      ++exact;
-    } else if (examples.size() < 5) {
-      examples.push_back(what);
+      ++Exact;
+    } else if (Examples.size() < 5) {
+      Examples.push_back(what);
     }
   }
 };
@@ -234,12 +234,12 @@ void NoteBits(Tally& tally, X87Bits native, X87Bits model, const std::string& op
 
 void NoteWithinUlp(Tally& tally, X87Bits native, X87Bits model, const std::string& operands) {
   const int distance = UlpDistance(native, model);
-  if (distance <= tally.allowedUlps) ++tally.withinUlps;
-  ++tally.count;
+  if (distance <= tally.AllowedUlps) ++tally.WithinUlps;
+  ++tally.Count;
   if (distance == 0) {
-    ++tally.exact;
-  } else if (distance > tally.allowedUlps && tally.examples.size() < 5) {
-    tally.examples.push_back(operands + ": x87 " + Hex(native) + ", model " + Hex(model));
+    ++tally.Exact;
+  } else if (distance > tally.AllowedUlps && tally.Examples.size() < 5) {
+    tally.Examples.push_back(operands + ": x87 " + Hex(native) + ", model " + Hex(model));
   }
 }
 
@@ -363,7 +363,7 @@ Tally CheckTranscendental(const char* name, const Unary& native, const SoftUnary
                           Operands& operands, const std::function<long double(Operands&)>& argument,
                           int allowedUlps = 1) {
   Tally tally{name};
-  tally.allowedUlps = allowedUlps;
+  tally.AllowedUlps = allowedUlps;
   for (std::int64_t i = 0; i < count; ++i) {
     const long double a = argument(operands);
     NoteWithinUlp(tally, BitsOf(native(a)), model(a).Bits(), Show(a));
@@ -372,8 +372,8 @@ Tally CheckTranscendental(const char* name, const Unary& native, const SoftUnary
 }
 
 struct SinCosTallies {
-  Tally sin;
-  Tally cos;
+  Tally Sin;
+  Tally Cos;
 };
 
 SinCosTallies CheckSinCos(std::int64_t count, Operands& operands,
@@ -385,8 +385,8 @@ SinCosTallies CheckSinCos(std::int64_t count, Operands& operands,
     long double c;
     NativeSinCos(a, s, c);
     const auto both = platform::X87SinCos(a);
-    NoteWithinUlp(tallies.sin, BitsOf(s), both.sin.Bits(), Show(a));
-    NoteWithinUlp(tallies.cos, BitsOf(c), both.cos.Bits(), Show(a));
+    NoteWithinUlp(tallies.Sin, BitsOf(s), both.Sin.Bits(), Show(a));
+    NoteWithinUlp(tallies.Cos, BitsOf(c), both.Cos.Bits(), Show(a));
   }
   return tallies;
 }
@@ -407,16 +407,16 @@ Tally CheckArcTan2(std::int64_t count, Operands& operands) {
 }
 
 bool Report(const Tally& tally, bool bitForBit) {
-  const std::int64_t failures = bitForBit ? tally.count - tally.exact : tally.count - tally.withinUlps;
+  const std::int64_t failures = bitForBit ? tally.Count - tally.Exact : tally.Count - tally.WithinUlps;
   if (bitForBit) {
-    std::printf("%-16s %10" PRId64 " operands, %" PRId64 " differ\n", tally.name.c_str(), tally.count,
+    std::printf("%-16s %10" PRId64 " operands, %" PRId64 " differ\n", tally.Name.c_str(), tally.Count,
                 failures);
   } else {
-    std::printf("%-16s %10" PRId64 " operands, %" PRId64 " beyond %d ulp, %.4f%% exact\n", tally.name.c_str(),
-                tally.count, failures, tally.allowedUlps,
-                100.0 * static_cast<double>(tally.exact) / static_cast<double>(tally.count));
+    std::printf("%-16s %10" PRId64 " operands, %" PRId64 " beyond %d ulp, %.4f%% exact\n", tally.Name.c_str(),
+                tally.Count, failures, tally.AllowedUlps,
+                100.0 * static_cast<double>(tally.Exact) / static_cast<double>(tally.Count));
   }
-  for (const auto& example : tally.examples) std::printf("    %s\n", example.c_str());
+  for (const auto& example : tally.Examples) std::printf("    %s\n", example.c_str());
   return failures == 0;
 }
 
@@ -447,7 +447,7 @@ int main(int argc, char** argv) {
                   true);
   agree &= Report(CheckBinary(
                       "square root", [](long double a, long double) { return NativeSqrt(a); },
-                      [](SoftExtended a, SoftExtended) { return platform::Sqrt(a); }, count, operands),
+                      [](SoftExtended a, SoftExtended) { return platform::X87Sqrt(a); }, count, operands),
                   true);
   agree &= Report(CheckConversions(count, operands), true);
   agree &= Report(CheckComparisons(count, operands), true);
