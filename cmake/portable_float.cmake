@@ -17,6 +17,8 @@ if(SUNRISE_HAS_X87)
 else()
   set(SUNRISE_PORTABLE_FLOAT ON CACHE BOOL "No x87 unit: the formulas use the software extended format" FORCE)
 endif()
+# Every unit sees the same choice: the arithmetic's header takes it from here.
+target_compile_definitions(project_options INTERFACE SUNRISE_PORTABLE_FLOAT=$<BOOL:${SUNRISE_PORTABLE_FLOAT}>)
 if(SUNRISE_PORTABLE_FLOAT)
   message(STATUS "Extended arithmetic: the software model")
 else()
