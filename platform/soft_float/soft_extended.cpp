@@ -1,6 +1,6 @@
 #include "platform/soft_float/soft_extended.h"
 
-#include <cmath>
+#include <bit>
 #include <limits>
 
 #include "platform/soft_float/mpfr_number.h"
@@ -89,28 +89,28 @@ SoftExtended::operator double() const {
   constexpr int kDoubleDigits = std::numeric_limits<double>::digits;
   constexpr int kDoubleMinExponent = std::numeric_limits<double>::min_exponent - 1;
   constexpr int kDoubleMaxExponent = std::numeric_limits<double>::max_exponent - 1;
-  const double sign = negative_ ? -1.0 : 1.0;
+  constexpr std::uint64_t kInfinityBits = std::uint64_t{0x7FF} << 52;
+  const std::uint64_t sign = negative_ ? std::uint64_t{1} << 63 : 0;
   switch (kind_) {
     case Kind::Zero:
-      return sign * 0.0;
+      return std::bit_cast<double>(sign);
     case Kind::Infinite:
-      return sign * std::numeric_limits<double>::infinity();
+      return std::bit_cast<double>(sign | kInfinityBits);
     case Kind::NaN:
       return std::numeric_limits<double>::quiet_NaN();
     case Kind::Finite:
       break;
   }
+  if (exponent_ > kDoubleMaxExponent) return std::bit_cast<double>(sign | kInfinityBits);
   // Digits the double keeps: 53, fewer for a subnormal double.
   const int kept =
       exponent_ >= kDoubleMinExponent ? kDoubleDigits : kDoubleDigits - (kDoubleMinExponent - exponent_);
-  if (kept < 0) return sign * 0.0;
+  if (kept < 0) return std::bit_cast<double>(sign);
   const std::uint64_t rounded = ShiftRoundedToNearestEven(significand_, kDigits - kept);
-  // rounded * 2^(exponent - kept + 1); a carry into a new digit is exact in the double.
-  const int scale = exponent_ - kept + 1;
-  if (exponent_ > kDoubleMaxExponent || (exponent_ == kDoubleMaxExponent && rounded >> kDoubleDigits != 0)) {
-    return sign * std::numeric_limits<double>::infinity();
-  }
-  return sign * std::ldexp(static_cast<double>(rounded), scale);
+  // The double's bits: a subnormal keeps a zero exponent field, and a carry
+  // out of the significand moves into the exponent field by itself.
+  const std::uint64_t biased = kept == kDoubleDigits ? static_cast<std::uint64_t>(exponent_ + 1022) : 0;
+  return std::bit_cast<double>(sign | ((biased << 52) + rounded));
 }
 
 SoftExtended::operator std::int64_t() const {

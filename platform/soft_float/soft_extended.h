@@ -13,6 +13,7 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 namespace platform {
@@ -250,3 +251,39 @@ constexpr SoftExtended Abs(SoftExtended x) { return x.IsNegative() ? -x : x; }
 SoftExtended X87Sqrt(SoftExtended x);
 
 }  // namespace platform
+
+// The limits of the x87 format, so that code written for long double reads the same.
+template <>
+class std::numeric_limits<platform::SoftExtended> {
+  using Number = platform::SoftExtended;
+  static constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+
+ public:
+  static constexpr bool is_specialized = true;
+  static constexpr bool is_signed = true;
+  static constexpr bool is_integer = false;
+  static constexpr bool is_exact = false;
+  static constexpr bool has_infinity = true;
+  static constexpr bool has_quiet_NaN = true;
+  static constexpr float_round_style round_style = round_to_nearest;
+  static constexpr int radix = 2;
+  static constexpr int digits = Number::kDigits;
+  static constexpr int min_exponent = Number::kMinExponent + 1;
+  static constexpr int max_exponent = Number::kMaxExponent + 1;
+
+  static constexpr Number min() {
+    return Number::Make(Number::Kind::Finite, false, kLeadingBit, Number::kMinExponent);
+  }
+  static constexpr Number max() {
+    return Number::Make(Number::Kind::Finite, false, ~std::uint64_t{0}, Number::kMaxExponent);
+  }
+  static constexpr Number lowest() { return -max(); }
+  static constexpr Number epsilon() {
+    return Number::Make(Number::Kind::Finite, false, kLeadingBit, 1 - digits);
+  }
+  static constexpr Number denorm_min() {
+    return Number::Make(Number::Kind::Finite, false, kLeadingBit, Number::kMinExponent - (digits - 1));
+  }
+  static constexpr Number infinity() { return Number::Infinity(false); }
+  static constexpr Number quiet_NaN() { return Number::NaN(); }
+};

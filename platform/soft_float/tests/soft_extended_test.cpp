@@ -20,6 +20,18 @@ const SoftExtended kSmallestSubnormal = FromBits(0, 1);
 const SoftExtended kSmallestNormal = FromBits(1, std::uint64_t{1} << 63);
 const SoftExtended kLargest = FromBits(0x7FFE, ~std::uint64_t{0});
 
+TEST(SoftExtended, LimitsAreTheX87Formats) {
+  using Limits = std::numeric_limits<SoftExtended>;
+  EXPECT_EQ(Limits::denorm_min().Bits(), kSmallestSubnormal.Bits());
+  EXPECT_EQ(Limits::min().Bits(), kSmallestNormal.Bits());
+  EXPECT_EQ(Limits::max().Bits(), kLargest.Bits());
+  EXPECT_EQ(Limits::lowest().Bits(), (-kLargest).Bits());
+  EXPECT_EQ((1 + Limits::epsilon()).Bits(), FromBits(0x3fff, 0x8000000000000001).Bits());
+  EXPECT_TRUE(IsNaN(Limits::quiet_NaN()));
+  EXPECT_EQ(Limits::infinity().Bits(), FromBits(0x7fff, std::uint64_t{1} << 63).Bits());
+  EXPECT_EQ(Limits::digits, 64);
+}
+
 std::uint64_t BitsOfDouble(double x) {
   std::uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
