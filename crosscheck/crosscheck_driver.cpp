@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
-#include "almanac_cli.h"
-#include "almanac_run.h"
-#include "command_line.h"
-#include "float_fault.h"
+#include "almanac/cli/almanac_cli.h"
+#include "calendar/cli/calendar_cli.h"
+#include "engine/almanac_run.h"
+#include "platform/float_fault.h"
 
 namespace {
 
@@ -235,7 +235,7 @@ int RunEngine(const std::vector<std::string>& words, std::ostream& out, std::ost
   int status = 0;
   try {
     engine::RunAlmanac(input, lines, {.HorizonZenith = std::stod(words[7]), .Events = &events});
-  } catch (const engine::FloatFault& fault) {
+  } catch (const platform::FloatFault& fault) {
     err << fault.what();
     status = 1;
   }
@@ -256,7 +256,7 @@ std::string Result(const std::vector<std::string>& words) {
   if (words[0] == "tavrel") {
     status = tavrel::RunAlmanacCli(args, out, err);
   } else if (words[0] == "ombrin") {
-    status = ombrin::RunCommandLine(std::vector<std::string_view>(args.begin(), args.end()), out, err);
+    status = ombrin::RunCalendarCli(args, out, err);
   } else if (words[0] == "engine" && words.size() == 8) {
     status = RunEngine(words, out, err);
   } else {

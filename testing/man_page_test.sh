@@ -2,11 +2,17 @@
 # Checks that man reads a page without a warning and, given the program, that
 # the page names every option its --help names, so that a new option cannot
 # reach the help without reaching the page.
-# Usage: man_page_test.sh PAGE [PROGRAM]
+# Usage: man_page_test.sh PAGE [PROGRAM [ITS ARGUMENTS...]] (an emulator and the program, in a cross build)
 set -uo pipefail
-page=$1 program=${2:-}
+page=$1
+program=("${@:2}")
 failed=0
-for option in $([ -z "$program" ] || "$program" --help | grep -o -- '--[a-z][a-z0-9-]*' | sort -u); do
+help=
+if [ ${#program[@]} -gt 0 ] && ! help=$("${program[@]}" --help); then
+  echo "${program[*]} --help failed" >&2
+  failed=1
+fi
+for option in $(grep -o -- '--[a-z][a-z0-9-]*' <<<"$help" | sort -u); do
   grep -qF -- "${option//-/\\-}" "$page" || { echo "$page does not name $option" >&2; failed=1; }
 done
 if command -v man >/dev/null; then

@@ -8,8 +8,25 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <sstream>
 
 extern char** environ;
+
+namespace {
+
+// The command that runs the program: in a cross build, the tests' own
+// emulator before it.
+std::vector<std::string> CommandOf(const std::string& program) {
+  std::vector<std::string> command;
+#ifdef SUNRISE_TEST_EMULATOR
+  std::istringstream emulator(SUNRISE_TEST_EMULATOR);
+  for (std::string word; emulator >> word;) command.push_back(word);
+#endif
+  command.push_back(program);
+  return command;
+}
+
+}  // namespace
 
 pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments, int output) {
   posix_spawn_file_actions_t actions;
@@ -27,11 +44,13 @@ pid_t StartProgram(const std::string& program, const std::vector<std::string>& a
   sigaddset(&signals, SIGTERM);
   posix_spawnattr_setsigdefault(&attributes, &signals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  std::vector<std::string> command = CommandOf(program);
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t child = 0;
-  const int spawned = ::posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
+  const int spawned = ::posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return spawned == 0 ? child : -1;

@@ -247,6 +247,9 @@ constexpr bool IsFinite(SoftExtended x) {
 }
 constexpr SoftExtended Abs(SoftExtended x) { return x.IsNegative() ? -x : x; }
 
+// Toward zero into 64 bits, as the unit's integer store of a whole value.
+inline std::int64_t X87Truncate(SoftExtended x) { return static_cast<std::int64_t>(x); }
+
 // The correctly rounded square root; NaN below zero, -0 for -0.
 SoftExtended X87Sqrt(SoftExtended x);
 

@@ -49,6 +49,7 @@ TEST(ExtendedArithmetic, FaultsCarryThePlatformMessages) {
   }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
 // What the x87 unit's 64-bit integer store (fistp with truncation) says of x: whether it is an invalid
 // operation.
 struct X87Store {
@@ -62,6 +63,7 @@ X87Store X87TruncatingStore(long double x) {
   asm volatile("fisttpll %0" : "=m"(result) : "t"(x) : "st");
   return {std::fetestexcept(FE_INVALID) != 0, result};
 }
+#endif
 
 bool X87StoreIsInvalid(long double x) { return X87TruncatingStore(x).Invalid; }
 
@@ -70,26 +72,28 @@ TEST(ExtendedArithmetic, TruncTakesWhatTheUnitsIntegerStoreTakes) {
   const struct {
     const char* name;
     long double x;
+    bool invalid;
     std::int64_t expected;  // when valid
   } rows[] = {
-      {"toward zero from below", -2.7L, -2},
-      {"toward zero from above", 2.7L, 2},
-      {"the lowest value, -2^63, is valid", -kTwo63, std::numeric_limits<std::int64_t>::min()},
-      {"the highest value below 2^63", kTwo63 - 0.5L, std::numeric_limits<std::int64_t>::max()},
-      {"just below -2^63", -kTwo63 - 1, 0},
-      {"2^63 itself", kTwo63, 0},
-      {"infinity", std::numeric_limits<long double>::infinity(), 0},
+      {"toward zero from below", -2.7L, false, -2},
+      {"toward zero from above", 2.7L, false, 2},
+      {"the lowest value, -2^63, is valid", -kTwo63, false, std::numeric_limits<std::int64_t>::min()},
+      {"the highest value below 2^63", kTwo63 - 1, false, std::numeric_limits<std::int64_t>::max()},
+      {"just below -2^63", -kTwo63 - 1, true, 0},
+      {"2^63 itself", kTwo63, true, 0},
+      {"infinity", std::numeric_limits<long double>::infinity(), true, 0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const bool invalid = X87StoreIsInvalid(row.x);
-    EXPECT_EQ(FaultOf([&] { platform::Trunc(row.x); }), invalid ? platform::kInvalidOperation : "no fault");
-    if (!invalid) {
+    EXPECT_EQ(FaultOf([&] { platform::Trunc(row.x); }),
+              row.invalid ? platform::kInvalidOperation : "no fault");
+    if (!row.invalid) {
       EXPECT_EQ(platform::Trunc(row.x), row.expected);
     }
+#if defined(__x86_64__) || defined(__i386__)
+    EXPECT_EQ(X87StoreIsInvalid(row.x), row.invalid);
+#endif
   }
-  EXPECT_FALSE(X87StoreIsInvalid(-kTwo63));
-  EXPECT_TRUE(X87StoreIsInvalid(kTwo63));
 }
 
 // Trunc gets there without switching the rounding mode: the same integer as the
@@ -149,7 +153,10 @@ TEST(ExtendedArithmetic, X87TranscendentalsAgreeWithTheLibrary) {
   }
 }
 
-// The estimate of Ombrin has always taken the C library's functions; they are kept to the bit.
+#if !SUNRISE_PORTABLE_FLOAT
+// The estimate of Ombrin has always taken the C library's functions; they are
+// kept to the bit. (The portable build's models of them are measured against
+// the library by soft_float_x87_check.)
 TEST(ExtendedArithmetic, LibraryFunctionsAreTheCLibrarysOwn) {
   for (const long double x : {0.5L, -1.25L, 3.0L, 100.0L, 1e6L}) {
     SCOPED_TRACE(static_cast<double>(x));
@@ -158,5 +165,6 @@ TEST(ExtendedArithmetic, LibraryFunctionsAreTheCLibrarysOwn) {
     EXPECT_EQ(platform::ArcTan2(platform::Abs(x), -x), atan2l(fabsl(x), -x));
   }
 }
+#endif
 
 }  // namespace

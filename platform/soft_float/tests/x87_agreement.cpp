@@ -22,8 +22,7 @@
 
 #include "platform/soft_float/soft_extended.h"
 #include "platform/soft_float/soft_transcendental.h"
-
-static_assert(LDBL_MANT_DIG == 64, "the check compares with the x87 unit");
+#include "platform/x87_instructions.h"
 
 namespace {
 
@@ -58,30 +57,6 @@ std::string Hex(X87Bits bits) {
   return text;
 }
 
-// The x87 instructions themselves.
-long double NativeSin(long double x) {
-  long double result;
-  asm("fsin" : "=t"(result) : "0"(x));
-  return result;
-}
-long double NativeCos(long double x) {
-  long double result;
-  asm("fcos" : "=t"(result) : "0"(x));
-  return result;
-}
-void NativeSinCos(long double x, long double& s, long double& c) {
-  asm("fsincos" : "=t"(c), "=u"(s) : "0"(x));
-}
-long double NativeArcTan(long double y, long double x) {
-  long double result;
-  asm("fpatan" : "=t"(result) : "0"(x), "u"(y) : "st(1)");
-  return result;
-}
-long double NativeSqrt(long double x) {
-  long double root;
-  asm("fsqrt" : "=t"(root) : "0"(x));
-  return root;
-}
 // Conversion toward zero; the unit's integer indefinite out of range.
 std::int64_t NativeTruncate(long double x) {
   std::int64_t result;
@@ -381,12 +356,10 @@ SinCosTallies CheckSinCos(std::int64_t count, Operands& operands,
   SinCosTallies tallies{Tally("fsincos sin"), Tally("fsincos cos")};
   for (std::int64_t i = 0; i < count; ++i) {
     const long double a = argument(operands);
-    long double s;
-    long double c;
-    NativeSinCos(a, s, c);
-    const auto both = platform::X87SinCos(a);
-    NoteWithinUlp(tallies.Sin, BitsOf(s), both.Sin.Bits(), Show(a));
-    NoteWithinUlp(tallies.Cos, BitsOf(c), both.Cos.Bits(), Show(a));
+    const auto native = platform::X87SinCos(a);
+    const auto model = platform::X87SinCos(SoftExtended(a));
+    NoteWithinUlp(tallies.Sin, BitsOf(native.Sin), model.Sin.Bits(), Show(a));
+    NoteWithinUlp(tallies.Cos, BitsOf(native.Cos), model.Cos.Bits(), Show(a));
   }
   return tallies;
 }
@@ -400,8 +373,8 @@ Tally CheckArcTan2(std::int64_t count, Operands& operands) {
   for (std::int64_t i = 0; i < count; ++i) {
     const long double y = ArcTanArgument(operands);
     const long double x = operands.Below(4) == 0 ? operands.Next() : TrigArgument(operands);
-    NoteWithinUlp(tally, BitsOf(NativeArcTan(y, x)), platform::X87ArcTan(y, x).Bits(),
-                  Show(y) + " " + Show(x));
+    NoteWithinUlp(tally, BitsOf(platform::X87ArcTan(y, x)),
+                  platform::X87ArcTan(SoftExtended(y), SoftExtended(x)).Bits(), Show(y) + " " + Show(x));
   }
   return tally;
 }
@@ -446,7 +419,7 @@ int main(int argc, char** argv) {
                       [](SoftExtended a, SoftExtended b) { return a / b; }, count, operands),
                   true);
   agree &= Report(CheckBinary(
-                      "square root", [](long double a, long double) { return NativeSqrt(a); },
+                      "square root", [](long double a, long double) { return platform::X87Sqrt(a); },
                       [](SoftExtended a, SoftExtended) { return platform::X87Sqrt(a); }, count, operands),
                   true);
   agree &= Report(CheckConversions(count, operands), true);
@@ -459,32 +432,37 @@ int main(int argc, char** argv) {
     while (!(std::fabs(x) < 0x1p63L));
     return x;
   };
-  agree &= Report(CheckTranscendental("sin (fsin)", NativeSin, platform::X87Sin, count, operands, inX87Range),
+  agree &= Report(CheckTranscendental(
+                      "sin (fsin)", [](long double x) { return platform::X87Sin(x); },
+                      [](SoftExtended x) { return platform::X87Sin(x); }, count, operands, inX87Range),
                   false);
-  agree &= Report(CheckTranscendental("cos (fcos)", NativeCos, platform::X87Cos, count, operands, inX87Range),
+  agree &= Report(CheckTranscendental(
+                      "cos (fcos)", [](long double x) { return platform::X87Cos(x); },
+                      [](SoftExtended x) { return platform::X87Cos(x); }, count, operands, inX87Range),
                   false);
   const auto [sinOfPair, cosOfPair] = CheckSinCos(count, operands, inX87Range);
   agree &= Report(sinOfPair, false);
   agree &= Report(cosOfPair, false);
   agree &=
       Report(CheckTranscendental(
-                 "atan (fpatan)", [](long double x) { return NativeArcTan(x, 1); },
+                 "atan (fpatan)", [](long double x) { return platform::X87ArcTan(x, 1.0L); },
                  [](SoftExtended x) { return platform::X87ArcTan(x, 1); }, count, operands, ArcTanArgument),
              false);
   agree &= Report(CheckArcTan2(count, operands), false);
   const auto anywhere = [](Operands& o) { return o.Below(2) == 0 ? o.Next() : TrigArgument(o); };
   agree &= Report(CheckTranscendental(
-                      "sinl", [](long double x) { return std::sin(x); }, platform::LibrarySin, count / 10,
-                      operands, anywhere),
+                      "sinl", [](long double x) { return std::sin(x); },
+                      [](SoftExtended x) { return platform::LibrarySin(x); }, count / 10, operands, anywhere),
                   false);
   agree &= Report(CheckTranscendental(
-                      "cosl", [](long double x) { return std::cos(x); }, platform::LibraryCos, count / 10,
-                      operands, anywhere),
+                      "cosl", [](long double x) { return std::cos(x); },
+                      [](SoftExtended x) { return platform::LibraryCos(x); }, count / 10, operands, anywhere),
                   false);
-  agree &= Report(CheckTranscendental(
-                      "tanl", [](long double x) { return std::tan(x); }, platform::LibraryTan, count / 10,
-                      operands, anywhere, 2),
-                  false);
+  agree &=
+      Report(CheckTranscendental(
+                 "tanl", [](long double x) { return std::tan(x); },
+                 [](SoftExtended x) { return platform::LibraryTan(x); }, count / 10, operands, anywhere, 2),
+             false);
   std::printf("%s\n", agree ? "the model agrees with the x87 unit" : "the model DISAGREES with the x87 unit");
   return agree ? 0 : 1;
 }
