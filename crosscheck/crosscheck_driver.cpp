@@ -7,9 +7,9 @@
 // of tavrel-cli, "ombrin" and those of ombrin-cli, or "engine" and the six
 // field values and the zenith distance (a hexadecimal double) of one run of
 // the almanac. A result is the exit status, what went to the output and what
-// went to the error stream; for "engine" the output also carries each event's
-// azimuth as a hexadecimal double, so that a difference in the last bit of a
-// stored quantity shows even where the printed tenths hide it.
+// went to the error stream, and for "engine" each event's azimuth as a
+// hexadecimal double, so that a difference in the last bit of a stored
+// quantity shows even where the printed tenths hide it.
 
 #include <cinttypes>
 #include <cstdint>
@@ -224,7 +224,8 @@ class Inputs {
 };
 
 // One run of the almanac on values, with the events' azimuths in full.
-int RunEngine(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+int RunEngine(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+              std::ostream& azimuths) {
   const auto field = [&](int index) {
     const std::string& text = words[index];
     return engine::InputField{text, static_cast<std::int32_t>(std::stoll(text))};
@@ -243,7 +244,7 @@ int RunEngine(const std::vector<std::string>& words, std::ostream& out, std::ost
   for (const auto& crossing : events.Crossings) {
     char azimuth[40];
     std::snprintf(azimuth, sizeof azimuth, "%a", crossing.Azimuth);
-    out << azimuth << '\n';
+    azimuths << azimuth << ' ';
   }
   return status;
 }
@@ -251,6 +252,7 @@ int RunEngine(const std::vector<std::string>& words, std::ostream& out, std::ost
 std::string Result(const std::vector<std::string>& words) {
   std::ostringstream out;
   std::ostringstream err;
+  std::ostringstream azimuths;
   const std::vector<std::string> args(words.begin() + 1, words.end());
   int status = 2;
   if (words[0] == "tavrel") {
@@ -258,11 +260,12 @@ std::string Result(const std::vector<std::string>& words) {
   } else if (words[0] == "ombrin") {
     status = ombrin::RunCalendarCli(args, out, err);
   } else if (words[0] == "engine" && words.size() == 8) {
-    status = RunEngine(words, out, err);
+    status = RunEngine(words, out, err, azimuths);
   } else {
     err << "no such input";
   }
-  return std::to_string(status) + "\t" + Escaped(out.str()) + "\t" + Escaped(err.str());
+  return std::to_string(status) + "\t" + Escaped(out.str()) + "\t" + Escaped(err.str()) + "\t" +
+         azimuths.str();
 }
 
 }  // namespace
