@@ -1,7 +1,5 @@
 #include "transit.h"
 
-#include <cmath>
-
 #include "constants.h"
 #include "platform/extended_arithmetic.h"
 
@@ -13,7 +11,7 @@ double TransitHour(double siderealAngle, double raStart, double deltaRA) {
   const Extended hourAngleAtStart = Extended(siderealAngle) - raStart;
   const Extended radiansPerHour = Extended(kHourStep) - Extended(deltaRA) / 24;
   // The hour angle still to go until it next reaches a whole turn.
-  Extended toGo = std::fmod(-hourAngleAtStart, Extended(kTurn));
+  Extended toGo = platform::FMod(-hourAngleAtStart, Extended(kTurn));
   if (toGo < 0) toGo += kTurn;
   return static_cast<double>(toGo / radiansPerHour);
 }

@@ -30,6 +30,9 @@ using Extended = long double;
 
 inline Extended Abs(Extended x) { return std::fabs(x); }
 
+// x less y times the quotient truncated toward zero, exactly, with x's sign.
+inline Extended FMod(Extended x, Extended y) { return std::fmod(x, y); }
+
 // The C library's extended sine, cosine and tangent. The estimate of Ombrin
 // has always used the sine and tangent: they round differently from the
 // unit's fsin and fptan for many arguments, so the two programs do not share them.

@@ -8,19 +8,32 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <sstream>
 
 extern char** environ;
 
 namespace {
 
-// The command that runs the program: in a cross build, the tests' own
-// emulator before it.
+#ifdef SUNRISE_TEST_EMULATOR
+// The machine an ELF file is built for (its e_machine), or 0 for any other file.
+int MachineOf(const std::string& file) {
+  unsigned char header[20] = {};
+  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+  if (header[0] != 0x7F || header[1] != 'E' || header[2] != 'L' || header[3] != 'F') return 0;
+  return header[18] | header[19] << 8;
+}
+#endif
+
+// The command that runs the program: in a cross build, a program built for
+// the target, like the test itself, runs in the tests' own emulator.
 std::vector<std::string> CommandOf(const std::string& program) {
   std::vector<std::string> command;
 #ifdef SUNRISE_TEST_EMULATOR
-  std::istringstream emulator(SUNRISE_TEST_EMULATOR);
-  for (std::string word; emulator >> word;) command.push_back(word);
+  if (MachineOf(program) == MachineOf("/proc/self/exe")) {
+    std::istringstream emulator(SUNRISE_TEST_EMULATOR);
+    for (std::string word; emulator >> word;) command.push_back(word);
+  }
 #endif
   command.push_back(program);
   return command;

@@ -152,4 +152,11 @@ SoftExtended X87Sqrt(SoftExtended x) {
   return RoundedToModel([&](mpfr_ptr result) { return mpfr_sqrt(result, y.get(), MPFR_RNDN); });
 }
 
+SoftExtended FMod(SoftExtended x, SoftExtended y) {
+  const MpfrNumber dividend(x);
+  const MpfrNumber divisor(y);
+  return RoundedToModel(
+      [&](mpfr_ptr result) { return mpfr_fmod(result, dividend.get(), divisor.get(), MPFR_RNDN); });
+}
+
 }  // namespace platform

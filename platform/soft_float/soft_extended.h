@@ -253,6 +253,10 @@ inline std::int64_t X87Truncate(SoftExtended x) { return static_cast<std::int64_
 // The correctly rounded square root; NaN below zero, -0 for -0.
 SoftExtended X87Sqrt(SoftExtended x);
 
+// x less y times the quotient truncated toward zero, which is exact, with x's
+// sign: the C library's fmod.
+SoftExtended FMod(SoftExtended x, SoftExtended y);
+
 }  // namespace platform
 
 // The limits of the x87 format, so that code written for long double reads the same.

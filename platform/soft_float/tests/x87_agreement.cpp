@@ -1,6 +1,6 @@
 // soft_float_x87_check [COUNT [SEED]]: the software extended format against
 // this CPU's x87 unit, COUNT random operands (or pairs) for each operation.
-// Arithmetic, the square root, the conversions and the comparisons must agree
+// Arithmetic, fmod, the square root, the conversions and the comparisons must agree
 // bit for bit (every NaN counts as one value: nothing but its being NaN can be
 // seen); the transcendental instructions and the library's functions, which
 // are not always correctly rounded, must lie within one unit in the last place
@@ -417,6 +417,10 @@ int main(int argc, char** argv) {
   agree &= Report(CheckBinary(
                       "divide", [](long double a, long double b) { return a / b; },
                       [](SoftExtended a, SoftExtended b) { return a / b; }, count, operands),
+                  true);
+  agree &= Report(CheckBinary(
+                      "fmod", [](long double a, long double b) { return std::fmod(a, b); },
+                      [](SoftExtended a, SoftExtended b) { return platform::FMod(a, b); }, count, operands),
                   true);
   agree &= Report(CheckBinary(
                       "square root", [](long double a, long double) { return platform::X87Sqrt(a); },
