@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -65,13 +66,22 @@ TEST(SoftExtended, LiteralsBecomeTheX87Values) {
   static_assert(kDegree.Significand() == 0x8efa351294e9c8ae && kDegree.Exponent() == -6);
 }
 
+// A value and the x87 unit's bits of it.
+struct BitsRow {
+  const char* name;
+  SoftExtended value;
+  X87Bits bits;
+};
+
+void ExpectBits(std::initializer_list<BitsRow> rows) {
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.value.Bits(), row.bits);
+  }
+}
+
 TEST(SoftExtended, DoublesAndIntegersConvertExactly) {
-  struct Row {
-    const char* name;
-    SoftExtended value;
-    X87Bits bits;
-  };
-  const Row rows[] = {
+  ExpectBits({
       {"one tenth as a double", 0.1, {0x3ffb, 0xccccccccccccd000}},
       {"the smallest subnormal double",
        std::numeric_limits<double>::denorm_min(),
@@ -83,20 +93,11 @@ TEST(SoftExtended, DoublesAndIntegersConvertExactly) {
        std::numeric_limits<std::uint64_t>::max(),
        {0x403e, ~std::uint64_t{0}}},
       {"a negative 32-bit integer", std::int32_t{-7}, {0xc001, 0xe000000000000000}},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(row.value.Bits(), row.bits);
-  }
+  });
 }
 
 TEST(SoftExtended, ArithmeticRoundsToNearestEvenInTheX87Range) {
-  struct Row {
-    const char* name;
-    SoftExtended result;
-    X87Bits bits;
-  };
-  const Row rows[] = {
+  ExpectBits({
       {"a third", SoftExtended(1) / 3, {0x3ffd, 0xaaaaaaaaaaaaaaab}},
       {"the square root of two", platform::X87Sqrt(2), {0x3fff, 0xb504f333f9de6484}},
       {"beyond a double, within the x87 range", SoftExtended(1e300) * 1e300, {0x47c8, 0x8eb39714297eff60}},
@@ -108,11 +109,7 @@ TEST(SoftExtended, ArithmeticRoundsToNearestEvenInTheX87Range) {
       {"-0 plus -0", SoftExtended(-0.0) + -0.0, {0x8000, 0}},
       {"one over -0", SoftExtended(1) / -0.0, {0xffff, std::uint64_t{1} << 63}},
       {"the square root of -0", platform::X87Sqrt(-0.0), {0x8000, 0}},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(row.result.Bits(), row.bits);
-  }
+  });
   const SoftExtended infinity = SoftExtended::Infinity(false);
   EXPECT_TRUE(IsNaN(infinity - infinity));
   EXPECT_TRUE(IsNaN(SoftExtended(0) * infinity));
