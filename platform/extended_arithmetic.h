@@ -29,6 +29,7 @@ using Extended = SoftExtended;
 using Extended = long double;
 
 inline Extended Abs(Extended x) { return std::fabs(x); }
+inline bool IsNaN(Extended x) { return std::isnan(x); }
 
 // x less y times the quotient truncated toward zero, exactly, with x's sign.
 inline Extended FMod(Extended x, Extended y) { return std::fmod(x, y); }
@@ -53,9 +54,8 @@ inline Extended Divide(Extended dividend, Extended divisor) {
   return dividend / divisor;
 }
 
-// Below zero, or of NaN, an invalid operation.
 inline Extended SquareRoot(Extended x) {
-  if (!(x >= 0)) throw FloatFault(kInvalidOperation);
+  if (x < 0 || IsNaN(x)) throw FloatFault(kInvalidOperation);
   return X87Sqrt(x);
 }
 
@@ -80,9 +80,15 @@ inline int SignOf(Extended x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 // faults where it is stored).
 inline bool InX87Range(Extended x) { return Abs(x) < Extended(0x1p63L); }
 
-inline Extended Sin(Extended x) { return InX87Range(x) ? X87Sin(x) : LibrarySin(x); }
+inline Extended Sin(Extended x) {
+  if (!InX87Range(x)) return LibrarySin(x);
+  return X87Sin(x);
+}
 
-inline Extended Cos(Extended x) { return InX87Range(x) ? X87Cos(x) : LibraryCos(x); }
+inline Extended Cos(Extended x) {
+  if (!InX87Range(x)) return LibraryCos(x);
+  return X87Cos(x);
+}
 
 struct SinCosPair {
   Extended Sin;
