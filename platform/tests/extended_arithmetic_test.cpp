@@ -63,9 +63,9 @@ X87Store X87TruncatingStore(long double x) {
   asm volatile("fisttpll %0" : "=m"(result) : "t"(x) : "st");
   return {std::fetestexcept(FE_INVALID) != 0, result};
 }
-#endif
 
 bool X87StoreIsInvalid(long double x) { return X87TruncatingStore(x).Invalid; }
+#endif
 
 TEST(ExtendedArithmetic, TruncTakesWhatTheUnitsIntegerStoreTakes) {
   constexpr long double kTwo63 = 0x1p63L;
@@ -96,15 +96,17 @@ TEST(ExtendedArithmetic, TruncTakesWhatTheUnitsIntegerStoreTakes) {
   }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
 // Trunc gets there without switching the rounding mode: the same integer as the
 // truncating store at halves, next to whole values and near the ends of the range
 // (and the same fault past them).
 TEST(ExtendedArithmetic, TruncIsTheTruncatingStore) {
   std::vector<long double> values;
-  for (const long double whole : {0.0L, 1.0L, 2.0L, 3.0L, 7.0L, 100.0L, 0x1p52L, 0x1p53L, 0x1p62L, 0x1p63L - 1}) {
-    for (const long double x : {whole, whole + 0.5L, whole - 0.5L, std::nextafter(whole, 0.0L),
-                                std::nextafter(whole, 0x1p64L), std::nextafter(whole - 0.5L, 0.0L),
-                                std::nextafter(whole + 0.5L, 0x1p64L)}) {
+  for (const long double whole :
+       {0.0L, 1.0L, 2.0L, 3.0L, 7.0L, 100.0L, 0x1p52L, 0x1p53L, 0x1p62L, 0x1p63L - 1}) {
+    for (const long double x :
+         {whole, whole + 0.5L, whole - 0.5L, std::nextafter(whole, 0.0L), std::nextafter(whole, 0x1p64L),
+          std::nextafter(whole - 0.5L, 0.0L), std::nextafter(whole + 0.5L, 0x1p64L)}) {
       values.push_back(x);
       values.push_back(-x);
     }
@@ -126,6 +128,7 @@ TEST(ExtendedArithmetic, TruncIsTheTruncatingStore) {
     }
   }
 }
+#endif
 
 TEST(ExtendedArithmetic, WrapsThirtyTwoBitsAndTakesSigns) {
   EXPECT_EQ(platform::Wrap32(std::int64_t{367} * 5852000), -2147283296);
