@@ -25,7 +25,7 @@
 
 #include "almanac/cli/place_day.h"
 #include "almanac/cli/zone_places.h"
-#include "almanac_run.h"
+#include "engine/almanac_run.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "sun_window.h"
+#include "almanac/window/sun_window.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "almanac_run.h"
+#include "engine/almanac_run.h"
 
 #include <array>
 #include <utility>
 
-#include "constants.h"
-#include "day_number.h"
+#include "engine/constants.h"
+#include "engine/day_number.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
-#include "sidereal_time.h"
-#include "sun_position.h"
-#include "transit.h"
+#include "engine/sidereal_time.h"
+#include "engine/sun_position.h"
+#include "engine/transit.h"
 
 namespace engine {
 namespace {

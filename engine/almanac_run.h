@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "constants.h"
-#include "hour_scan.h"
+#include "engine/constants.h"
+#include "engine/hour_scan.h"
 
 namespace engine {
 

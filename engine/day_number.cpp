@@ -1,6 +1,6 @@
-#include "day_number.h"
+#include "engine/day_number.h"
 
-#include "constants.h"
+#include "engine/constants.h"
 #include "platform/extended_arithmetic.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "event_text.h"
+#include "engine/event_text.h"
 
 #include "platform/extended_arithmetic.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hour_scan.h"
+#include "engine/hour_scan.h"
 
 namespace engine {
 

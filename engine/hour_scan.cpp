@@ -1,8 +1,8 @@
-#include "hour_scan.h"
+#include "engine/hour_scan.h"
 
-#include "constants.h"
+#include "engine/constants.h"
 #include "engine/altitude_sign.h"
-#include "event_text.h"
+#include "engine/event_text.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
 

@@ -1,6 +1,6 @@
-#include "sidereal_time.h"
+#include "engine/sidereal_time.h"
 
-#include "constants.h"
+#include "engine/constants.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
 

@@ -1,6 +1,6 @@
-#include "sun_position.h"
+#include "engine/sun_position.h"
 
-#include "constants.h"
+#include "engine/constants.h"
 #include "platform/extended_arithmetic.h"
 
 namespace engine {

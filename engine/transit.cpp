@@ -1,6 +1,6 @@
-#include "transit.h"
+#include "engine/transit.h"
 
-#include "constants.h"
+#include "engine/constants.h"
 #include "platform/extended_arithmetic.h"
 
 namespace engine {

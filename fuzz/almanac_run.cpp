@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "almanac/input_fields.h"
-#include "almanac_run.h"
-#include "check.h"
-#include "event_text.h"
-#include "hour_scan.h"
-#include "input_lines.h"
-#include "integer_text.h"
+#include "engine/almanac_run.h"
+#include "fuzz/check.h"
+#include "engine/event_text.h"
+#include "engine/hour_scan.h"
+#include "fuzz/input_lines.h"
+#include "platform/integer_text.h"
 #include "platform/degree.h"
 #include "platform/float_fault.h"
 

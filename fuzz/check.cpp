@@ -1,4 +1,4 @@
-#include "check.h"
+#include "fuzz/check.h"
 
 #include <cstdio>
 #include <cstdlib>

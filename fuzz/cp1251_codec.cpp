@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "check.h"
-#include "cp1251.h"
+#include "fuzz/check.h"
+#include "platform/cp1251.h"
 
 namespace {
 

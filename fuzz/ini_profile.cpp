@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
-#include "check.h"
-#include "ini_profile.h"
-#include "profile_text.h"
+#include "fuzz/check.h"
+#include "platform/ini_profile.h"
+#include "platform/profile_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "input_lines.h"
+#include "fuzz/input_lines.h"
 
 namespace fuzz {
 

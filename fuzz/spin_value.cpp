@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "check.h"
-#include "integer_text.h"
+#include "fuzz/check.h"
+#include "platform/integer_text.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "calendar/input_fields.h"
-#include "check.h"
-#include "estimate.h"
-#include "input_lines.h"
-#include "integer_text.h"
+#include "fuzz/check.h"
+#include "calendar/estimate/estimate.h"
+#include "fuzz/input_lines.h"
+#include "platform/integer_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "display_application.h"
+#include "platform/display_application.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "error_report.h"
+#include "platform/error_report.h"
 
 #include <iostream>
 
@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "error_report_text.h"
+#include "platform/error_report_text.h"
 
 namespace platform {
 namespace {

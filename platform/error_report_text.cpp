@@ -1,4 +1,4 @@
-#include "error_report_text.h"
+#include "platform/error_report_text.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "ini_profile.h"
+#include "platform/ini_profile.h"
 
 #include <system_error>
 
-#include "file_bytes.h"
-#include "profile_text.h"
+#include "platform/file_bytes.h"
+#include "platform/profile_text.h"
 
 namespace platform {
 

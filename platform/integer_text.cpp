@@ -1,4 +1,4 @@
-#include "integer_text.h"
+#include "platform/integer_text.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "spin_edit.h"
+#include "platform/spin_edit.h"
 
 #include <cstdint>
 #include <limits>
@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "integer_text.h"
+#include "platform/integer_text.h"
 #include "platform/window_font.h"
 
 namespace platform {

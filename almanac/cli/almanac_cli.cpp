@@ -1,21 +1,21 @@
-#include "almanac_cli.h"
+#include "almanac/cli/almanac_cli.h"
 
 #include <limits>
 #include <ostream>
 #include <sstream>
 
 #include "almanac/input_fields.h"
-#include "almanac_run.h"
-#include "cli_options.h"
-#include "constants.h"
-#include "day_table.h"
-#include "gregorian_date.h"
-#include "integer_text.h"
-#include "place_cli.h"
-#include "place_wait.h"
+#include "engine/almanac_run.h"
+#include "almanac/cli/cli_options.h"
+#include "engine/constants.h"
+#include "almanac/cli/day_table.h"
+#include "almanac/cli/gregorian_date.h"
+#include "platform/integer_text.h"
+#include "almanac/cli/place_cli.h"
+#include "almanac/cli/place_wait.h"
 #include "platform/file_bytes.h"
 #include "platform/float_fault.h"
-#include "results_text.h"
+#include "almanac/files/results_text.h"
 
 namespace tavrel {
 namespace {

@@ -1,10 +1,10 @@
-#include "cli_options.h"
+#include "almanac/cli/cli_options.h"
 
 #include <charconv>
 
 #include "almanac/cli/daylight_chart.h"
 #include "almanac/input_fields.h"
-#include "constants.h"
+#include "engine/constants.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
 

@@ -1,4 +1,4 @@
-#include "day_table.h"
+#include "almanac/cli/day_table.h"
 
 #include <nlohmann/json.hpp>
 

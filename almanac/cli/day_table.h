@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "almanac_run.h"
+#include "engine/almanac_run.h"
 
 namespace tavrel {
 

@@ -1,4 +1,4 @@
-#include "gregorian_date.h"
+#include "almanac/cli/gregorian_date.h"
 
 #include "engine/constants.h"
 #include "platform/gregorian_calendar.h"

@@ -1,12 +1,12 @@
-#include "place_settings.h"
+#include "almanac/files/place_settings.h"
 
 #include <sys/stat.h>
 
 #include <array>
 #include <utility>
 
-#include "cp1251.h"
-#include "ini_profile.h"
+#include "platform/cp1251.h"
+#include "platform/ini_profile.h"
 
 namespace tavrel {
 namespace {

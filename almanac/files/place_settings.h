@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "file_error.h"
+#include "almanac/files/file_error.h"
 
 namespace tavrel {
 

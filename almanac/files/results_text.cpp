@@ -1,6 +1,6 @@
-#include "results_text.h"
+#include "almanac/files/results_text.h"
 
-#include "cp1251.h"
+#include "platform/cp1251.h"
 
 namespace tavrel {
 

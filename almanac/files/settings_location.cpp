@@ -1,8 +1,8 @@
-#include "settings_location.h"
+#include "almanac/files/settings_location.h"
 
 #include <unistd.h>
 
-#include "place_settings.h"
+#include "almanac/files/place_settings.h"
 
 namespace tavrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "sun_window.h"
+#include "almanac/window/sun_window.h"
 
 #include <iostream>
 

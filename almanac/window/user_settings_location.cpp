@@ -1,4 +1,4 @@
-#include "user_settings_location.h"
+#include "almanac/window/user_settings_location.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings_location.h"
+#include "almanac/files/settings_location.h"
 
 namespace tavrel {
 

@@ -1,4 +1,4 @@
-#include "calendar_cli.h"
+#include "calendar/cli/calendar_cli.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "calendar/input_fields.h"
-#include "date_argument.h"
-#include "estimate.h"
-#include "integer_text.h"
+#include "calendar/cli/date_argument.h"
+#include "calendar/estimate/estimate.h"
+#include "platform/integer_text.h"
 
 namespace ombrin {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "estimate.h"
+#include "calendar/estimate/estimate.h"
 
 namespace ombrin {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar_cli.h"
+#include "calendar/cli/calendar_cli.h"
 
 int main(int argc, char** argv) {
   return ombrin::RunCalendarCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);

@@ -1,4 +1,4 @@
-#include "estimate.h"
+#include "calendar/estimate/estimate.h"
 
 #include <cstdint>
 #include <cstdio>

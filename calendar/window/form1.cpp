@@ -1,11 +1,11 @@
-#include "form1.h"
+#include "calendar/window/form1.h"
 
 #include <QDate>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "estimate.h"
+#include "calendar/estimate/estimate.h"
 #include "platform/combo_box.h"
 #include "platform/month_calendar.h"
 #include "platform/spin_edit.h"

@@ -1,10 +1,10 @@
-#include "almanac_run.h"
+#include "engine/almanac_run.h"
 
 #include <gtest/gtest.h>
 
-#include "constants.h"
+#include "engine/constants.h"
 #include "engine/tests/almanac_input.h"
-#include "event_text.h"
+#include "engine/event_text.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
 

@@ -1,10 +1,10 @@
-#include "sun_position.h"
+#include "engine/sun_position.h"
 
 #include <gtest/gtest.h>
 
-#include "day_number.h"
+#include "engine/day_number.h"
 #include "platform/float_fault.h"
-#include "sidereal_time.h"
+#include "engine/sidereal_time.h"
 
 namespace {
 

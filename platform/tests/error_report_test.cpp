@@ -1,4 +1,4 @@
-#include "error_report.h"
+#include "platform/error_report.h"
 
 #include <stdexcept>
 #include <vector>
@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "integer_text.h"
+#include "platform/integer_text.h"
 
 class ErrorReportTest : public QObject {
   Q_OBJECT

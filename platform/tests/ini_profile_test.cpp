@@ -1,4 +1,4 @@
-#include "ini_profile.h"
+#include "platform/ini_profile.h"
 
 #include <unistd.h>
 
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "profile_text.h"
+#include "platform/profile_text.h"
 
 namespace {
 

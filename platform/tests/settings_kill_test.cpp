@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ini_profile.h"
-#include "profile_text.h"
+#include "platform/ini_profile.h"
+#include "platform/profile_text.h"
 #include "testing/temporary_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "almanac_cli.h"
+#include "almanac/cli/almanac_cli.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "constants.h"
+#include "engine/constants.h"
 #include "almanac/cli/tests/cli_run.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"

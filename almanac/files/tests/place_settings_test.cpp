@@ -1,4 +1,4 @@
-#include "place_settings.h"
+#include "almanac/files/place_settings.h"
 
 #include <gtest/gtest.h>
 

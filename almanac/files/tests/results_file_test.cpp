@@ -1,8 +1,8 @@
-#include "results_file.h"
+#include "almanac/files/results_file.h"
 
 #include <gtest/gtest.h>
 
-#include "file_error.h"
+#include "almanac/files/file_error.h"
 #include "testing/temporary_folder.h"
 
 namespace {

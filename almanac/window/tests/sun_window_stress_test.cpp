@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "almanac_run.h"
-#include "error_report.h"
+#include "engine/almanac_run.h"
+#include "platform/error_report.h"
 #include "platform/float_fault.h"
-#include "resident_memory.h"
-#include "spin_edit.h"
-#include "sun_window.h"
+#include "testing/resident_memory.h"
+#include "platform/spin_edit.h"
+#include "almanac/window/sun_window.h"
 
 namespace {
 

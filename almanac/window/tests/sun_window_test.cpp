@@ -12,10 +12,10 @@
 
 #include <unistd.h>
 
-#include "error_report.h"
-#include "results_text.h"
-#include "spin_edit.h"
-#include "sun_window.h"
+#include "platform/error_report.h"
+#include "almanac/files/results_text.h"
+#include "platform/spin_edit.h"
+#include "almanac/window/sun_window.h"
 #include "testing/shown_text.h"
 
 namespace {

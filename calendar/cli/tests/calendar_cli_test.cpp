@@ -1,4 +1,4 @@
-#include "calendar_cli.h"
+#include "calendar/cli/calendar_cli.h"
 
 #include <sstream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "date_argument.h"
+#include "calendar/cli/date_argument.h"
 
 #include <optional>
 #include <ostream>

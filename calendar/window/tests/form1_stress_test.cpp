@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "calendar/window/form1.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "estimate.h"
-#include "resident_memory.h"
+#include "calendar/estimate/estimate.h"
+#include "testing/resident_memory.h"
 #include "platform/combo_box.h"
 #include "platform/month_calendar.h"
 #include "platform/spin_edit.h"

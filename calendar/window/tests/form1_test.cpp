@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "calendar/window/form1.h"
 
 #include <memory>
 
