@@ -15,11 +15,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -268,7 +268,8 @@ void PrintIntroduction() {
       "libnova is not the truth near the polar circles either: it gives at most one rising and one\n"
       "setting a day, judges an up-all-day or down-all-day answer from the sun at the day's start, and\n"
       "on grazing days its iteration can put the setting of a short day before its rising. Tavrel\n"
-      "misses a crossing and its return within one clock hour. On a grazing day a hundredth of a degree moves both times by\n"
+      "misses a crossing and its return within one clock hour. On a grazing day a hundredth of a degree "
+      "moves both times by\n"
       "tens of minutes, which is where the maxima at 66-80 degrees come from.\n"
       "\n",
       kDaysPerRow, kFirstYear, kLastYear, static_cast<unsigned long long>(kSeed), ln_get_version(),
@@ -355,9 +356,15 @@ struct PlaceCounts {
 };
 
 // Compares one local day: events as minutes since the day's first instant.
-void MeasurePlaceDay(const ZoneSample& zone, const date::time_zone* tz, date::year_month_day day, PlaceCounts& counts) {
-  const tavrel::PlaceQuery query{zone.Place.LatitudeDeg, zone.Place.LongitudeDeg, tavrel::ZoneClock(tz),
-                                 engine::kHorizonZenith, "", "", ""};
+void MeasurePlaceDay(const ZoneSample& zone, const date::time_zone* tz, date::year_month_day day,
+                     PlaceCounts& counts) {
+  const tavrel::PlaceQuery query{zone.Place.LatitudeDeg,
+                                 zone.Place.LongitudeDeg,
+                                 tavrel::ZoneClock(tz),
+                                 engine::kHorizonZenith,
+                                 "",
+                                 "",
+                                 ""};
   const tavrel::PlaceDay place = tavrel::AlmanacOfPlaceDay(query, day);
   const date::local_days local{date::sys_days{day}.time_since_epoch()};
   const date::sys_seconds start = query.Clock.DayStart(local);
@@ -382,10 +389,12 @@ void MeasurePlaceDay(const ZoneSample& zone, const date::time_zone* tz, date::ye
     const int circumpolar = SolarRstOfDate(first + k, &observer, &rst);
     if (circumpolar == 0) {
       for (const auto& [kind, time] : {std::pair{EventKind::Rise, rst.rise}, {EventKind::Set, rst.set}}) {
-        if (time >= first + k && time < first + k + 1) libnova.push_back({kind, (time - first) * kMinutesPerDay});
+        if (time >= first + k && time < first + k + 1)
+          libnova.push_back({kind, (time - first) * kMinutesPerDay});
       }
     }
-    if (rst.transit >= first && rst.transit < first + dayLength) libnovaNoon = (rst.transit - first) * kMinutesPerDay;
+    if (rst.transit >= first && rst.transit < first + dayLength)
+      libnovaNoon = (rst.transit - first) * kMinutesPerDay;
   }
   // Only libnova's events within the local day count as missed by Tavrel.
   for (Event& event : libnova) {
@@ -393,7 +402,8 @@ void MeasurePlaceDay(const ZoneSample& zone, const date::time_zone* tz, date::ye
   }
   Match(almanac, libnova, counts.Events);
   ++counts.Events.Days;
-  if (place.Noon && libnovaNoon) counts.NoonDifferences.push_back(minutesSince(place.Noon->Instant) - *libnovaNoon);
+  if (place.Noon && libnovaNoon)
+    counts.NoonDifferences.push_back(minutesSince(place.Noon->Instant) - *libnovaNoon);
 }
 
 void PrintPlaceMode() {

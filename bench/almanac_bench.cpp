@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/almanac_run.h"
 #include "bench/arithmetic_floor.h"
+#include "engine/almanac_run.h"
 
 namespace {
 

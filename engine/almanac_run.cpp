@@ -5,11 +5,11 @@
 
 #include "engine/constants.h"
 #include "engine/day_number.h"
-#include "platform/degree.h"
-#include "platform/extended_arithmetic.h"
 #include "engine/sidereal_time.h"
 #include "engine/sun_position.h"
 #include "engine/transit.h"
+#include "platform/degree.h"
+#include "platform/extended_arithmetic.h"
 
 namespace engine {
 namespace {
@@ -55,9 +55,12 @@ std::string HeaderLine(const AlmanacInput& input) {
   std::string line;
   line.reserve(96 + input.Latitude.Text.size() + input.Longitude.Text.size() + input.Zone.Text.size() +
                input.Day.Text.size() + input.Month.Text.size() + input.Year.Text.size());
-  for (const auto& [label, text] : {std::pair{"Широта: ", &input.Latitude.Text}, {" Долгота: ", &input.Longitude.Text},
-                                    {" Зона: ", &input.Zone.Text}, {" Дата: ", &input.Day.Text},
-                                    {"/", &input.Month.Text}, {"/", &input.Year.Text}}) {
+  for (const auto& [label, text] : {std::pair{"Широта: ", &input.Latitude.Text},
+                                    {" Долгота: ", &input.Longitude.Text},
+                                    {" Зона: ", &input.Zone.Text},
+                                    {" Дата: ", &input.Day.Text},
+                                    {"/", &input.Month.Text},
+                                    {"/", &input.Year.Text}}) {
     line += label;
     line += *text;
   }

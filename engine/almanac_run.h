@@ -61,7 +61,7 @@ struct DayEvents {
 struct RealPlace {
   double LatitudeDeg = 0;   // north positive
   double LongitudeDeg = 0;  // east positive
-  double ZoneHours = 0;     // hours local clock time lags universal time: the scan starts at this universal hour
+  double ZoneHours = 0;  // hours local clock time lags universal time: the scan starts at this universal hour
 };
 
 struct AlmanacOptions {

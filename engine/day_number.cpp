@@ -35,8 +35,10 @@ DayNumber Calendar(double day, std::int32_t month, std::int32_t year) {
 
   const std::int32_t century = gregorian == 1 ? CenturyTerm(month, year) : 0;
   const std::int32_t monthDays = Wrap32(std::int64_t{275} * month);
-  j = Store(Extended(Trunc(Extended(monthDays) / 9)) + j + wholeDay + Wrap32(std::int64_t{century} * gregorian));
-  j = Store(Extended(2 * gregorian) + (Extended(j) + Extended(kCalendarOffset)) + Wrap32(std::int64_t{367} * year));
+  j = Store(Extended(Trunc(Extended(monthDays) / 9)) + j + wholeDay +
+            Wrap32(std::int64_t{century} * gregorian));
+  j = Store(Extended(2 * gregorian) + (Extended(j) + Extended(kCalendarOffset)) +
+            Wrap32(std::int64_t{367} * year));
 
   if (fraction < 0) {
     fraction = Store(Extended(fraction) + 1);

@@ -1,7 +1,7 @@
 #include "engine/hour_scan.h"
 
-#include "engine/constants.h"
 #include "engine/altitude_sign.h"
+#include "engine/constants.h"
 #include "engine/event_text.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
@@ -30,7 +30,8 @@ Extended Altitude(const HourScan& scan, const SinCosPair& ofDeclination, Extende
 double Azimuth(const HourScan& scan, const SinCosPair& ofDeclination, double h7) {
   const SinCosPair ofHourAngle = SinCos(h7);
   const double n7 = Store(-ofDeclination.Cos * ofHourAngle.Sin);
-  const double d7 = Store(scan.CosLat * ofDeclination.Sin - scan.SinLat * ofDeclination.Cos * ofHourAngle.Cos);
+  const double d7 =
+      Store(scan.CosLat * ofDeclination.Sin - scan.SinLat * ofDeclination.Cos * ofHourAngle.Cos);
   double azimuth = Store(ArcTan(Divide(n7, d7)) / Extended(platform::kDegree));
   if (d7 < 0) azimuth = Store(Extended(azimuth) + 180);
   if (azimuth < 0) azimuth = Store(Extended(azimuth) + 360);

@@ -49,13 +49,13 @@ struct HourScan {
   double Dec0 = 0;
   double RA2 = 0;  // sun at the end of the current hour
   double Dec2 = 0;
-  MarkAltitude Alt0;  // altitude function at the start of the hour
-  MarkAltitude Alt2;  // and at its end
+  MarkAltitude Alt0;    // altitude function at the start of the hour
+  MarkAltitude Alt2;    // and at its end
   double RiseSeen = 0;  // 0 or 1
   double SetSeen = 0;
   bool ExactAtEveryMark = false;  // evaluate every mark's altitude, not only its sign where that is clear
-  std::string EventLine;  // the event of the current hour, empty if none
-  HorizonCrossing Event;  // the same as a value, while EventLine is not empty
+  std::string EventLine;          // the event of the current hour, empty if none
+  HorizonCrossing Event;          // the same as a value, while EventLine is not empty
 };
 
 // The altitude function at a mark: its sign, and its value where the sign is not clear without it.

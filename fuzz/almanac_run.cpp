@@ -22,13 +22,13 @@
 
 #include "almanac/input_fields.h"
 #include "engine/almanac_run.h"
-#include "fuzz/check.h"
 #include "engine/event_text.h"
 #include "engine/hour_scan.h"
+#include "fuzz/check.h"
 #include "fuzz/input_lines.h"
-#include "platform/integer_text.h"
 #include "platform/degree.h"
 #include "platform/float_fault.h"
+#include "platform/integer_text.h"
 
 namespace {
 

@@ -33,7 +33,8 @@ constexpr std::size_t kMaxValueLength = 64;   // bytes of a fuzzed value before 
 constexpr std::size_t kOtherKeyEvery = 4;     // inputs to one that reads another key before and after
 constexpr std::size_t kFileWriteEvery = 128;  // inputs to one that is written to a real file too
 
-// One line of a text, as written: its content and its end, "\r\n", "\n", or "\r" or "" at the end of the text.
+// One line of a text, as written: its content and its end, "\r\n", "\n", or "\r" or "" at the end of the
+// text.
 struct Line {
   std::string_view Content;
   std::string_view End;

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/estimate/estimate.h"
 #include "calendar/input_fields.h"
 #include "fuzz/check.h"
-#include "calendar/estimate/estimate.h"
 #include "fuzz/input_lines.h"
 #include "platform/integer_text.h"
 

@@ -4,18 +4,18 @@
 #include <ostream>
 #include <sstream>
 
-#include "almanac/input_fields.h"
-#include "engine/almanac_run.h"
 #include "almanac/cli/cli_options.h"
-#include "engine/constants.h"
 #include "almanac/cli/day_table.h"
 #include "almanac/cli/gregorian_date.h"
-#include "platform/integer_text.h"
 #include "almanac/cli/place_cli.h"
 #include "almanac/cli/place_wait.h"
+#include "almanac/files/results_text.h"
+#include "almanac/input_fields.h"
+#include "engine/almanac_run.h"
+#include "engine/constants.h"
 #include "platform/file_bytes.h"
 #include "platform/float_fault.h"
-#include "almanac/files/results_text.h"
+#include "platform/integer_text.h"
 
 namespace tavrel {
 namespace {

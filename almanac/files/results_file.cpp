@@ -1,8 +1,8 @@
 #include "almanac/files/results_file.h"
 
-#include "platform/file_bytes.h"
 #include "almanac/files/file_error.h"
 #include "almanac/files/results_text.h"
+#include "platform/file_bytes.h"
 
 namespace tavrel {
 

@@ -4,11 +4,11 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#include "almanac/window/sun_window.h"
+#include "almanac/window/user_settings_location.h"
 #include "platform/display_application.h"
 #include "platform/error_report_text.h"
 #include "platform/session_end.h"
-#include "almanac/window/sun_window.h"
-#include "almanac/window/user_settings_location.h"
 
 int main(int argc, char** argv) {
   const auto app = platform::OpenApplicationOrExit(argc, argv, "tavrel", "tavrel-cli");

@@ -190,7 +190,8 @@ void TSun::closeEvent(QCloseEvent* event) {
 
 void TSun::sessionEnding() {
   // Nobody may be left to close a message box: a place that cannot be saved is reported on standard error.
-  const platform::ScopedErrorSink toStandardError([](const std::string& message) { std::cerr << message << '\n'; });
+  const platform::ScopedErrorSink toStandardError(
+      [](const std::string& message) { std::cerr << message << '\n'; });
   close();
   // Also out of a message box's loop, which would keep the program while it shows.
   QCoreApplication::exit(0);

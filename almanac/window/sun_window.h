@@ -18,15 +18,15 @@ class QListWidget;
 namespace platform {
 class PushButton;
 class SpinEdit;
-}
+}  // namespace platform
 
 namespace tavrel {
 
 // What the window takes from the world around it.
 struct SunEnvironment {
-  SettingsLocation Settings;              // config.txt beside the executable, or the user's
-  std::filesystem::path ResultsFile;      // DATA.TXT in the working directory
-  std::function<QDate()> Today;           // the local date
+  SettingsLocation Settings;          // config.txt beside the executable, or the user's
+  std::filesystem::path ResultsFile;  // DATA.TXT in the working directory
+  std::function<QDate()> Today;       // the local date
 };
 
 // The almanac window "Sun": the place and the date, the result list and the

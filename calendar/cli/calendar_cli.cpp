@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/input_fields.h"
 #include "calendar/cli/date_argument.h"
 #include "calendar/estimate/estimate.h"
+#include "calendar/input_fields.h"
 #include "platform/integer_text.h"
 
 namespace ombrin {

@@ -42,8 +42,8 @@ QLabel* CreateLabel(QWidget* parent, const char* name, const QRect& bounds, cons
   return label;
 }
 
-platform::ComboBox* CreateComboBox(QWidget* parent, const char* name, const QRect& bounds, const QStringList& items,
-                                   const QString& fieldName) {
+platform::ComboBox* CreateComboBox(QWidget* parent, const char* name, const QRect& bounds,
+                                   const QStringList& items, const QString& fieldName) {
   auto* combo = new platform::ComboBox(items, parent);
   combo->setObjectName(name);
   combo->setGeometry(bounds);
@@ -58,12 +58,16 @@ TForm1::TForm1(QWidget* parent)
       StaticText1(CreateStaticText(this, "StaticText1", {8, 8, 177, 21})),
       StaticText2(CreateStaticText(this, "StaticText2", {8, 32, 177, 21})),
       Calendar1(CreateCalendar(this)),
-      SpinEdit1(platform::CreateSpinEdit(this, {"SpinEdit1", {72, 216, 41, 22}, 0, 90, 69, "Широта, градусы"})),
-      SpinEdit2(platform::CreateSpinEdit(this, {"SpinEdit2", {72, 240, 41, 22}, 0, 180, 32, "Долгота, градусы"})),
+      SpinEdit1(
+          platform::CreateSpinEdit(this, {"SpinEdit1", {72, 216, 41, 22}, 0, 90, 69, "Широта, градусы"})),
+      SpinEdit2(
+          platform::CreateSpinEdit(this, {"SpinEdit2", {72, 240, 41, 22}, 0, 180, 32, "Долгота, градусы"})),
       Label1(CreateLabel(this, "Label1", {8, 220, 57, 16}, "Широта")),
       Label2(CreateLabel(this, "Label2", {8, 244, 62, 16}, "Долгота")),
-      SpinEdit3(platform::CreateSpinEdit(this, {"SpinEdit3", {112, 216, 41, 22}, 0, 59, 0, "Широта, минуты"})),
-      SpinEdit4(platform::CreateSpinEdit(this, {"SpinEdit4", {112, 240, 41, 22}, 0, 59, 0, "Долгота, минуты"})),
+      SpinEdit3(
+          platform::CreateSpinEdit(this, {"SpinEdit3", {112, 216, 41, 22}, 0, 59, 0, "Широта, минуты"})),
+      SpinEdit4(
+          platform::CreateSpinEdit(this, {"SpinEdit4", {112, 240, 41, 22}, 0, 59, 0, "Долгота, минуты"})),
       ComboBox1(CreateComboBox(this, "ComboBox1", {152, 216, 41, 21}, {"N", "S"}, "Широта, полушарие")),
       ComboBox2(CreateComboBox(this, "ComboBox2", {152, 240, 41, 21}, {"W", "E"}, "Долгота, полушарие")) {
   setObjectName("Form1");

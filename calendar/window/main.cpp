@@ -2,8 +2,8 @@
 #include <QIcon>
 #include <QStyleFactory>
 
-#include "platform/display_application.h"
 #include "calendar/window/form1.h"
+#include "platform/display_application.h"
 
 int main(int argc, char** argv) {
   const auto app = platform::OpenApplicationOrExit(argc, argv, "ombrin", "ombrin-cli");

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/constants.h"
-#include "engine/tests/almanac_input.h"
 #include "engine/event_text.h"
+#include "engine/tests/almanac_input.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
 
@@ -26,21 +26,28 @@ struct RunCase {
 };
 
 const RunCase kRunCases[] = {
-    {"equinox at mid latitude", Input(55, 37, -3, 21, 3, 2000),
+    {"equinox at mid latitude",
+     Input(55, 37, -3, 21, 3, 2000),
      {"Восход солнца в  6:31, азимут 88.2", "Заход солнца в 18:48, азимут 272.1", ""}},
-    {"equator, azimuth with three digits", Input(0, 0, 0, 1, 1, 2000),
+    {"equator, azimuth with three digits",
+     Input(0, 0, 0, 1, 1, 2000),
      {"Восход солнца в  6: 0, азимут 113.0", "Заход солнца в 18: 7, азимут 247.0", ""}},
     {"polar night", Input(69, 33, 3, 1, 1, 2000), {"Солнце заходит весь день ", ""}},
     {"polar day", Input(69, 33, 3, 21, 6, 2000), {"Солнце восходит весь день ", ""}},
-    {"crossing and back within one hour is missed", Input(71, 33, -3, 20, 11, 2000),
+    {"crossing and back within one hour is missed",
+     Input(71, 33, -3, 20, 11, 2000),
      {"Солнце заходит весь день ", ""}},
-    {"rising without setting", Input(69, 33, -3, 19, 5, 2000),
+    {"rising without setting",
+     Input(69, 33, -3, 19, 5, 2000),
      {"Восход солнца в  1:31, азимут 10.8", "В этот день солнце не заходит ", ""}},
-    {"setting before rising, padded azimuth", Input(69, 33, -3, 20, 5, 2000),
+    {"setting before rising, padded azimuth",
+     Input(69, 33, -3, 20, 5, 2000),
      {"Заход солнца в  0:12, азимут 352.4", "Восход солнца в  1:16, азимут  7.4", ""}},
-    {"setting without rising", Input(85, 33, -3, 12, 9, 2000),
+    {"setting without rising",
+     Input(85, 33, -3, 12, 9, 2000),
      {"Заход солнца в 23:18, азимут 338.5", "В этот день солнце не восходит ", ""}},
-    {"last half minute prints as hour 24", Input(55, 64, -10, 21, 3, 2000),
+    {"last half minute prints as hour 24",
+     Input(55, 64, -10, 21, 3, 2000),
      {"Восход солнца в 11:44, азимут 88.3", "Заход солнца в 24: 0, азимут 272.1", ""}},
 };
 
@@ -63,7 +70,8 @@ TEST(RunAlmanac, RecordsEachEventAndTheSummaryWithItsLine) {
 
     Lines fromValues;
     for (const auto& event : events.Crossings) fromValues.push_back(engine::EventLineOf(event));
-    if (events.Summary != engine::DaySummary::None) fromValues.emplace_back(engine::SummaryText(events.Summary));
+    if (events.Summary != engine::DaySummary::None)
+      fromValues.emplace_back(engine::SummaryText(events.Summary));
     fromValues.emplace_back();
     EXPECT_EQ(fromValues, row.body);
   }
@@ -80,11 +88,17 @@ TEST(RunAlmanac, LargerZenithFindsTheEndsOfTwilight) {
   } rows[] = {
       // Worked by hand from the formulas, see the command-line tests: HorizonCos = cos 96 deg = -0.104528463;
       // the altitude function changes sign in hours 5 and 19 (E = 0.922047 and 0.403132).
-      {"civil twilight at the equinox", Input(55, 37, -3, 21, 3, 2000), civil,
+      {"civil twilight at the equinox",
+       Input(55, 37, -3, 21, 3, 2000),
+       civil,
        {"Восход солнца в  5:55, азимут 80.8", "Заход солнца в 19:24, азимут 279.6", ""}},
-      {"the default horizon given explicitly", Input(55, 37, -3, 21, 3, 2000), engine::kHorizonZenith,
+      {"the default horizon given explicitly",
+       Input(55, 37, -3, 21, 3, 2000),
+       engine::kHorizonZenith,
        {"Восход солнца в  6:31, азимут 88.2", "Заход солнца в 18:48, азимут 272.1", ""}},
-      {"white night: never as dark as astronomical night", Input(55, 37, -3, 21, 6, 2000), astronomical,
+      {"white night: never as dark as astronomical night",
+       Input(55, 37, -3, 21, 6, 2000),
+       astronomical,
        {"Солнце восходит весь день ", ""}},
   };
   for (const auto& row : rows) {
@@ -122,7 +136,8 @@ TEST(RunAlmanac, AppendsWithoutEmptyingTheList) {
 TEST(RunAlmanac, FaultLeavesTheEventsBeforeItAndNoSummary) {
   engine::DayEvents events;
   Lines lines;
-  EXPECT_THROW(engine::RunAlmanac(Input(55, 37, -3, 1, 1, 2000000), lines, {.Events = &events}), platform::FloatFault);
+  EXPECT_THROW(engine::RunAlmanac(Input(55, 37, -3, 1, 1, 2000000), lines, {.Events = &events}),
+               platform::FloatFault);
   EXPECT_TRUE(events.Crossings.empty());
   EXPECT_EQ(events.Summary, engine::DaySummary::None);
 }
@@ -143,9 +158,12 @@ TEST(RunAlmanac, FaultLeavesTheHeaderInTheList) {
 
 TEST(RunAlmanac, WildValuesEndInABlockOrAFault) {
   const engine::AlmanacInput wild[] = {
-      Input(55, 37, -3, 0, 1, 2000),    Input(55, 37, -3, 400, 1, 2000),
-      Input(55, 37, -3, 1, 13, 2000),   Input(55, 37, 1000, 1, 1, 2000),
-      Input(95, 37, -3, 1, 1, 1500),    Input(2147483647, -2147483647 - 1, 2147483647, 2147483647, 2147483647, 2147483647),
+      Input(55, 37, -3, 0, 1, 2000),
+      Input(55, 37, -3, 400, 1, 2000),
+      Input(55, 37, -3, 1, 13, 2000),
+      Input(55, 37, 1000, 1, 1, 2000),
+      Input(95, 37, -3, 1, 1, 1500),
+      Input(2147483647, -2147483647 - 1, 2147483647, 2147483647, 2147483647, 2147483647),
       Input(-2147483647 - 1, 2147483647, -2147483647 - 1, -2147483647 - 1, -2147483647 - 1, -2147483647 - 1),
   };
   for (const auto& input : wild) {

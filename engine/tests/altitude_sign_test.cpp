@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/almanac_run.h"
-#include "engine/tests/almanac_input.h"
 #include "engine/constants.h"
 #include "engine/hour_scan.h"
+#include "engine/tests/almanac_input.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
 #include "platform/float_fault.h"

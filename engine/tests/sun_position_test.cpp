@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/day_number.h"
-#include "platform/float_fault.h"
 #include "engine/sidereal_time.h"
+#include "platform/float_fault.h"
 
 namespace {
 

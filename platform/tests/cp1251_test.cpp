@@ -11,10 +11,8 @@ struct CodecCase {
 };
 
 const CodecCase kCodecCases[] = {
-    {"ascii", "Sun 55", "Sun 55"},
-    {"cyrillic", "Широта", "\xD8\xE8\xF0\xEE\xF2\xE0"},
-    {"yo", "Ёё", "\xA8\xB8"},
-    {"punctuation", "№ – «»", "\xB9 \x96 \xAB\xBB"},
+    {"ascii", "Sun 55", "Sun 55"}, {"cyrillic", "Широта", "\xD8\xE8\xF0\xEE\xF2\xE0"},
+    {"yo", "Ёё", "\xA8\xB8"},      {"punctuation", "№ – «»", "\xB9 \x96 \xAB\xBB"},
     {"euro", "€", "\x88"},
 };
 
@@ -35,7 +33,9 @@ TEST(Cp1251, EveryByteSurvivesTheRoundTrip) {
 TEST(Cp1251, ReplacesWhatTheCodePageLacks) {
   EXPECT_EQ(platform::Utf8ToCp1251("日本"), "??");
   EXPECT_EQ(platform::Utf8ToCp1251("a😀b"), "a?b");
-  EXPECT_EQ(platform::Utf8ToCp1251("a\xFF" "b\xC3"), "a?b?");
+  EXPECT_EQ(platform::Utf8ToCp1251("a\xFF"
+                                   "b\xC3"),
+            "a?b?");
   EXPECT_EQ(platform::Utf8ToCp1251("\xC0\x80"), "?");  // overlong NUL
 }
 

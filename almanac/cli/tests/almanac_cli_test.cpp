@@ -6,8 +6,8 @@
 
 #include <sstream>
 
-#include "engine/constants.h"
 #include "almanac/cli/tests/cli_run.h"
+#include "engine/constants.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
 #include "testing/program_run.h"

@@ -11,10 +11,14 @@ TEST(GregorianDate, KnowsRealDates) {
     bool real;
   };
   const Row rows[] = {
-      {"ordinary", {21, 3, 2000}, true},       {"leap day of 2000", {29, 2, 2000}, true},
-      {"no leap day in 1900", {29, 2, 1900}, false}, {"april has 30", {31, 4, 2000}, false},
-      {"day zero", {0, 1, 2000}, false},       {"month 13", {1, 13, 2000}, false},
-      {"first gregorian year", {1, 1, 1583}, true},  {"julian year", {1, 1, 1582}, false},
+      {"ordinary", {21, 3, 2000}, true},
+      {"leap day of 2000", {29, 2, 2000}, true},
+      {"no leap day in 1900", {29, 2, 1900}, false},
+      {"april has 30", {31, 4, 2000}, false},
+      {"day zero", {0, 1, 2000}, false},
+      {"month 13", {1, 13, 2000}, false},
+      {"first gregorian year", {1, 1, 1583}, true},
+      {"julian year", {1, 1, 1582}, false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

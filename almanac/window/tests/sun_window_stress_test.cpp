@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "almanac/window/sun_window.h"
 #include "engine/almanac_run.h"
 #include "platform/error_report.h"
 #include "platform/float_fault.h"
-#include "testing/resident_memory.h"
 #include "platform/spin_edit.h"
-#include "almanac/window/sun_window.h"
+#include "testing/resident_memory.h"
 
 namespace {
 
@@ -57,8 +57,10 @@ void ActOn(QLineEdit* edit, std::minstd_rand& random) {
   const unsigned choice = random() % 100;
   if (choice < 50) {
     const bool room = edit->text().size() < kLongestTypedText || edit->hasSelectedText();
-    if (room) QTest::keyClick(edit, static_cast<char>('0' + random() % 10));
-    else QTest::keyClick(edit, Qt::Key_Backspace);
+    if (room)
+      QTest::keyClick(edit, static_cast<char>('0' + random() % 10));
+    else
+      QTest::keyClick(edit, Qt::Key_Backspace);
   } else if (choice < 62) {
     QTest::keyClick(edit, Qt::Key_Backspace);
   } else if (choice < 74) {
@@ -90,14 +92,16 @@ class SunWindowStressTest : public QObject {
     QVERIFY(folder.isValid());
     const std::filesystem::path path = folder.path().toStdString();
     std::vector<std::string> reports;
-    const platform::ScopedErrorSink sink([&reports](const std::string& message) { reports.push_back(message); });
+    const platform::ScopedErrorSink sink(
+        [&reports](const std::string& message) { reports.push_back(message); });
     tavrel::TSun window({path / "config.txt", path / "DATA.TXT", [] { return QDate(2000, 3, 21); }});
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     int recalculations = 0;
     const auto count = [&recalculations] { ++recalculations; };
-    for (const char* name : kFieldNames) connect(Field(window, name), &platform::SpinEdit::changed, this, count);
+    for (const char* name : kFieldNames)
+      connect(Field(window, name), &platform::SpinEdit::changed, this, count);
     auto* button = window.findChild<QPushButton*>("Button1");
     connect(button, &QPushButton::clicked, this, count);
 
@@ -113,7 +117,8 @@ class SunWindowStressTest : public QObject {
         // On the button a space clicks it now and then; the list is only passed over.
         QTest::keyClick(focus, focus == button && random() % 2 == 0 ? Qt::Key_Space : Qt::Key_Tab);
       }
-      if (afterWarmUpKb == 0 && recalculations >= kWarmUpRecalculations) afterWarmUpKb = testing_support::ResidentMemoryKb();
+      if (afterWarmUpKb == 0 && recalculations >= kWarmUpRecalculations)
+        afterWarmUpKb = testing_support::ResidentMemoryKb();
       if (recalculations >= nextCheck) {
         QCOMPARE(window.results(), FreshRun(window));
         nextCheck += kCheckEvery;

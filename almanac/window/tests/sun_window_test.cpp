@@ -12,10 +12,10 @@
 
 #include <unistd.h>
 
-#include "platform/error_report.h"
 #include "almanac/files/results_text.h"
-#include "platform/spin_edit.h"
 #include "almanac/window/sun_window.h"
+#include "platform/error_report.h"
+#include "platform/spin_edit.h"
 #include "testing/shown_text.h"
 
 namespace {
@@ -67,11 +67,16 @@ class SunWindowTest : public QObject {
   std::vector<std::string> reports_;
   std::unique_ptr<platform::ScopedErrorSink> sink_;
 
-  std::filesystem::path settings() const { return std::filesystem::path(folder_.path().toStdString()) / "config.txt"; }
-  std::filesystem::path results() const { return std::filesystem::path(folder_.path().toStdString()) / "DATA.TXT"; }
+  std::filesystem::path settings() const {
+    return std::filesystem::path(folder_.path().toStdString()) / "config.txt";
+  }
+  std::filesystem::path results() const {
+    return std::filesystem::path(folder_.path().toStdString()) / "DATA.TXT";
+  }
 
   std::unique_ptr<tavrel::TSun> startOn(QDate today) {
-    return std::make_unique<tavrel::TSun>(tavrel::SunEnvironment{settings(), results(), [today] { return today; }});
+    return std::make_unique<tavrel::TSun>(
+        tavrel::SunEnvironment{settings(), results(), [today] { return today; }});
   }
 
   static platform::SpinEdit* field(const tavrel::TSun& window, const char* name) {
@@ -84,7 +89,8 @@ class SunWindowTest : public QObject {
     std::filesystem::remove_all(settings());
     std::filesystem::remove_all(results());
     reports_.clear();
-    sink_ = std::make_unique<platform::ScopedErrorSink>([this](const std::string& m) { reports_.push_back(m); });
+    sink_ =
+        std::make_unique<platform::ScopedErrorSink>([this](const std::string& m) { reports_.push_back(m); });
   }
 
   void cleanup() { sink_.reset(); }
@@ -242,13 +248,20 @@ class SunWindowTest : public QObject {
   void everyFieldShowsItsWidestText_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zone, lowest") << "EditH" << "-12";
-    QTest::newRow("zone, highest") << "EditH" << "14";
-    QTest::newRow("latitude") << "EditB5" << "90";
-    QTest::newRow("longitude") << "EditL5" << "180";
-    QTest::newRow("day") << "EditD" << "31";
-    QTest::newRow("month") << "EditM" << "12";
-    QTest::newRow("year") << "EditY" << "2099";
+    QTest::newRow("zone, lowest") << "EditH"
+                                  << "-12";
+    QTest::newRow("zone, highest") << "EditH"
+                                   << "14";
+    QTest::newRow("latitude") << "EditB5"
+                              << "90";
+    QTest::newRow("longitude") << "EditL5"
+                               << "180";
+    QTest::newRow("day") << "EditD"
+                         << "31";
+    QTest::newRow("month") << "EditM"
+                           << "12";
+    QTest::newRow("year") << "EditY"
+                          << "2099";
   }
 
   void everyFieldShowsItsWidestText() {
@@ -278,7 +291,8 @@ class SunWindowTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     platform::SpinEdit* day = field(*window, "EditD");
-    QCOMPARE(QAccessible::queryAccessibleInterface(day->lineEdit())->text(QAccessible::Name), QString("День"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(day->lineEdit())->text(QAccessible::Name),
+             QString("День"));
     const auto arrowName = [day](const char* arrow) {
       return QAccessible::queryAccessibleInterface(day->findChild<QWidget*>(arrow))->text(QAccessible::Name);
     };
@@ -301,7 +315,8 @@ class SunWindowTest : public QObject {
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(field(*window, "EditH")->lineEdit()->selectedText(), QString("0"));
-    const char* tabOrder[] = {"EditH", "EditB5", "EditL5", "EditM", "EditY", "ListBox", "Button1", "EditD", "EditH"};
+    const char* tabOrder[] = {"EditH",   "EditB5",  "EditL5", "EditM", "EditY",
+                              "ListBox", "Button1", "EditD",  "EditH"};
     for (const char* name : tabOrder) {
       QWidget* focus = QApplication::focusWidget();
       QVERIFY(focus != nullptr);

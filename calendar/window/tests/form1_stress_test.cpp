@@ -7,10 +7,10 @@
 #include <string>
 
 #include "calendar/estimate/estimate.h"
-#include "testing/resident_memory.h"
 #include "platform/combo_box.h"
 #include "platform/month_calendar.h"
 #include "platform/spin_edit.h"
+#include "testing/resident_memory.h"
 
 namespace {
 

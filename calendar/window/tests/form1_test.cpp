@@ -402,10 +402,14 @@ void Form1Test::comingBackToTheWindowDoesNotRecompute() {
 void Form1Test::everyFieldShowsItsWidestText_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("text");
-  QTest::newRow("latitude degrees") << "SpinEdit1" << "90";
-  QTest::newRow("longitude degrees") << "SpinEdit2" << "180";
-  QTest::newRow("latitude minutes") << "SpinEdit3" << "59";
-  QTest::newRow("longitude minutes") << "SpinEdit4" << "59";
+  QTest::newRow("latitude degrees") << "SpinEdit1"
+                                    << "90";
+  QTest::newRow("longitude degrees") << "SpinEdit2"
+                                     << "180";
+  QTest::newRow("latitude minutes") << "SpinEdit3"
+                                    << "59";
+  QTest::newRow("longitude minutes") << "SpinEdit4"
+                                     << "59";
 }
 
 void Form1Test::everyFieldShowsItsWidestText() {
