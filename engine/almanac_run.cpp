@@ -1,6 +1,5 @@
 #include "engine/almanac_run.h"
 
-#include <array>
 #include <utility>
 
 #include "engine/constants.h"
@@ -19,17 +18,6 @@ using platform::Extended;
 using platform::SinCos;
 using platform::SinCosPair;
 using platform::Store;
-
-// The fraction of the day at the end of each hour, stored as the run stores it;
-// it depends on nothing the input gives, so it is formed once.
-const std::array<double, 24>& HourEndFractions() {
-  static const std::array<double, 24> fractions = [] {
-    std::array<double, 24> table{};
-    for (int hour = 0; hour < 24; ++hour) table[hour] = Store(Extended(hour + 1) / 24);
-    return table;
-  }();
-  return fractions;
-}
 
 void PlaceSunForTheDay(AlmanacState& s) {
   const DayNumber day = Calendar(s.DayOfMonth, s.Month, s.Year);
@@ -93,27 +81,22 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
   scan.SinLat = Store(ofLatitude.Sin);
   scan.CosLat = Store(ofLatitude.Cos);
   scan.HorizonCos = Store(Cos(options.HorizonZenith));
-  scan.ExactAtEveryMark = options.ExactAtEveryMark;
   scan.RiseSeen = 0;
   scan.SetSeen = 0;
-  scan.RA0 = s.RAStart;
-  scan.Dec0 = s.DecStart;
+  scan.RAStart = s.RAStart;
+  scan.DecStart = s.DecStart;
   s.DeltaRA = Store(Extended(s.RANextDay) - s.RAStart);
   s.DeltaDec = Store(Extended(s.DecNextDay) - s.DecStart);
+  scan.DeltaRA = s.DeltaRA;
+  scan.DeltaDec = s.DeltaDec;
+  FindMarkSigns(scan, options.ExactAtEveryMark);
 
-  const std::array<double, 24>& hourEndFractions = HourEndFractions();
-  for (int hour = 0; hour < 24; ++hour) {
-    const double p = hourEndFractions[hour];
-    scan.RA2 = Store(p * Extended(s.DeltaRA) + s.RAStart);
-    scan.Dec2 = Store(p * Extended(s.DeltaDec) + s.DecStart);
+  for (int hour = 0; hour < kHoursOfTheScan; ++hour) {
     PossibleEvents(scan, hour);
     if (!scan.EventLine.empty()) {
-      list.push_back(scan.EventLine);
+      list.push_back(std::move(scan.EventLine));
       if (options.Events) options.Events->Crossings.push_back(scan.Event);
     }
-    scan.RA0 = scan.RA2;
-    scan.Dec0 = scan.Dec2;
-    scan.Alt0 = scan.Alt2;
   }
   OutInform(scan, list);
   if (options.Events) {

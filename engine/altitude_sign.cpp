@@ -1,24 +1,43 @@
 #include "engine/altitude_sign.h"
 
+#include <array>
 #include <cmath>
 
-// Why a decided sign is the stored one. Write R for the altitude function of the
-// stored inputs in real arithmetic, E for its exact evaluation in extended
-// precision before it is stored, A for the cheap one below; u = 2^-53.
+#include "engine/constants.h"
+
+// Why a decided sign is the stored one. Write R for the altitude function in
+// real arithmetic at a mark's stored point (PointAt), E for its exact
+// evaluation in extended precision before it is stored, A for the cheap one
+// below; u = 2^-53, the most a double operation rounds by, relatively (where
+// doubles are evaluated wider and stored later, a little more: the margin at
+// the end takes it).
 //
-// A, for |dec| <= 0.5 and |hourAngle| <= 64:
-// - sin(dec) and cos(dec) by their Taylor polynomials to dec^9 and dec^8: off
-//   by at most (Lagrange) 0.5^11/11! = 1.3e-11 and 0.5^10/10! = 2.7e-10, their
-//   evaluation in double by less than 1e-15.
-// - cos(x) for |x| <= pi + 1e-13 by its Taylor polynomial to x^18: off by at
-//   most pi^20/20! = 3.7e-9; its evaluation by less than 2e-14 (the terms sum
-//   to at most cosh(pi) = 11.6, with eight roundings of u on the way).
-// - cos(hourAngle) = cos r, r = hourAngle - k 2pi with k the nearest integer
-//   to hourAngle / 2pi: |k| <= 10 and |r| <= pi + 2e-14, and the double 2pi,
-//   the product and the difference put r at most 7e-15 from the real one;
-//   cos is 1-Lipschitz: 3.7e-9 in all.
-// - The products and sums of values below 3 round by at most 8u = 9e-16 in all.
-// With |sinLat|, |cosLat|, |horizonCos| <= 1: |A - R| < 1.3e-11 + 2.7e-10 + 3.7e-9 + 1e-13 < 4e-9.
+// The points. Here mark k's hour angle is h0 + k s, with h0 = SiderealAngle -
+// RAStart and the step s = hour step - DeltaRA / 24, and its declination
+// d0 + k t, with d0 = DecStart and t = DeltaDec / 24: the stored points in real
+// arithmetic, but for the stored fraction of the day in place of k / 24 (off
+// by u) and the hour step in 64 digits. Within the limits below no value on
+// the way passes 24 (the declinations 3): the stored hour angle takes ten
+// roundings, 61u in all, h0 and s here 16u and 0.7u, so that h0 + 24 s, with
+// the fraction's u, is off by 32u; the declinations take 4u and 2u. The
+// points lie less than 100u apart in hour angle and 10u in declination.
+//
+// A. The cosine and sine of h0, s, d0 and t (CosSinOf): the argument less the
+// nearest multiple of pi/2, off by 25u from the real remainder (|x| <= 16, so
+// at most 11 quarters of the double pi/2, 7u from the real ones), and its
+// Taylor polynomials to x^14 and x^15 on |x| <= 0.79, which stop 9u short at
+// most, evaluated by Horner's rule with at most 21u of rounding (terms below
+// cosh(0.79) = 1.33 in sum): each within 55u of the real value. From mark to
+// mark the point (cos, sin) of the hour angle and of the declination turns by
+// the step's (Rotated): the real turn moves an error of the point unchanged,
+// the step's own error (below 80u in the plane) and the rounding of the four
+// products and two sums (below 3u) add to it; over 24 marks from 80u at the
+// first, less than 830u = 9.3e-14 in each cosine and sine. A itself: 2 times
+// that for the declination's, once for the hour angle's, and 15u for the
+// products and sums of values below 3: |A - R(here)| < 2500u.
+// R changes by at most |sinLat| + |cosLat| <= 2 per radian of declination and
+// by |cosLat| <= 1 per radian of hour angle, so |R(here) - R| < 120u, and
+// |A - R| < 2700u = 3.0e-13.
 //
 // E: the extended products and sums round by at most 8 * 2^-64, and the
 // extended sine and cosine of an argument below 64 are within 2^-59 of the
@@ -26,67 +45,111 @@
 // 66-bit pi's reduction error of at most |x| 2^-66; a software model rounds
 // correctly): |E - R| < 6e-18.
 //
-// So where |A| > 2^-25 = 3.0e-8, R and E have the sign of A and |E| > 2.5e-8,
-// and E stored to the nearest double keeps that sign and is not zero. In that
-// range the exact evaluation cannot fault either: its arguments are within the
-// instructions' own range and its value is finite, so deciding without it
-// hides no fault.
+// So where |A| > 2^-25 = 3.0e-8, far beyond 3.0e-13, R and E have the sign of
+// A and |E| > 2.9e-8, and E stored to the nearest double keeps that sign and
+// is not zero. In that range the exact evaluation cannot fault either: its
+// arguments are within the instructions' own range and its value is finite,
+// so deciding without it hides no fault.
 
 namespace engine {
 namespace {
 
-// Beyond these the exact evaluation decides: the sun's declination passes 0.5
-// only in years tens of thousands away, and a scan's hour angles stay within 21.
-constexpr double kMostDeclination = 0.5;  // radians
-constexpr double kMostHourAngle = 64;     // radians
 constexpr double kDecidedBeyond = 0x1p-25;
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kInverseTwoPi = 0.15915494309189535;
+// The day's course the bound covers. The first three hold on every date: the
+// sidereal angle is less than a turn, the right ascension within a quarter
+// turn of [0, 1 turn), the declination less than a quarter turn. The changes
+// over the day are 0.017 and less than 0.007 on real dates.
+constexpr double kMostSiderealAngle = 8;  // radians
+constexpr double kMostRAStart = 8;
+constexpr double kMostDecStart = 2;
+constexpr double kMostDeltaRA = 1;
+constexpr double kMostDeltaDec = 1;
 
-// |x| <= 0.5.
-double SineNearZero(double x) {
-  const double z = x * x;
-  return x * (1 + z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880)))));
+constexpr double kHourStepInDouble = static_cast<double>(kHourStep);
+constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kTwoOverPi = 0.6366197723675814;
+
+// The cosine and sine of an angle: a point on the unit circle.
+struct CosSin {
+  double Cos;
+  double Sin;
+};
+
+// Exact as a double up to 18!.
+constexpr double Factorial(int n) { return n <= 1 ? 1 : n * Factorial(n - 1); }
+
+// (-1)^k / (2k + first)!, each rounded once: the Taylor coefficients in x^2
+// of cos x (first 0) to x^14 and of sin(x) / x (first 1) to x^15.
+constexpr std::array<double, 8> TaylorTerms(int first) {
+  std::array<double, 8> terms{};
+  for (int k = 0; k < 8; ++k) terms[k] = (k % 2 == 0 ? 1 : -1) / Factorial(2 * k + first);
+  return terms;
+}
+constexpr std::array<double, 8> kCosineTerms = TaylorTerms(0);
+constexpr std::array<double, 8> kSineTerms = TaylorTerms(1);
+
+// By Horner's rule.
+double Polynomial(const std::array<double, 8>& terms, double z) {
+  double sum = terms.back();
+  for (int i = static_cast<int>(terms.size()) - 2; i >= 0; --i) sum = sum * z + terms[i];
+  return sum;
 }
 
-// |x| <= 0.5.
-double CosineNearZero(double x) {
+// |x| <= 0.79.
+CosSin CosSinNearZero(double x) {
   const double z = x * x;
-  return 1 + z * (-1.0 / 2 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320))));
+  return {Polynomial(kCosineTerms, z), x * Polynomial(kSineTerms, z)};
 }
 
-// |x| <= pi; the terms in pairs, so that the pairs are formed side by side.
-double CosineWithinHalfATurn(double x) {
-  const double z = x * x;
-  const double z2 = z * z;
-  const double z4 = z2 * z2;
-  const double z8 = z4 * z4;
-  const double terms01 = 1 - z * (1.0 / 2);
-  const double terms23 = 1.0 / 24 - z * (1.0 / 720);
-  const double terms45 = 1.0 / 40320 - z * (1.0 / 3628800);
-  const double terms67 = 1.0 / 479001600 - z * (1.0 / 87178291200);
-  const double terms89 = 1.0 / 20922789888000 - z * (1.0 / 6402373705728000);
-  return (terms01 + z2 * terms23) + z4 * (terms45 + z2 * terms67) + z8 * terms89;
+// |x| <= 16: the remainder after whole quarter turns, then turned on by them.
+// The quarters by conversion toward zero of the value moved half a unit away
+// from zero, which is the nearest integer or, next to a half, one beside it:
+// either keeps the remainder within 0.79.
+CosSin CosSinOf(double x) {
+  const int quarters = static_cast<int>(x * kTwoOverPi + std::copysign(0.5, x));
+  const CosSin near = CosSinNearZero(x - quarters * kHalfPi);
+  switch (quarters & 3) {
+    case 0:
+      return near;
+    case 1:
+      return {-near.Sin, near.Cos};
+    case 2:
+      return {-near.Cos, -near.Sin};
+    default:
+      return {near.Sin, -near.Cos};
+  }
 }
 
-// |x| <= 64.
-double Cosine(double x) {
-  const double turns = static_cast<int>(x * kInverseTwoPi + std::copysign(0.5, x));
-  return CosineWithinHalfATurn(x - turns * kTwoPi);
+// The point turned on by the step's angle.
+CosSin Rotated(CosSin point, CosSin step) {
+  return {point.Cos * step.Cos - point.Sin * step.Sin, point.Sin * step.Cos + point.Cos * step.Sin};
+}
+
+bool Covered(const HourScan& scan) {
+  return std::fabs(scan.SinLat) <= 1 && std::fabs(scan.CosLat) <= 1 && std::fabs(scan.HorizonCos) <= 1 &&
+         std::fabs(scan.SiderealAngle) <= kMostSiderealAngle && std::fabs(scan.RAStart) <= kMostRAStart &&
+         std::fabs(scan.DecStart) <= kMostDecStart && std::fabs(scan.DeltaRA) <= kMostDeltaRA &&
+         std::fabs(scan.DeltaDec) <= kMostDeltaDec;
 }
 
 }  // namespace
 
-int ClearAltitudeSign(double sinLat, double cosLat, double horizonCos, double dec, double hourAngle) {
-  const bool covered = std::fabs(dec) <= kMostDeclination && std::fabs(hourAngle) <= kMostHourAngle &&
-                       std::fabs(sinLat) <= 1 && std::fabs(cosLat) <= 1 && std::fabs(horizonCos) <= 1;
-  if (!covered) return 0;
-  const double altitude =
-      sinLat * SineNearZero(dec) + cosLat * CosineNearZero(dec) * Cosine(hourAngle) - horizonCos;
-  if (altitude > kDecidedBeyond) return 1;
-  if (altitude < -kDecidedBeyond) return -1;
-  return 0;
+std::array<int, kMarksOfTheScan> ClearAltitudeSigns(const HourScan& scan) {
+  std::array<int, kMarksOfTheScan> signs{};
+  if (!Covered(scan)) return signs;
+  const CosSin hourStep = CosSinOf(kHourStepInDouble - scan.DeltaRA / 24);
+  const CosSin declinationStep = CosSinOf(scan.DeltaDec / 24);
+  CosSin hourAngle = CosSinOf(scan.SiderealAngle - scan.RAStart);
+  CosSin declination = CosSinOf(scan.DecStart);
+  for (int mark = 0; mark < kMarksOfTheScan; ++mark) {
+    const double altitude =
+        scan.SinLat * declination.Sin + scan.CosLat * declination.Cos * hourAngle.Cos - scan.HorizonCos;
+    signs[mark] = (altitude > kDecidedBeyond) - (altitude < -kDecidedBeyond);
+    hourAngle = Rotated(hourAngle, hourStep);
+    declination = Rotated(declination, declinationStep);
+  }
+  return signs;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/hour_scan.h"
 
+#include <array>
+
 #include "engine/altitude_sign.h"
 #include "engine/constants.h"
 #include "engine/event_text.h"
@@ -25,6 +27,37 @@ Extended Altitude(const HourScan& scan, const SinCosPair& ofDeclination, Extende
   return scan.SinLat * ofDeclination.Sin + scan.CosLat * ofDeclination.Cos * Cos(hourAngle) - scan.HorizonCos;
 }
 
+// The fraction of the day at the end of each hour, stored as the scan stores it;
+// it depends on nothing the input gives, so it is formed once.
+const std::array<double, kHoursOfTheScan>& HourEndFractions() {
+  static const std::array<double, kHoursOfTheScan> fractions = [] {
+    std::array<double, kHoursOfTheScan> table{};
+    for (int hour = 0; hour < kHoursOfTheScan; ++hour) table[hour] = Store(Extended(hour + 1) / 24);
+    return table;
+  }();
+  return fractions;
+}
+
+// The sidereal angle at both ends of an hour.
+struct HourSidereal {
+  double Start = 0;
+  double End = 0;
+};
+
+HourSidereal SiderealOfHour(const HourScan& scan, int hour) {
+  const double start = Store(hour * Extended(kHourStep) + scan.SiderealAngle);
+  return {start, Store(Extended(kHourStep) + start)};
+}
+
+double HourAngle(double sidereal, const SunPlace& sun) { return Store(Extended(sidereal) - sun.RA); }
+
+// The stored value of a mark's altitude function, evaluated exactly if it is not yet.
+double AltitudeValue(HourScan& scan, int mark) {
+  std::optional<double>& value = scan.Marks[mark].Value;
+  if (!value) value = StoredAltitude(scan, PointAt(scan, mark));
+  return *value;
+}
+
 // Degrees from north through east of the sun at hour angle h7, with the sine
 // and cosine of its declination.
 double Azimuth(const HourScan& scan, const SinCosPair& ofDeclination, double h7) {
@@ -41,39 +74,51 @@ double Azimuth(const HourScan& scan, const SinCosPair& ofDeclination, double h7)
 
 }  // namespace
 
-MarkAltitude AltitudeAt(const HourScan& scan, double dec, double hourAngle) {
-  MarkAltitude mark{dec, hourAngle, 0, std::nullopt};
-  if (!scan.ExactAtEveryMark) {
-    if (const int sign = ClearAltitudeSign(scan.SinLat, scan.CosLat, scan.HorizonCos, dec, hourAngle)) {
-      mark.Sign = sign;
-      return mark;
-    }
-  }
-  mark.Sign = SignOf(AltitudeValue(scan, mark));
-  return mark;
+// The sun's place, the sidereal angle and so the hour angles of the scan are
+// sums and products of finite values of a few radians, so no store among them
+// can fault: an hour's are formed only where the hour needs them.
+SunPlace SunAtMark(const HourScan& scan, int mark) {
+  if (mark <= 0) return {scan.RAStart, scan.DecStart};
+  const double p = HourEndFractions()[mark - 1];
+  return {Store(p * Extended(scan.DeltaRA) + scan.RAStart),
+          Store(p * Extended(scan.DeltaDec) + scan.DecStart)};
 }
 
-double AltitudeValue(const HourScan& scan, MarkAltitude& mark) {
-  if (!mark.Value) mark.Value = Store(Altitude(scan, SinCos(mark.Dec), mark.HourAngle));
-  return *mark.Value;
+MarkPoint PointAt(const HourScan& scan, int mark) {
+  const SunPlace sun = SunAtMark(scan, mark);
+  if (mark <= 0) return {sun.Dec, HourAngle(SiderealOfHour(scan, 0).Start, sun)};
+  return {sun.Dec, HourAngle(SiderealOfHour(scan, mark - 1).End, sun)};
+}
+
+double StoredAltitude(const HourScan& scan, MarkPoint point) {
+  return Store(Altitude(scan, SinCos(point.Dec), point.HourAngle));
+}
+
+void FindMarkSigns(HourScan& scan, bool exactAtEveryMark) {
+  const std::array<int, kMarksOfTheScan> clear =
+      exactAtEveryMark ? std::array<int, kMarksOfTheScan>{} : ClearAltitudeSigns(scan);
+  for (int mark = 0; mark < kMarksOfTheScan; ++mark) {
+    scan.Marks[mark] = {clear[mark], std::nullopt};
+    if (clear[mark] == 0) scan.Marks[mark].Sign = SignOf(AltitudeValue(scan, mark));
+  }
 }
 
 void PossibleEvents(HourScan& scan, int hour) {
   scan.EventLine.clear();
-  const double l0 = Store(hour * Extended(kHourStep) + scan.SiderealAngle);
-  const double l2 = Store(Extended(kHourStep) + l0);
-  const double h0 = Store(Extended(l0) - scan.RA0);
-  const double h2 = Store(Extended(l2) - scan.RA2);
+  if (scan.Marks[hour].Sign == scan.Marks[hour + 1].Sign) return;
+  const double alt0 = AltitudeValue(scan, hour);
+  const double alt2 = AltitudeValue(scan, hour + 1);
 
-  if (hour <= 0) scan.Alt0 = AltitudeAt(scan, scan.Dec0, h0);
-  scan.Alt2 = AltitudeAt(scan, scan.Dec2, h2);
-  if (scan.Alt0.Sign == scan.Alt2.Sign) return;
-  const double alt0 = AltitudeValue(scan, scan.Alt0);
-  const double alt2 = AltitudeValue(scan, scan.Alt2);
+  // The sun and the hour angles at both ends of the hour.
+  const HourSidereal sidereal = SiderealOfHour(scan, hour);
+  const SunPlace start = SunAtMark(scan, hour);
+  const SunPlace end = SunAtMark(scan, hour + 1);
+  const double h0 = HourAngle(sidereal.Start, start);
+  const double h2 = HourAngle(sidereal.End, end);
 
   // The middle of the hour, needed only for a crossing; the means of finite doubles cannot fault.
   const double h1 = Store((Extended(h2) + h0) / 2);
-  const double d1 = Store((Extended(scan.Dec2) + scan.Dec0) / 2);
+  const double d1 = Store((Extended(end.Dec) + start.Dec) / 2);
 
   const SinCosPair ofMidDeclination = SinCos(d1);
   const double alt1 = Store(Altitude(scan, ofMidDeclination, h1));
@@ -109,8 +154,9 @@ void PossibleEvents(HourScan& scan, int hour) {
 
 DaySummary SummaryOf(const HourScan& scan) {
   if (scan.RiseSeen == 0 && scan.SetSeen == 0) {
-    if (scan.Alt2.Sign < 0) return DaySummary::AlwaysDown;
-    if (scan.Alt2.Sign > 0) return DaySummary::AlwaysUp;
+    const int lastSign = scan.Marks.back().Sign;
+    if (lastSign < 0) return DaySummary::AlwaysDown;
+    if (lastSign > 0) return DaySummary::AlwaysUp;
     return DaySummary::None;
   }
   // At least one flag is set, so at most one of these applies.

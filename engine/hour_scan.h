@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,51 +27,72 @@ struct HorizonCrossing {
 // What the summary line of a day says, if there is one.
 enum class DaySummary { None, AlwaysUp, AlwaysDown, NoRise, NoSet };
 
+constexpr int kHoursOfTheScan = 24;
+constexpr int kMarksOfTheScan = kHoursOfTheScan + 1;  // mark k: the start of hour k, the end of hour k - 1
+
 // The altitude function at one mark of the scan. Its sign is known from the
 // start; its value, which only an hour with a crossing needs, is evaluated the
-// first time it is asked for (AltitudeValue), and is then the one the exact
-// evaluation of every mark would have stored.
+// first time it is asked for, and is then the one the exact evaluation of
+// every mark would have stored.
 struct MarkAltitude {
-  double Dec = 0;
-  double HourAngle = 0;
   int Sign = 0;
   std::optional<double> Value;
 };
 
-// The per-hour record of the scan; angles in radians. The altitude function
-// of a moment is SinLat sin(dec) + CosLat cos(dec) cos(hourAngle) - HorizonCos:
-// positive while the sun's centre is above the horizon of the run's zenith distance.
+// The sun's place at a mark, radians.
+struct SunPlace {
+  double RA = 0;
+  double Dec = 0;
+};
+
+// Where a mark's altitude function is evaluated: the sun's declination and its hour angle, radians.
+struct MarkPoint {
+  double Dec = 0;
+  double HourAngle = 0;
+};
+
+// The record of the scan; angles in radians. The altitude function of a
+// moment is SinLat sin(dec) + CosLat cos(dec) cos(hourAngle) - HorizonCos:
+// positive while the sun's centre is above the horizon of the run's zenith
+// distance. Over the 24 hours the sun moves on linearly from its place at the
+// start by DeltaRA and DeltaDec, and the sidereal angle by the hour step an hour.
 struct HourScan {
   double SinLat = 0;
   double CosLat = 0;
   double HorizonCos = 0;
   double SiderealAngle = 0;  // at the start of the scan
-  double RA0 = 0;            // sun at the start of the current hour
-  double Dec0 = 0;
-  double RA2 = 0;  // sun at the end of the current hour
-  double Dec2 = 0;
-  MarkAltitude Alt0;    // altitude function at the start of the hour
-  MarkAltitude Alt2;    // and at its end
-  double RiseSeen = 0;  // 0 or 1
+  double RAStart = 0;        // sun at the start of the scan
+  double DecStart = 0;
+  double DeltaRA = 0;  // and its change over the 24 hours
+  double DeltaDec = 0;
+  std::array<MarkAltitude, kMarksOfTheScan> Marks;  // hour k runs from mark k to mark k + 1
+  double RiseSeen = 0;                              // 0 or 1
   double SetSeen = 0;
-  bool ExactAtEveryMark = false;  // evaluate every mark's altitude, not only its sign where that is clear
-  std::string EventLine;          // the event of the current hour, empty if none
-  HorizonCrossing Event;          // the same as a value, while EventLine is not empty
+  std::string EventLine;  // the event of the current hour, empty if none
+  HorizonCrossing Event;  // the same as a value, while EventLine is not empty
 };
 
-// The altitude function at a mark: its sign, and its value where the sign is not clear without it.
-MarkAltitude AltitudeAt(const HourScan& scan, double dec, double hourAngle);
+// The sun at a mark, as the scan stores it.
+SunPlace SunAtMark(const HourScan& scan, int mark);
 
-// The stored value of a mark's altitude function, evaluated exactly if it is not yet.
-double AltitudeValue(const HourScan& scan, MarkAltitude& mark);
+// A mark's declination and hour angle, as the scan stores them: the hour
+// angle at the end of the hour before it, or at the start of the scan.
+MarkPoint PointAt(const HourScan& scan, int mark);
+
+// The altitude function at a point, evaluated exactly and stored.
+double StoredAltitude(const HourScan& scan, MarkPoint point);
+
+// Every mark's sign: from the cheap sign test where that tells it, unless
+// `exactAtEveryMark` asks for the full evaluation, and from the mark's value elsewhere.
+void FindMarkSigns(HourScan& scan, bool exactAtEveryMark);
 
 // Looks for a crossing of the horizon within hour `hour` (0 to 23) of the
-// scan: by the signs at both ends of the hour, then by a parabola through the
-// start, middle and end. Finds the event's values (scan.Event) and forms its
+// scan: by the signs at both ends of the hour, then, only where they differ,
+// by a parabola through the start, middle and end. Finds the event's values (scan.Event) and forms its
 // line from them (scan.EventLine).
 void PossibleEvents(HourScan& scan, int hour);
 
-// The summary after the last hour: by the flags, or by Alt2 when nothing was found.
+// The summary after the last hour: by the flags, or by the last mark when nothing was found.
 DaySummary SummaryOf(const HourScan& scan);
 
 // The summary line's text, empty for DaySummary::None.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -23,21 +24,40 @@ using engine::testing::Input;
 
 constexpr double kBound = 0x1p-25;  // below it the sign test must leave a mark to the exact evaluation
 constexpr long double kTwoPi = 6.283185307179586477L;
+// A day's course of the sun as in March: right ascension and declination rising.
+constexpr double kDayDeltaRA = 0.0172;
+constexpr double kDayDeltaDec = 0.0069;
 
-// The terms of the altitude function as a run forms them.
-engine::HourScan ScanAt(int latitude, double zenith) {
+// The terms of the altitude function as a run forms them, and the sun's course over the day.
+engine::HourScan ScanAt(int latitude, double zenith, double deltaRA = kDayDeltaRA,
+                        double deltaDec = kDayDeltaDec) {
   engine::HourScan scan;
   const platform::SinCosPair ofLatitude = platform::SinCos(latitude * platform::kDegree);
   scan.SinLat = platform::Store(ofLatitude.Sin);
   scan.CosLat = platform::Store(ofLatitude.Cos);
   scan.HorizonCos = platform::Store(platform::Cos(zenith));
+  scan.DeltaRA = deltaRA;
+  scan.DeltaDec = deltaDec;
   return scan;
 }
 
-double ExactAltitude(engine::HourScan scan, double dec, double hourAngle) {
-  scan.ExactAtEveryMark = true;
-  engine::MarkAltitude mark = engine::AltitudeAt(scan, dec, hourAngle);
-  return engine::AltitudeValue(scan, mark);
+// Moves the scan's start so that mark `mark` lies at declination `dec` and an
+// hour angle of `hourAngle` plus `turns` whole turns about where the mark's
+// hour angles lie, to the last units of its stores; the sidereal angle and the
+// right ascension share the hour angle within the ranges the sign test
+// covers. Returns whether the mark could be placed so.
+bool PlaceMark(engine::HourScan& scan, int mark, double dec, double hourAngle, int turns) {
+  const long double fraction = mark / 24.0L;
+  const long double untilMark = mark * engine::kHourStep - fraction * scan.DeltaRA;
+  const long double placed = hourAngle + (turns + std::lround(untilMark / kTwoPi)) * kTwoPi;
+  scan.RAStart = static_cast<double>(std::clamp(untilMark - placed, -7.9L, 7.9L));
+  scan.SiderealAngle = static_cast<double>(placed - untilMark + scan.RAStart);
+  scan.DecStart = static_cast<double>(dec - fraction * scan.DeltaDec);
+  return std::fabs(scan.SiderealAngle) <= 7.9;
+}
+
+double ExactAltitude(const engine::HourScan& scan, int mark) {
+  return engine::StoredAltitude(scan, engine::PointAt(scan, mark));
 }
 
 // The hour angle in [0, pi] nearest to where the altitude function takes `altitude`.
@@ -52,23 +72,24 @@ int SignOf(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
 enum class Expect { LeftToExact, Decided, Either };
 
-// Checks a decision against the exact evaluation; returns whether there was one.
-bool ExpectRightDecision(const engine::HourScan& scan, double dec, double hourAngle, Expect expect) {
-  const double exact = ExactAltitude(scan, dec, hourAngle);
-  const int sign = engine::ClearAltitudeSign(scan.SinLat, scan.CosLat, scan.HorizonCos, dec, hourAngle);
+// Checks the decision at a mark against the exact evaluation there; returns whether there was one.
+bool ExpectRightDecision(const engine::HourScan& scan, int mark, Expect expect) {
+  const double exact = ExactAltitude(scan, mark);
+  const int sign = engine::ClearAltitudeSigns(scan)[mark];
   if (sign != 0) {
-    EXPECT_EQ(sign, SignOf(exact)) << "hour angle " << hourAngle << ", exact " << exact;
+    EXPECT_EQ(sign, SignOf(exact)) << "mark " << mark << ", hour angle "
+                                   << engine::PointAt(scan, mark).HourAngle << ", exact " << exact;
   }
   if (expect == Expect::LeftToExact) {
-    EXPECT_EQ(sign, 0) << "exact " << exact;
+    EXPECT_EQ(sign, 0) << "mark " << mark << ", exact " << exact;
   }
   if (expect == Expect::Decided) {
-    EXPECT_NE(sign, 0) << "exact " << exact;
+    EXPECT_NE(sign, 0) << "mark " << mark << ", exact " << exact;
   }
   return sign != 0;
 }
 
-TEST(ClearAltitudeSign, DecidesOnlyAsTheExactEvaluationStores) {
+TEST(ClearAltitudeSigns, DecideOnlyAsTheExactEvaluationStores) {
   const double civil = platform::Store(96 * platform::kDegree);
   const double astronomical = platform::Store(108 * platform::kDegree);
   const struct {
@@ -83,72 +104,112 @@ TEST(ClearAltitudeSign, DecidesOnlyAsTheExactEvaluationStores) {
       {"on the horizon", 55, engine::kHorizonZenith, 0.004, 0, 0, Expect::LeftToExact},
       {"a trillionth above", 55, engine::kHorizonZenith, 0.004, 1e-12L, 0, Expect::LeftToExact},
       {"half the bound below", 55, engine::kHorizonZenith, -0.2, -kBound / 2, 0, Expect::LeftToExact},
-      {"just inside the bound", 55, engine::kHorizonZenith, 0.3, kBound * (1 - 0x1p-10L), 0, Expect::Either},
-      {"just beyond the bound", 55, engine::kHorizonZenith, 0.3, -kBound * (1 + 0x1p-10L), 0, Expect::Either},
+      {"just inside the bound", 55, engine::kHorizonZenith, 0.3, kBound * (1 - 0x1p-10L), 0,
+       Expect::LeftToExact},
+      {"just beyond the bound", 55, engine::kHorizonZenith, 0.3, -kBound * (1 + 0x1p-10L), 0,
+       Expect::Decided},
       {"twice the bound above", 55, engine::kHorizonZenith, 0.3, 2 * kBound, 0, Expect::Decided},
       {"twice the bound below", 55, engine::kHorizonZenith, -0.4, -2 * kBound, 0, Expect::Decided},
       {"well above", 0, engine::kHorizonZenith, 0.1, 0.3L, 0, Expect::Decided},
       {"well below", -33, engine::kHorizonZenith, 0.1, -0.3L, 0, Expect::Decided},
-      {"on the horizon three turns on", 55, engine::kHorizonZenith, 0.004, 0, 3, Expect::LeftToExact},
-      {"twice the bound three turns back", 60, engine::kHorizonZenith, 0.2, 2 * kBound, -3, Expect::Decided},
+      {"on the horizon a turn on", 55, engine::kHorizonZenith, 0.004, 0, 1, Expect::LeftToExact},
+      {"twice the bound a turn back", 60, engine::kHorizonZenith, 0.2, 2 * kBound, -1, Expect::Decided},
+      {"just beyond the bound a turn back", 40, engine::kHorizonZenith, -0.2, kBound * (1 + 0x1p-10L), -1,
+       Expect::Decided},
       {"near noon, the sun just up", 67, engine::kHorizonZenith, -0.41, 2 * kBound, 0, Expect::Decided},
       {"near midnight, the sun just down", 70, engine::kHorizonZenith, 0.33, -2 * kBound, 0, Expect::Decided},
       {"end of civil twilight", 48, civil, -0.1, -2 * kBound, 0, Expect::Decided},
       {"on the astronomical horizon", 48, astronomical, -0.1, 0, 0, Expect::LeftToExact},
-      {"declination beyond the covered range", 55, engine::kHorizonZenith, 0.6, 0.3L, 0, Expect::LeftToExact},
-      {"hour angle beyond the covered range", 55, engine::kHorizonZenith, 0.1, 0.3L, 11, Expect::LeftToExact},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const engine::HourScan scan = ScanAt(row.latitude, row.zenith);
+    engine::HourScan scan = ScanAt(row.latitude, row.zenith);
     const double solved = HourAngleFor(scan, row.dec, row.altitude);
     ASSERT_FALSE(std::isnan(solved));
     for (const double sign : {1.0, -1.0}) {
-      const double hourAngle = static_cast<double>(sign * solved + row.turns * kTwoPi);
-      ExpectRightDecision(scan, row.dec, hourAngle, row.expect);
+      for (const int mark : {0, 1, 12, 24}) {
+        SCOPED_TRACE(mark);
+        ASSERT_TRUE(PlaceMark(scan, mark, row.dec, sign * solved, row.turns));
+        ExpectRightDecision(scan, mark, row.expect);
+      }
     }
   }
 }
 
-TEST(ClearAltitudeSign, LeavesTheLastUnitsAroundTheHorizonToTheExactEvaluation) {
-  const engine::HourScan scan = ScanAt(55, engine::kHorizonZenith);
-  const double dec = 0.004;
-  double hourAngle = HourAngleFor(scan, dec, 0);
+TEST(ClearAltitudeSigns, LeaveTheLastUnitsAroundTheHorizonToTheExactEvaluation) {
+  // Mark 0 of a scan starting at right ascension 0 lies at the sidereal angle itself.
+  engine::HourScan scan = ScanAt(55, engine::kHorizonZenith);
+  scan.DecStart = 0.004;
+  double hourAngle = HourAngleFor(scan, scan.DecStart, 0);
   for (int step = 0; step < 4; ++step) hourAngle = std::nextafter(hourAngle, 0.0);
   std::vector<int> signs;
   for (int step = 0; step < 9; ++step, hourAngle = std::nextafter(hourAngle, 4.0)) {
     SCOPED_TRACE(step);
-    ExpectRightDecision(scan, dec, hourAngle, Expect::LeftToExact);
-    signs.push_back(SignOf(ExactAltitude(scan, dec, hourAngle)));
+    scan.SiderealAngle = hourAngle;
+    ASSERT_EQ(engine::PointAt(scan, 0).HourAngle, hourAngle);
+    ExpectRightDecision(scan, 0, Expect::LeftToExact);
+    signs.push_back(SignOf(ExactAltitude(scan, 0)));
   }
   // The walk does cross the horizon: rising hour angles lower the sun.
   EXPECT_EQ(signs.front(), 1);
   EXPECT_EQ(signs.back(), -1);
 }
 
+TEST(ClearAltitudeSigns, LeaveADayBeyondTheCoveredCourseToTheExactEvaluation) {
+  const struct {
+    const char* name;
+    double siderealAngle;
+    double raStart;  // the two together put mark 0 at hour angle 0.5
+    double decStart;
+    double deltaRA;
+    double deltaDec;
+    Expect expect;
+  } rows[] = {
+      {"the largest covered course", 8, 7.5, 2, 1, 1, Expect::Decided},
+      {"the smallest covered course", -7.5, -8, -2, -1, -1, Expect::Decided},
+      {"sidereal angle beyond it", 8.5, 8, 0.1, kDayDeltaRA, kDayDeltaDec, Expect::LeftToExact},
+      {"right ascension beyond it", -8, -8.5, 0.1, kDayDeltaRA, kDayDeltaDec, Expect::LeftToExact},
+      {"declination beyond it", 1, 0.5, -2.1, kDayDeltaRA, kDayDeltaDec, Expect::LeftToExact},
+      {"right ascension's change beyond it", 1, 0.5, 0.1, 1.1, kDayDeltaDec, Expect::LeftToExact},
+      {"declination's change beyond it", 1, 0.5, 0.1, kDayDeltaRA, -1.1, Expect::LeftToExact},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    // On the equator with the zenith at 120 degrees the sun is well above that horizon all day.
+    engine::HourScan scan = ScanAt(0, platform::Store(120 * platform::kDegree), row.deltaRA, row.deltaDec);
+    scan.SiderealAngle = row.siderealAngle;
+    scan.RAStart = row.raStart;
+    scan.DecStart = row.decStart;
+    for (int mark = 0; mark < engine::kMarksOfTheScan; ++mark) ExpectRightDecision(scan, mark, row.expect);
+  }
+}
+
 // Marks with altitudes spread over many orders of magnitude about the horizon,
-// at latitudes, declinations, zeniths and turns of every kind.
-TEST(ClearAltitudeSign, NeverDecidesWronglyNearTheHorizon) {
+// at latitudes, declinations, zeniths, courses of the day, marks and turns of every kind.
+TEST(ClearAltitudeSigns, NeverDecideWronglyNearTheHorizon) {
   std::mt19937_64 random(20001);
   std::uniform_int_distribution<int> latitude(-89, 89);
+  std::uniform_int_distribution<int> anyMark(0, engine::kMarksOfTheScan - 1);
   std::uniform_real_distribution<double> unit(0, 1);
   int decided = 0;
   int tried = 0;
   for (int i = 0; i < 100000; ++i) {
     const double zenith = platform::Store((90 + 20 * unit(random)) * platform::kDegree);
-    const engine::HourScan scan = ScanAt(latitude(random), zenith);
+    engine::HourScan scan =
+        ScanAt(latitude(random), zenith, 0.02 * unit(random), 0.016 * unit(random) - 0.008);
     const double dec = 0.9 * unit(random) - 0.45;
     const long double altitude = std::copysign(std::pow(10.0L, -18 + 16 * unit(random)), unit(random) - 0.5);
     const double solved = HourAngleFor(scan, dec, altitude);
     if (std::isnan(solved)) continue;
-    const double hourAngle = static_cast<double>((unit(random) < 0.5 ? solved : -solved) +
-                                                 std::floor(7 * unit(random) - 3) * kTwoPi);
-    const double exact = ExactAltitude(scan, dec, hourAngle);
+    const int mark = anyMark(random);
+    const int turns = static_cast<int>(std::floor(3 * unit(random))) - 1;
+    ASSERT_TRUE(PlaceMark(scan, mark, dec, unit(random) < 0.5 ? solved : -solved, turns));
+    const double exact = ExactAltitude(scan, mark);
     const Expect expect = std::fabs(exact) < kBound / 2   ? Expect::LeftToExact
                           : std::fabs(exact) > 2 * kBound ? Expect::Decided
                                                           : Expect::Either;
     ++tried;
-    if (ExpectRightDecision(scan, dec, hourAngle, expect)) ++decided;
+    if (ExpectRightDecision(scan, mark, expect)) ++decided;
     if (HasFailure()) break;
   }
   // Both sides of the bound were reached.
@@ -209,7 +270,7 @@ TEST(RunAlmanac, WithTheSignTestIsTheFullRun) {
       {"the half minute before midnight", Input(55, 64, -10, 21, 3, 2000)},
       {"a day of minutes at the polar circle", Input(67, 25, -2, 19, 12, 2000)},
       {"the pole at the equinox", Input(90, 0, 0, 20, 3, 2000)},
-      {"far past, declination beyond the covered range", Input(55, 37, -3, 21, 6, -60000)},
+      {"far past", Input(55, 37, -3, 21, 6, -60000)},
       {"fault for a wild year", Input(55, 37, -3, 1, 1, 2000000)},
       {"fault for a wild past", Input(55, 37, -3, 1, 1, -400000)},
       {"extreme values", Input(2147483647, -2147483647 - 1, 2147483647, 2147483647, 2147483647, 2147483647)},
