@@ -1,5 +1,6 @@
 #include "engine/almanac_run.h"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/constants.h"
@@ -43,12 +44,13 @@ std::string HeaderLine(const AlmanacInput& input) {
   std::string line;
   line.reserve(96 + input.Latitude.Text.size() + input.Longitude.Text.size() + input.Zone.Text.size() +
                input.Day.Text.size() + input.Month.Text.size() + input.Year.Text.size());
-  for (const auto& [label, text] : {std::pair{"Широта: ", &input.Latitude.Text},
-                                    {" Долгота: ", &input.Longitude.Text},
-                                    {" Зона: ", &input.Zone.Text},
-                                    {" Дата: ", &input.Day.Text},
-                                    {"/", &input.Month.Text},
-                                    {"/", &input.Year.Text}}) {
+  for (const auto& [label, text] :
+       {std::pair<std::string_view, const std::string*>{"Широта: ", &input.Latitude.Text},
+        {" Долгота: ", &input.Longitude.Text},
+        {" Зона: ", &input.Zone.Text},
+        {" Дата: ", &input.Day.Text},
+        {"/", &input.Month.Text},
+        {"/", &input.Year.Text}}) {
     line += label;
     line += *text;
   }

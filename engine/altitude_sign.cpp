@@ -106,7 +106,7 @@ CosSin CosSinNearZero(double x) {
 // The quarters by conversion toward zero of the value moved half a unit away
 // from zero, which is the nearest integer or, next to a half, one beside it:
 // either keeps the remainder within 0.79.
-CosSin CosSinOf(double x) {
+inline CosSin CosSinOf(double x) {
   const int quarters = static_cast<int>(x * kTwoOverPi + std::copysign(0.5, x));
   const CosSin near = CosSinNearZero(x - quarters * kHalfPi);
   switch (quarters & 3) {

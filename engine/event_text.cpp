@@ -1,32 +1,29 @@
 #include "engine/event_text.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "platform/extended_arithmetic.h"
 
 namespace engine {
+namespace {
 
 using platform::Extended;
 
-std::string EventLineOf(const HorizonCrossing& event) {
-  // One buffer for the whole line: every piece is appended in place.
-  std::string line;
-  line.reserve(64);
-  if (event.Kind == CrossingKind::Rise) line += "Восход солнца в ";
-  if (event.Kind == CrossingKind::Set) line += "Заход солнца в ";
-  line += PadLeft(event.Hour, 2);
-  line += ':';
-  line += PadLeft(event.Minute, 2);
-  line += ", азимут ";
-  line += AzimuthText(event.Azimuth);
-  return line;
+// Appends `body` right-aligned in a field of at least `width` characters.
+void AppendRightAligned(std::string& text, std::string_view body, std::size_t width) {
+  if (body.size() < width) text.append(width - body.size(), ' ');
+  text += body;
 }
 
-std::string PadLeft(std::int32_t value, int width) {
-  std::string text = std::to_string(value);
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-  return text;
+// Every piece is written in place: a line is one buffer, with no texts of its own for its parts.
+void AppendPadded(std::string& text, std::int32_t value, int width) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  AppendRightAligned(text, {digits, end}, static_cast<std::size_t>(width));
 }
 
-std::string AzimuthText(double degrees) {
+void AppendAzimuth(std::string& text, double degrees) {
   // A double times ten is exact in extended precision (53 + 4 bits), and so
   // is the added half for any azimuth, so the rounding sees the exact value.
   const Extended shifted = Extended(degrees) * 10 + Extended(0.5L);
@@ -34,11 +31,39 @@ std::string AzimuthText(double degrees) {
   if (shifted < Extended(tenths)) --tenths;  // the floor, not toward zero
   const std::uint64_t magnitude =
       tenths < 0 ? 0 - static_cast<std::uint64_t>(tenths) : static_cast<std::uint64_t>(tenths);
-  std::string text = tenths < 0 ? "-" : "";
-  text += std::to_string(magnitude / 10);
-  text += '.';
-  text += static_cast<char>('0' + magnitude % 10);
-  if (text.size() < 4) text.insert(0, 4 - text.size(), ' ');
+  char body[32];
+  char* end = body;
+  if (tenths < 0) *end++ = '-';
+  end = std::to_chars(end, body + sizeof body, magnitude / 10).ptr;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + magnitude % 10);
+  AppendRightAligned(text, {body, end}, 4);
+}
+
+}  // namespace
+
+std::string EventLineOf(const HorizonCrossing& event) {
+  std::string line;
+  line.reserve(64);
+  if (event.Kind == CrossingKind::Rise) line += "Восход солнца в ";
+  if (event.Kind == CrossingKind::Set) line += "Заход солнца в ";
+  AppendPadded(line, event.Hour, 2);
+  line += ':';
+  AppendPadded(line, event.Minute, 2);
+  line += ", азимут ";
+  AppendAzimuth(line, event.Azimuth);
+  return line;
+}
+
+std::string PadLeft(std::int32_t value, int width) {
+  std::string text;
+  AppendPadded(text, value, width);
+  return text;
+}
+
+std::string AzimuthText(double degrees) {
+  std::string text;
+  AppendAzimuth(text, degrees);
   return text;
 }
 

@@ -51,10 +51,11 @@ HourSidereal SiderealOfHour(const HourScan& scan, int hour) {
 
 double HourAngle(double sidereal, const SunPlace& sun) { return Store(Extended(sidereal) - sun.RA); }
 
-// The stored value of a mark's altitude function, evaluated exactly if it is not yet.
-double AltitudeValue(HourScan& scan, int mark) {
+// The stored value of a mark's altitude function, evaluated exactly at its
+// point if it is not yet; a caller that has formed the point passes it.
+double AltitudeValue(HourScan& scan, int mark, std::optional<MarkPoint> point = std::nullopt) {
   std::optional<double>& value = scan.Marks[mark].Value;
-  if (!value) value = StoredAltitude(scan, PointAt(scan, mark));
+  if (!value) value = StoredAltitude(scan, point ? *point : PointAt(scan, mark));
   return *value;
 }
 
@@ -106,15 +107,15 @@ void FindMarkSigns(HourScan& scan, bool exactAtEveryMark) {
 void PossibleEvents(HourScan& scan, int hour) {
   scan.EventLine.clear();
   if (scan.Marks[hour].Sign == scan.Marks[hour + 1].Sign) return;
-  const double alt0 = AltitudeValue(scan, hour);
-  const double alt2 = AltitudeValue(scan, hour + 1);
 
-  // The sun and the hour angles at both ends of the hour.
+  // The sun and the hour angles at both ends of the hour; its end is the next mark's point.
   const HourSidereal sidereal = SiderealOfHour(scan, hour);
   const SunPlace start = SunAtMark(scan, hour);
   const SunPlace end = SunAtMark(scan, hour + 1);
   const double h0 = HourAngle(sidereal.Start, start);
   const double h2 = HourAngle(sidereal.End, end);
+  const double alt0 = AltitudeValue(scan, hour);
+  const double alt2 = AltitudeValue(scan, hour + 1, MarkPoint{end.Dec, h2});
 
   // The middle of the hour, needed only for a crossing; the means of finite doubles cannot fault.
   const double h1 = Store((Extended(h2) + h0) / 2);
