@@ -9,7 +9,7 @@
 #include "almanac/cli/gregorian_date.h"
 #include "almanac/cli/place_cli.h"
 #include "almanac/cli/place_wait.h"
-#include "almanac/files/results_text.h"
+#include "almanac/cli/text_output.h"
 #include "almanac/input_fields.h"
 #include "engine/almanac_run.h"
 #include "engine/constants.h"
@@ -34,14 +34,6 @@ engine::AlmanacInput InputOf(const CliOptions& options) {
           FieldOf(t[3], f[3]), FieldOf(t[4], f[4]), FieldOf(t[5], f[5])};
 }
 
-void PrintLines(std::ostream& out, const std::vector<std::string>& lines, OutputEncoding encoding) {
-  if (encoding == OutputEncoding::Cp1251) {
-    out << EncodeResultLines(lines);
-    return;
-  }
-  for (const std::string& line : lines) out << line << '\n';
-}
-
 // Prints the days in the chosen form as they are computed.
 class DayPrinter {
  public:
@@ -51,11 +43,12 @@ class DayPrinter {
   }
 
   // A day that a fault ended is not complete: the text and the table keep
-  // what it had found, the json array leaves it out.
-  void Print(const AlmanacDay& day) {
+  // what it had found, the json array leaves it out. The text is the window's
+  // list of the day, `lines`, as the run appended it.
+  void Print(const AlmanacDay& day, const std::vector<std::string>& lines) {
     switch (options_.Format) {
       case OutputFormat::Text:
-        PrintLines(out_, TextLines(day), options_.Encoding);
+        PrintTextLines(out_, lines, options_.Encoding);
         break;
       case OutputFormat::Csv:
         out_ << CsvRows(day);
@@ -85,7 +78,6 @@ class DayPrinter {
 
 AlmanacDay DayOf(const engine::AlmanacInput& input, const CliOptions& options) {
   AlmanacDay day;
-  day.Header = engine::HeaderLine(input);
   day.Latitude = input.Latitude.Value;
   day.Longitude = input.Longitude.Value;
   day.Zone = input.Zone.Value;
@@ -130,7 +122,7 @@ int RunOptions(const CliOptions& options, WallClock& clock, const std::string& u
                  "--days needs a real Gregorian date from " + std::to_string(engine::kGregorianYear) + " on");
   }
   DayPrinter printer(options, out);
-  // The list is the window's; the views are formed from the values the run hands back.
+  // The list is the window's, and the text; the other views are formed from the values the run hands back.
   std::vector<std::string> list;
   for (int k = 0; k < options.Days; ++k) {
     if (options.Days > 1) {
@@ -145,12 +137,12 @@ int RunOptions(const CliOptions& options, WallClock& clock, const std::string& u
       engine::RunAlmanac(input, list, {.HorizonZenith = zenith, .Events = &day.Events});
       day.Complete = true;
     } catch (const platform::FloatFault& fault) {
-      printer.Print(day);
+      printer.Print(day, list);
       printer.Finish();
       err << fault.what() << '\n';
       return 1;
     }
-    printer.Print(day);
+    printer.Print(day, list);
   }
   printer.Finish();
   return 0;

@@ -3,20 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "almanac/cli/event_names.h"
-#include "engine/event_text.h"
 
 namespace tavrel {
-
-std::vector<std::string> TextLines(const AlmanacDay& day) {
-  std::vector<std::string> lines = {day.Header};
-  for (const engine::HorizonCrossing& event : day.Events.Crossings)
-    lines.push_back(engine::EventLineOf(event));
-  if (!day.Complete) return lines;
-  if (day.Events.Summary != engine::DaySummary::None)
-    lines.emplace_back(engine::SummaryText(day.Events.Summary));
-  lines.emplace_back();
-  return lines;
-}
 
 std::string CsvHeaderRow() { return "date,latitude,longitude,zone,event,time,azimuth\n"; }
 

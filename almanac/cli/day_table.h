@@ -9,9 +9,9 @@
 namespace tavrel {
 
 // One day of the almanac: the numbers the run computed with and what it found,
-// the one result that the text, the CSV table and the JSON are views of.
+// the one result that the CSV table and the JSON are views of (the text is
+// the window's list of the run itself).
 struct AlmanacDay {
-  std::string Header;          // the header line, of the fields' texts as typed
   std::int32_t Latitude = 0;   // degrees, north positive
   std::int32_t Longitude = 0;  // degrees, east positive
   std::int32_t Zone = 0;       // hours local clock time lags universal time
@@ -23,10 +23,6 @@ struct AlmanacDay {
   engine::DayEvents Events;
   bool Complete = false;  // false when a floating-point fault ended the run
 };
-
-// The lines of the window's list for the day: the header, a line for each
-// event, then, when complete, the summary line if any and an empty line.
-std::vector<std::string> TextLines(const AlmanacDay& day);
 
 // The header row of the table, with its line end.
 std::string CsvHeaderRow();

@@ -9,7 +9,7 @@
 #include "almanac/cli/place_options.h"
 #include "almanac/cli/place_table.h"
 #include "almanac/cli/sun_calendar.h"
-#include "almanac/files/results_text.h"
+#include "almanac/cli/text_output.h"
 #include "engine/constants.h"
 #include "platform/float_fault.h"
 
@@ -19,15 +19,9 @@ namespace {
 void PrintDay(const PlaceDay& day, const PlaceColumns& columns, const CliOptions& options, std::ostream& out,
               bool first, SunCalendarWriter* calendar) {
   switch (options.Format) {
-    case OutputFormat::Text: {
-      const std::vector<std::string> lines = PlaceTextLines(day);
-      if (options.Encoding == OutputEncoding::Cp1251) {
-        out << EncodeResultLines(lines);
-      } else {
-        for (const std::string& line : lines) out << line << '\n';
-      }
+    case OutputFormat::Text:
+      PrintTextLines(out, day.Lines, options.Encoding);
       break;
-    }
     case OutputFormat::Csv:
       out << PlaceCsvRows(day, columns);
       break;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "engine/event_text.h"
 
 namespace tavrel {
 namespace {
@@ -135,6 +138,15 @@ engine::DaySummary SummaryOf(const std::vector<PlaceEvent>& events, engine::DayS
   return engine::DaySummary::None;
 }
 
+// The window's lines of merged events, as a scan of them would give them.
+std::vector<std::string> LinesOf(const std::string& header, const PlaceDay& day) {
+  std::vector<std::string> lines = {header};
+  for (const PlaceEvent& event : day.Events) lines.push_back(engine::EventLineOf(event.Crossing));
+  if (day.Summary != engine::DaySummary::None) lines.emplace_back(engine::SummaryText(day.Summary));
+  lines.emplace_back();
+  return lines;
+}
+
 std::optional<int> DayLengthOf(const PlaceDay& day) {
   if (day.Summary == engine::DaySummary::AlwaysDown) return 0;
   if (day.Summary == engine::DaySummary::AlwaysUp) return 1440;
@@ -164,14 +176,15 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day) {
 
   PlaceDay result;
   result.Date = day;
-  result.Header = scans.front().Lines.front();
   if (scans.size() == 1) {
     for (std::size_t i = 0; i < scans[0].Events.Crossings.size(); ++i)
       result.Events.push_back(EventOf(scans[0], i));
     result.Summary = scans[0].Events.Summary;
+    result.Lines = std::move(scans[0].Lines);
   } else {
     result.Events = MergeStretches(stretches, scans, dayEnd);
     result.Summary = SummaryOf(result.Events, scans.back().Events.Summary);
+    result.Lines = LinesOf(scans.front().Lines.front(), result);
   }
   for (std::size_t k = 0; k < scans.size() && !result.Noon; ++k) {
     const date::sys_seconds transit = TransitOf(scans[k]);

@@ -30,7 +30,8 @@ struct PlaceEvent {
 // day's, each once, whatever the clocks do in between.
 struct PlaceDay {
   date::year_month_day Date;
-  std::string Header;  // the almanac's header line
+  // The window's lines: the header, a line for each event, the summary line if any, an empty line.
+  std::vector<std::string> Lines;
   std::vector<PlaceEvent> Events;
   engine::DaySummary Summary = engine::DaySummary::None;
   std::optional<ClockInstant> Noon;  // the sun's upper transit within the day

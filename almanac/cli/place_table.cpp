@@ -1,7 +1,6 @@
 #include "almanac/cli/place_table.h"
 
 #include "almanac/cli/event_names.h"
-#include "engine/event_text.h"
 
 namespace tavrel {
 namespace {
@@ -36,14 +35,6 @@ std::string LocalTimeText(const ClockInstant& at) {
   text += clock;
   text += UtcOffsetText(at.Offset);
   return text;
-}
-
-std::vector<std::string> PlaceTextLines(const PlaceDay& day) {
-  std::vector<std::string> lines = {day.Header};
-  for (const PlaceEvent& event : day.Events) lines.push_back(engine::EventLineOf(event.Crossing));
-  if (day.Summary != engine::DaySummary::None) lines.emplace_back(engine::SummaryText(day.Summary));
-  lines.emplace_back();
-  return lines;
 }
 
 std::string PlaceCsvHeaderRow() {

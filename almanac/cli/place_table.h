@@ -20,9 +20,6 @@ struct PlaceColumns {
 // "2026-12-22T08:59+03:00": the local clock time of an instant, to the minute, with its offset.
 std::string LocalTimeText(const ClockInstant& at);
 
-// The window's lines: the header, a line for each event, the summary line if any, an empty line.
-std::vector<std::string> PlaceTextLines(const PlaceDay& day);
-
 // The header row of a place's table, with its line end.
 std::string PlaceCsvHeaderRow();
 

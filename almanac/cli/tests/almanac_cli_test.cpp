@@ -7,12 +7,17 @@
 #include <sstream>
 
 #include "almanac/cli/tests/cli_run.h"
+#include "engine/almanac_run.h"
 #include "engine/constants.h"
+#include "engine/tests/almanac_input.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
+#include "platform/float_fault.h"
 #include "testing/program_run.h"
 
 namespace {
+
+using engine::testing::Input;
 
 const std::string kEquinoxBlock =
     "Широта: 55 Долгота: 37 Зона: -3 Дата: 21/3/2000\n"
@@ -216,6 +221,36 @@ TEST(AlmanacCli, Cp1251GivesTheBytesOfTheResultsFile) {
       "\xD8\xE8\xF0\xEE\xF2\xE0: 69 \xC4\xEE\xEB\xE3\xEE\xF2\xE0: 33 \xC7\xEE\xED\xE0: 3 "
       "\xC4\xE0\xF2\xE0: 1/1/2000\r\n"
       "\xD1\xEE\xEB\xED\xF6\xE5 \xE7\xE0\xF5\xEE\xE4\xE8\xF2 \xE2\xE5\xF1\xFC \xE4\xE5\xED\xFC \r\n\r\n");
+}
+
+// Complete, cut short by a fault, and in a series: the text is the run's list, each line with a line feed.
+TEST(AlmanacCli, TextIsTheListOfTheWindow) {
+  const struct {
+    const char* name;
+    std::vector<engine::AlmanacInput> days;
+    std::vector<std::string> args;
+  } rows[] = {
+      {"rising without setting", {Input(69, 33, -3, 19, 5, 2000)}, {"69", "33", "-3", "19", "5", "2000"}},
+      {"a fault after the header",
+       {Input(55, 37, -3, 1, 1, 2000000)},
+       {"55", "37", "-3", "1", "1", "2000000"}},
+      {"two days",
+       {Input(55, 37, -3, 31, 3, 2000), Input(55, 37, -3, 1, 4, 2000)},
+       {"--days", "2", "55", "37", "-3", "31", "3", "2000"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string expected;
+    for (const engine::AlmanacInput& input : row.days) {
+      std::vector<std::string> list;
+      try {
+        engine::RunAlmanac(input, list);
+      } catch (const platform::FloatFault&) {
+      }
+      for (const std::string& line : list) expected += line + "\n";
+    }
+    EXPECT_EQ(RunCli(row.args).out, expected);
+  }
 }
 
 TEST(AlmanacCli, FaultPrintsTheLinesBeforeItAndFails) {

@@ -51,18 +51,6 @@ TEST(DayTable, ACrossingExactlyOnTheHorizonHasItsOwnKind) {
   EXPECT_EQ(nlohmann::json::parse(tavrel::JsonDay(day)).at("events").at(0).at("kind"), "crossing");
 }
 
-TEST(DayTable, TextIsTheListOfTheWindow) {
-  tavrel::AlmanacDay day = Day(19, 5, 2000, {{engine::CrossingKind::Rise, 1, 31, 10.8}});
-  day.Header = "Широта: 69 Долгота: 33 Зона: -3 Дата: 19/5/2000";
-  day.Events.Summary = engine::DaySummary::NoSet;
-  const std::vector<std::string> started = {day.Header, "Восход солнца в  1:31, азимут 10.8"};
-  EXPECT_EQ(tavrel::TextLines(day), started);
-  day.Complete = true;
-  std::vector<std::string> complete = started;
-  complete.insert(complete.end(), {"В этот день солнце не заходит ", ""});
-  EXPECT_EQ(tavrel::TextLines(day), complete);
-}
-
 TEST(DayTable, JsonAzimuthIsTheNumberTheLineShows) {
   const tavrel::AlmanacDay day = Day(21, 3, 2000, {{engine::CrossingKind::Rise, 6, 31, 88.2281}});
   EXPECT_NE(tavrel::JsonDay(day).find(R"("azimuth":88.2})"), std::string::npos);
