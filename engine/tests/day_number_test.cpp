@@ -40,4 +40,25 @@ TEST(Calendar, WrapsItsIntegerProductsLikeThirtyTwoBitArithmetic) {
   EXPECT_EQ(n.DayFraction, 0.5);
 }
 
+// Where the quotients' numerators take their extreme values: the day count's
+// divisions toward zero at both ends of the 32-bit months and years.
+TEST(Calendar, DividesTowardZeroAtTheExtremes) {
+  const DayCase rows[] = {
+      {"most negative month", 1, -2147483647 - 1, 2000, 74716040},
+      {"largest month", 1, 2147483647, 2000, 551934599},
+      {"most negative year", 1, 1, -2147483647 - 1, 1612333793},
+      {"largest year", 1, 12, 2147483647, -1624997835},
+      {"every field largest", 2147483647, 2147483647, 2147483647, 1104180785},
+      {"every field most negative", -2147483647.0 - 1, -2147483647 - 1, -2147483647 - 1, -460584485},
+      {"a month before the year", 15, -13, 2000, 2451131},
+      {"a year far back", 15, 10, -2000000000, 3941128960},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const engine::DayNumber n = engine::Calendar(row.day, row.month, row.year);
+    EXPECT_EQ(n.JulianDay, row.julianDay);
+    EXPECT_EQ(n.DayFraction, 0.5);
+  }
+}
+
 }  // namespace
