@@ -94,6 +94,7 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
   FindMarkSigns(scan, options.ExactAtEveryMark);
 
   for (int hour = 0; hour < kHoursOfTheScan; ++hour) {
+    if (!SignChangesWithin(scan, hour)) continue;
     PossibleEvents(scan, hour);
     if (!scan.EventLine.empty()) {
       list.push_back(std::move(scan.EventLine));

@@ -106,7 +106,7 @@ void FindMarkSigns(HourScan& scan, bool exactAtEveryMark) {
 
 void PossibleEvents(HourScan& scan, int hour) {
   scan.EventLine.clear();
-  if (scan.Marks[hour].Sign == scan.Marks[hour + 1].Sign) return;
+  if (!SignChangesWithin(scan, hour)) return;
 
   // The sun and the hour angles at both ends of the hour; its end is the next mark's point.
   const HourSidereal sidereal = SiderealOfHour(scan, hour);

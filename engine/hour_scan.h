@@ -86,10 +86,16 @@ double StoredAltitude(const HourScan& scan, MarkPoint point);
 // `exactAtEveryMark` asks for the full evaluation, and from the mark's value elsewhere.
 void FindMarkSigns(HourScan& scan, bool exactAtEveryMark);
 
+// Whether the altitude function has different signs at the two ends of hour
+// `hour`: only such an hour can hold a crossing.
+inline bool SignChangesWithin(const HourScan& scan, int hour) {
+  return scan.Marks[hour].Sign != scan.Marks[hour + 1].Sign;
+}
+
 // Looks for a crossing of the horizon within hour `hour` (0 to 23) of the
 // scan: by the signs at both ends of the hour, then, only where they differ,
-// by a parabola through the start, middle and end. Finds the event's values (scan.Event) and forms its
-// line from them (scan.EventLine).
+// by a parabola through the start, middle and end. Finds the event's values
+// (scan.Event) and forms its line from them (scan.EventLine).
 void PossibleEvents(HourScan& scan, int hour);
 
 // The summary after the last hour: by the flags, or by the last mark when nothing was found.
