@@ -20,7 +20,9 @@ using platform::SinCos;
 using platform::SinCosPair;
 using platform::Store;
 
-void PlaceSunForTheDay(AlmanacState& s) {
+// The sun at the start of the scan and a day later; the start's terms from
+// the series where it has them, the next day's left to it.
+void PlaceSunForTheDay(AlmanacState& s, NextDaySun* series) {
   const DayNumber day = Calendar(s.DayOfMonth, s.Month, s.Year);
   s.JulianDay = day.JulianDay;
   s.DayFraction = day.DayFraction;
@@ -28,11 +30,14 @@ void PlaceSunForTheDay(AlmanacState& s) {
   s.T1 = Store(Extended(s.T) / Extended(kDaysPerCentury) + 1);
   s.Scan.SiderealAngle = GetTimeZone(s.T, s.ZoneDays, s.LongitudeTurns);
   s.T = Store(Extended(s.T) + s.ZoneDays);
-  const SunPosition start = PosOfSun(s.T, s.T1);
+  const bool carried = series && series->Terms && series->Terms->T == s.T;
+  const SunPosition start = PosOfSun(carried ? *series->Terms : DayTermsOfSun(s.T), s.T1);
   s.RAStart = start.RightAscension;
   s.DecStart = start.Declination;
   s.T = Store(Extended(s.T) + 1);
-  const SunPosition next = PosOfSun(s.T, s.T1);
+  const SunDayTerms nextDay = DayTermsOfSun(s.T);
+  if (series) series->Terms = nextDay;
+  const SunPosition next = PosOfSun(nextDay, s.T1);
   s.RANextDay = next.RightAscension;
   s.DecNextDay = next.Declination;
   if (s.RANextDay < s.RAStart) s.RANextDay = Store(Extended(s.RANextDay) + Extended(kTurn));
@@ -76,7 +81,7 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
 
   s.LongitudeTurns = Store(Extended(place.LongitudeDeg) / 360);
   s.ZoneDays = Store(Extended(s.ZoneHours) / 24);
-  PlaceSunForTheDay(s);
+  PlaceSunForTheDay(s, options.Series);
 
   HourScan& scan = s.Scan;
   const SinCosPair ofLatitude = SinCos(Extended(s.LatitudeDeg) * Extended(platform::kDegree));

@@ -7,6 +7,7 @@
 
 #include "engine/constants.h"
 #include "engine/hour_scan.h"
+#include "engine/sun_position.h"
 
 namespace engine {
 
@@ -64,6 +65,11 @@ struct RealPlace {
   double ZoneHours = 0;  // hours local clock time lags universal time: the scan starts at this universal hour
 };
 
+// What a run leaves for the run of the next day.
+struct NextDaySun {
+  std::optional<SunDayTerms> Terms;
+};
+
 struct AlmanacOptions {
   // Zenith distance of the sun's centre at the events, radians: the rising and
   // setting horizon by default, a larger one for the ends of twilight.
@@ -75,6 +81,10 @@ struct AlmanacOptions {
   // does, instead of only where its sign is not clear or a crossing needs it:
   // the same lines and faults, for checking the cheap sign test against.
   bool ExactAtEveryMark = false;
+  // For a series of runs of consecutive days: the sun's terms of the day after
+  // a run's day, which the next run takes where its own day is that day (the
+  // same t), and which each run leaves here for the next. The same lines.
+  NextDaySun* Series = nullptr;
 };
 
 // "Широта: 55 Долгота: 37 Зона: -3 Дата: 21/3/2000", of the fields' texts as shown.

@@ -89,9 +89,10 @@ constexpr std::array<double, 8> TaylorTerms(int first) {
 constexpr std::array<double, 8> kCosineTerms = TaylorTerms(0);
 constexpr std::array<double, 8> kSineTerms = TaylorTerms(1);
 
-// By Horner's rule.
+// By Horner's rule, unrolled: the day's eight polynomials then run side by side.
 double Polynomial(const std::array<double, 8>& terms, double z) {
   double sum = terms.back();
+#pragma GCC unroll 8
   for (int i = static_cast<int>(terms.size()) - 2; i >= 0; --i) sum = sum * z + terms[i];
   return sum;
 }

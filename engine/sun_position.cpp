@@ -24,7 +24,7 @@ Extended ArcSineByTangent(double s) {
 
 }  // namespace
 
-SunPosition PosOfSun(double t, double t1) {
+SunDayTerms DayTermsOfSun(double t) {
   double l = Store(Extended(0.00273790931L) * t + Extended(0.779072L));
   double g = Store(Extended(0.0027377785L) * t + Extended(0.993126L));
   l = Store(Extended(l) - Extended(Trunc(l)));
@@ -40,7 +40,6 @@ SunPosition PosOfSun(double t, double t1) {
   double v = Store(Extended(0.39785L) * ofL.Sin);
   v = Store(v - Extended(0.01L) * Sin(Extended(l) - g));
   v = Store(Extended(0.00333L) * Sin(Extended(l) + g) + v);
-  v = Store(v - ofL.Sin * (Extended(0.00021L) * t1));
 
   double u = Store(1 - Extended(0.03349L) * ofG.Cos);
   u = Store(u - Extended(0.00014L) * ofTwoL.Cos);
@@ -50,14 +49,22 @@ SunPosition PosOfSun(double t, double t1) {
   w = Store(Extended(0.03211L) * ofG.Sin + w);
   w = Store(Extended(0.00104L) * Sin(twoL - g) + w);
   w = Store(w - Extended(0.00035L) * Sin(twoL + g));
-  w = Store(w - ofG.Sin * (Extended(0.00008L) * t1));
+  return {t, l, ofL.Sin, ofG.Sin, v, u, w};
+}
+
+SunPosition PosOfSun(const SunDayTerms& terms, double t1) {
+  const double v = Store(terms.V - terms.SinL * (Extended(0.00021L) * t1));
+  const double u = terms.U;
+  const double w = Store(terms.W - terms.SinG * (Extended(0.00008L) * t1));
 
   const Extended vSquared = Extended(v) * v;
   double s = Store(Divide(w, SquareRoot(u - vSquared)));
-  const double rightAscension = Store(ArcSineByTangent(s) + l);
+  const double rightAscension = Store(ArcSineByTangent(s) + terms.L);
   s = Store(Divide(v, SquareRoot(u)));
   const double declination = Store(ArcSineByTangent(s));
   return {rightAscension, declination};
 }
+
+SunPosition PosOfSun(double t, double t1) { return PosOfSun(DayTermsOfSun(t), t1); }
 
 }  // namespace engine

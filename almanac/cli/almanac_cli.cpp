@@ -124,6 +124,7 @@ int RunOptions(const CliOptions& options, WallClock& clock, const std::string& u
   DayPrinter printer(options, out);
   // The list is the window's, and the text; the other views are formed from the values the run hands back.
   std::vector<std::string> list;
+  engine::NextDaySun series;
   for (int k = 0; k < options.Days; ++k) {
     if (options.Days > 1) {
       input.Day = FieldOf(date.Day);
@@ -134,7 +135,7 @@ int RunOptions(const CliOptions& options, WallClock& clock, const std::string& u
     AlmanacDay day = DayOf(input, options);
     list.clear();
     try {
-      engine::RunAlmanac(input, list, {.HorizonZenith = zenith, .Events = &day.Events});
+      engine::RunAlmanac(input, list, {.HorizonZenith = zenith, .Events = &day.Events, .Series = &series});
       day.Complete = true;
     } catch (const platform::FloatFault& fault) {
       printer.Print(day, list);

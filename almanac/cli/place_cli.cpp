@@ -69,10 +69,11 @@ int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,
                                       std::chrono::floor<std::chrono::seconds>(now)});
   }
   int status = 0;
+  engine::NextDaySun series;
   for (int k = 0; k < options.Days; ++k) {
     try {
-      PrintDay(AlmanacOfPlaceDay(query, date::sys_days{request.First} + date::days(k)), columns, options, out,
-               k == 0, calendar ? &*calendar : nullptr);
+      PrintDay(AlmanacOfPlaceDay(query, date::sys_days{request.First} + date::days(k), &series), columns,
+               options, out, k == 0, calendar ? &*calendar : nullptr);
     } catch (const platform::FloatFault& fault) {
       err << fault.what() << '\n';
       status = 1;

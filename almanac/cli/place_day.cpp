@@ -22,7 +22,8 @@ struct OffsetScan {
 
 engine::InputField FieldOf(std::int32_t value) { return {std::to_string(value), value}; }
 
-OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono::minutes offset) {
+OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono::minutes offset,
+                  engine::NextDaySun* series) {
   OffsetScan scan;
   scan.Offset = offset;
   scan.Start = date::sys_seconds{date::sys_days{day}} - offset;
@@ -35,8 +36,9 @@ OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono
   // The engine's zone is the hours local clock time lags universal time.
   const engine::RealPlace place{query.LatitudeDeg, query.LongitudeDeg,
                                 -static_cast<double>(offset.count()) / 60};
-  engine::RunAlmanac(input, scan.Lines,
-                     {.HorizonZenith = query.HorizonZenith, .Events = &scan.Events, .Place = place});
+  engine::RunAlmanac(
+      input, scan.Lines,
+      {.HorizonZenith = query.HorizonZenith, .Events = &scan.Events, .Place = place, .Series = series});
   return scan;
 }
 
@@ -165,14 +167,14 @@ std::optional<int> DayLengthOf(const PlaceDay& day) {
 
 }  // namespace
 
-PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day) {
+PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, engine::NextDaySun* series) {
   const date::local_days local{date::sys_days{day}.time_since_epoch()};
   const date::sys_seconds dayStart = query.Clock.DayStart(local);
   const date::sys_seconds dayEnd = query.Clock.DayStart(local + date::days(1));
   const std::vector<ClockStretch> stretches = query.Clock.Stretches(dayStart, dayEnd);
 
   std::vector<OffsetScan> scans;
-  for (const ClockStretch& stretch : stretches) scans.push_back(ScanAt(query, day, stretch.Offset));
+  for (const ClockStretch& stretch : stretches) scans.push_back(ScanAt(query, day, stretch.Offset, series));
 
   PlaceDay result;
   result.Date = day;

@@ -56,7 +56,9 @@ struct PlaceQuery {
 // its events and transit from the engine's scan of that date at that offset,
 // which covers the stretch because the stretch's clock times all fall on the
 // date; so a day without a change of the clocks is exactly the scan at its
-// offset. Throws platform::FloatFault as the engine does.
-PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day);
+// offset. Throws platform::FloatFault as the engine does. `series`, when
+// given, carries the sun's terms from one day to the next in a series of days.
+PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day,
+                           engine::NextDaySun* series = nullptr);
 
 }  // namespace tavrel
