@@ -10,7 +10,9 @@
 // the zenith distance of the horizon, as tavrel-cli's --zenith gives it.
 //
 // The same run with every hour mark's altitude evaluated exactly gives the same
-// lines, events, summary and fault: the cheap sign test decides nothing wrongly.
+// lines, events, summary and fault: the cheap sign test decides nothing wrongly;
+// and so does the run as the second day of a series, with the sun's terms the
+// day before left for it.
 
 #include <algorithm>
 #include <bit>
@@ -93,23 +95,49 @@ bool SameCrossings(const std::vector<engine::HorizonCrossing>& a,
   });
 }
 
-void CheckSameAsFullRun(const engine::AlmanacInput& input, engine::AlmanacOptions options,
-                        const std::vector<std::string>& list, const engine::DayEvents& events,
-                        std::string_view fault) {
-  engine::DayEvents fullEvents;
-  options.Events = &fullEvents;
-  options.ExactAtEveryMark = true;
-  std::vector<std::string> fullList;
-  std::string fullFault;
+// A run's lines, events and summary, and its fault's message or nothing.
+struct RunResult {
+  std::vector<std::string> List;
+  engine::DayEvents Events;
+  std::string Fault;
+};
+
+RunResult RunOf(const engine::AlmanacInput& input, engine::AlmanacOptions options) {
+  RunResult result;
+  options.Events = &result.Events;
   try {
-    engine::RunAlmanac(input, fullList, options);
-  } catch (const platform::FloatFault& fullRunFault) {
-    fullFault = fullRunFault.what();
+    engine::RunAlmanac(input, result.List, options);
+  } catch (const platform::FloatFault& fault) {
+    result.Fault = fault.what();
   }
-  fuzz::Require(fullFault == fault, "the full run faults as the run does", fullFault);
-  fuzz::Require(fullList == list, "the full run gives the run's lines");
-  fuzz::Require(SameCrossings(fullEvents.Crossings, events.Crossings) && fullEvents.Summary == events.Summary,
-                "the full run gives the run's events and summary");
+  return result;
+}
+
+// The other way of running the day, `how`, gives the run's lines, events, summary and fault.
+void CheckSameRun(std::string_view how, const RunResult& other, const std::vector<std::string>& list,
+                  const engine::DayEvents& events, std::string_view fault) {
+  fuzz::Require(other.Fault == fault, "the run faults as the run does", how);
+  fuzz::Require(other.List == list, "the run gives the run's lines", how);
+  fuzz::Require(
+      SameCrossings(other.Events.Crossings, events.Crossings) && other.Events.Summary == events.Summary,
+      "the run gives the run's events and summary", how);
+}
+
+void CheckSameAsOtherRuns(const engine::AlmanacInput& input, engine::AlmanacOptions options,
+                          const std::vector<std::string>& list, const engine::DayEvents& events,
+                          std::string_view fault) {
+  engine::AlmanacOptions full = options;
+  full.ExactAtEveryMark = true;
+  CheckSameRun("with every mark evaluated exactly", RunOf(input, full), list, events, fault);
+
+  // The day as the second of a series, after the day before it.
+  engine::AlmanacInput dayBefore = input;
+  dayBefore.Day.Value = input.Day.Value == INT32_MIN ? INT32_MAX : input.Day.Value - 1;
+  engine::NextDaySun series;
+  engine::AlmanacOptions inSeries = options;
+  inSeries.Series = &series;
+  RunOf(dayBefore, inSeries);
+  CheckSameRun("after the day before in a series", RunOf(input, inSeries), list, events, fault);
 }
 
 }  // namespace
@@ -138,11 +166,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "a fault carries one of the three messages", message);
     fuzz::Require(events.Summary == engine::DaySummary::None, "a fault leaves no summary");
     CheckLines(list, input, events, false);
-    CheckSameAsFullRun(input, options, list, events, message);
+    CheckSameAsOtherRuns(input, options, list, events, message);
     return 0;
   }
   CheckLines(list, input, events, true);
   CheckSummary(events);
-  CheckSameAsFullRun(input, options, list, events, {});
+  CheckSameAsOtherRuns(input, options, list, events, {});
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -356,6 +357,36 @@ TEST(RunAlmanac, WithTheSignTestIsTheFullRunWhereAMarkGrazesTheHorizon) {
         SCOPED_TRACE(zenith);
         ExpectSameAsFullRun(row.input, {.HorizonZenith = zenith});
       }
+    }
+  }
+}
+
+// Each day of a series, with the sun's terms passed on from the day before,
+// is the full run of that day: across the year, with a zone of a fraction of
+// an hour, over the calendar's change and after a fault.
+TEST(RunAlmanac, InASeriesOfDaysIsTheFullRunOfEachDay) {
+  const struct {
+    const char* name;
+    engine::AlmanacInput first;
+    int days;
+    std::optional<engine::RealPlace> place;
+  } rows[] = {
+      {"a year at mid latitude", Input(55, 37, -3, 1, 1, 2000), 366, std::nullopt},
+      {"a zone of three quarters of an hour", Input(0, 0, 0, 1, 6, 2000), 40,
+       engine::RealPlace{27.7172, 85.324, -5.75}},
+      {"the polar night's end", Input(69, 33, 3, 1, 1, 2000), 40, std::nullopt},
+      {"over the change to the Gregorian calendar", Input(55, 37, -3, 25, 12, 1582), 14, std::nullopt},
+      {"a fault within the series", Input(55, 37, -3, 30, 11, 641429), 4, std::nullopt},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    engine::NextDaySun series;
+    engine::AlmanacInput input = row.first;
+    for (int k = 0; k < row.days; ++k, ++input.Day.Value) {
+      SCOPED_TRACE(input.Day.Value);
+      ExpectSameRun(RunDay(input, {.Place = row.place, .Series = &series}, false),
+                    RunDay(input, {.Place = row.place}, true));
+      if (HasFailure()) return;
     }
   }
 }
