@@ -69,7 +69,7 @@ int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,
                                       std::chrono::floor<std::chrono::seconds>(now)});
   }
   int status = 0;
-  engine::NextDaySun series;
+  PlaceSeries series;
   for (int k = 0; k < options.Days; ++k) {
     try {
       PrintDay(AlmanacOfPlaceDay(query, date::sys_days{request.First} + date::days(k), &series), columns,

@@ -167,14 +167,17 @@ std::optional<int> DayLengthOf(const PlaceDay& day) {
 
 }  // namespace
 
-PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, engine::NextDaySun* series) {
+PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceSeries* series) {
   const date::local_days local{date::sys_days{day}.time_since_epoch()};
-  const date::sys_seconds dayStart = query.Clock.DayStart(local);
+  const bool startKnown = series && series->NextDayStart && series->NextDayStart->first == local;
+  const date::sys_seconds dayStart = startKnown ? series->NextDayStart->second : query.Clock.DayStart(local);
   const date::sys_seconds dayEnd = query.Clock.DayStart(local + date::days(1));
+  if (series) series->NextDayStart = {local + date::days(1), dayEnd};
   const std::vector<ClockStretch> stretches = query.Clock.Stretches(dayStart, dayEnd);
 
   std::vector<OffsetScan> scans;
-  for (const ClockStretch& stretch : stretches) scans.push_back(ScanAt(query, day, stretch.Offset, series));
+  for (const ClockStretch& stretch : stretches)
+    scans.push_back(ScanAt(query, day, stretch.Offset, series ? &series->Sun : nullptr));
 
   PlaceDay result;
   result.Date = day;

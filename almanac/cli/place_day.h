@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <date/date.h>
@@ -52,13 +53,19 @@ struct PlaceQuery {
   std::string ZoneText;
 };
 
+// What one day of a series of a place's consecutive days leaves for the next:
+// the sun's terms, and the instant the next day starts.
+struct PlaceSeries {
+  engine::NextDaySun Sun;
+  std::optional<std::pair<date::local_days, date::sys_seconds>> NextDayStart;
+};
+
 // The almanac of one local date. A stretch of the day with one offset takes
 // its events and transit from the engine's scan of that date at that offset,
 // which covers the stretch because the stretch's clock times all fall on the
 // date; so a day without a change of the clocks is exactly the scan at its
 // offset. Throws platform::FloatFault as the engine does. `series`, when
-// given, carries the sun's terms from one day to the next in a series of days.
-PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day,
-                           engine::NextDaySun* series = nullptr);
+// given, carries what it can from one day to the next in a series of days.
+PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceSeries* series = nullptr);
 
 }  // namespace tavrel
