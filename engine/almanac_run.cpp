@@ -22,7 +22,7 @@ using platform::Store;
 
 // The sun at the start of the scan and a day later; the start's terms from
 // the series where it has them, the next day's left to it.
-void PlaceSunForTheDay(AlmanacState& s, NextDaySun* series) {
+void PlaceSunForTheDay(AlmanacState& s, NextDaySun* series, SumSines sines) {
   const DayNumber day = Calendar(s.DayOfMonth, s.Month, s.Year);
   s.JulianDay = day.JulianDay;
   s.DayFraction = day.DayFraction;
@@ -31,11 +31,11 @@ void PlaceSunForTheDay(AlmanacState& s, NextDaySun* series) {
   s.Scan.SiderealAngle = GetTimeZone(s.T, s.ZoneDays, s.LongitudeTurns);
   s.T = Store(Extended(s.T) + s.ZoneDays);
   const bool carried = series && series->Terms && series->Terms->T == s.T;
-  const SunPosition start = PosOfSun(carried ? *series->Terms : DayTermsOfSun(s.T), s.T1);
+  const SunPosition start = PosOfSun(carried ? *series->Terms : DayTermsOfSun(s.T, sines), s.T1);
   s.RAStart = start.RightAscension;
   s.DecStart = start.Declination;
   s.T = Store(Extended(s.T) + 1);
-  const SunDayTerms nextDay = DayTermsOfSun(s.T);
+  const SunDayTerms nextDay = DayTermsOfSun(s.T, sines);
   if (series) series->Terms = nextDay;
   const SunPosition next = PosOfSun(nextDay, s.T1);
   s.RANextDay = next.RightAscension;
@@ -81,7 +81,8 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
 
   s.LongitudeTurns = Store(Extended(place.LongitudeDeg) / 360);
   s.ZoneDays = Store(Extended(s.ZoneHours) / 24);
-  PlaceSunForTheDay(s, options.Series);
+  PlaceSunForTheDay(s, options.Series,
+                    options.ExactAtEveryMark ? SumSines::ByTheUnit : SumSines::FromTheAngles);
 
   HourScan& scan = s.Scan;
   const SinCosPair ofLatitude = SinCos(Extended(s.LatitudeDeg) * Extended(platform::kDegree));

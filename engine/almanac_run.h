@@ -78,8 +78,10 @@ struct AlmanacOptions {
   DayEvents* Events = nullptr;
   std::optional<RealPlace> Place = std::nullopt;
   // Evaluates the altitude at every hour mark exactly, as the full computation
-  // does, instead of only where its sign is not clear or a crossing needs it:
-  // the same lines and faults, for checking the cheap sign test against.
+  // does, instead of only where its sign is not clear or a crossing needs it,
+  // and takes each of the sun's sines by the unit (SumSines::ByTheUnit): the
+  // same lines and faults, for checking the cheap sign test and the sines'
+  // sum formula against.
   bool ExactAtEveryMark = false;
   // For a series of runs of consecutive days: the sun's terms of the day after
   // a run's day, which the next run takes where its own day is that day (the

@@ -9,7 +9,6 @@ namespace {
 using platform::ArcTan;
 using platform::Divide;
 using platform::Extended;
-using platform::Sin;
 using platform::SinCos;
 using platform::SinCosPair;
 using platform::SquareRoot;
@@ -24,7 +23,7 @@ Extended ArcSineByTangent(double s) {
 
 }  // namespace
 
-SunDayTerms DayTermsOfSun(double t) {
+SunDayTerms DayTermsOfSun(double t, SumSines sines) {
   double l = Store(Extended(0.00273790931L) * t + Extended(0.779072L));
   double g = Store(Extended(0.0027377785L) * t + Extended(0.993126L));
   l = Store(Extended(l) - Extended(Trunc(l)));
@@ -38,8 +37,8 @@ SunDayTerms DayTermsOfSun(double t) {
   const SinCosPair ofTwoL = SinCos(twoL);
 
   double v = Store(Extended(0.39785L) * ofL.Sin);
-  v = Store(v - Extended(0.01L) * Sin(Extended(l) - g));
-  v = Store(Extended(0.00333L) * Sin(Extended(l) + g) + v);
+  v = StoreWithSine(v, -Extended(0.01L), {ofL, ofG, -1, Extended(l) - g}, sines);
+  v = StoreWithSine(v, Extended(0.00333L), {ofL, ofG, 1, Extended(l) + g}, sines);
 
   double u = Store(1 - Extended(0.03349L) * ofG.Cos);
   u = Store(u - Extended(0.00014L) * ofTwoL.Cos);
@@ -47,8 +46,8 @@ SunDayTerms DayTermsOfSun(double t) {
 
   double w = Store(Extended(-0.0001L) - Extended(0.04129L) * ofTwoL.Sin);
   w = Store(Extended(0.03211L) * ofG.Sin + w);
-  w = Store(Extended(0.00104L) * Sin(twoL - g) + w);
-  w = Store(w - Extended(0.00035L) * Sin(twoL + g));
+  w = StoreWithSine(w, Extended(0.00104L), {ofTwoL, ofG, -1, twoL - g}, sines);
+  w = StoreWithSine(w, -Extended(0.00035L), {ofTwoL, ofG, 1, twoL + g}, sines);
   return {t, l, ofL.Sin, ofG.Sin, v, u, w};
 }
 
@@ -65,6 +64,6 @@ SunPosition PosOfSun(const SunDayTerms& terms, double t1) {
   return {rightAscension, declination};
 }
 
-SunPosition PosOfSun(double t, double t1) { return PosOfSun(DayTermsOfSun(t), t1); }
+SunPosition PosOfSun(double t, double t1, SumSines sines) { return PosOfSun(DayTermsOfSun(t, sines), t1); }
 
 }  // namespace engine

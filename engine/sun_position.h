@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/sine_of_sum.h"
 #include "platform/extended_arithmetic.h"
 
 namespace engine {
@@ -24,8 +25,9 @@ struct SunDayTerms {
 };
 
 // t: days from the epoch, already shifted as the caller needs. A finite t
-// gives finite terms, without a fault.
-SunDayTerms DayTermsOfSun(double t);
+// gives finite terms, without a fault. The series' four sines of sums
+// (l - g, l + g, 2l - g, 2l + g) are taken as `sines` says: the same terms.
+SunDayTerms DayTermsOfSun(double t, SumSines sines = SumSines::FromTheAngles);
 
 // The sun's apparent place from a short trigonometric series in the mean
 // longitude L and mean anomaly G: the day's terms completed by t1, centuries
@@ -34,6 +36,6 @@ SunDayTerms DayTermsOfSun(double t);
 SunPosition PosOfSun(const SunDayTerms& terms, double t1);
 
 // The same from t.
-SunPosition PosOfSun(double t, double t1);
+SunPosition PosOfSun(double t, double t1, SumSines sines = SumSines::FromTheAngles);
 
 }  // namespace engine
