@@ -77,6 +77,8 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
   s.DayOfMonth = input.Day.Value;
   s.Month = input.Month.Value;
   s.Year = input.Year.Value;
+  // Room for a day's usual block (a header, two events, a summary, the empty line) at once.
+  list.reserve(list.size() + 5);
   list.push_back(HeaderLine(input));
 
   s.LongitudeTurns = Store(Extended(place.LongitudeDeg) / 360);

@@ -176,12 +176,14 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, Pl
   const std::vector<ClockStretch> stretches = query.Clock.Stretches(dayStart, dayEnd);
 
   std::vector<OffsetScan> scans;
+  scans.reserve(stretches.size());
   for (const ClockStretch& stretch : stretches)
     scans.push_back(ScanAt(query, day, stretch.Offset, series ? &series->Sun : nullptr));
 
   PlaceDay result;
   result.Date = day;
   if (scans.size() == 1) {
+    result.Events.reserve(scans[0].Events.Crossings.size());
     for (std::size_t i = 0; i < scans[0].Events.Crossings.size(); ++i)
       result.Events.push_back(EventOf(scans[0], i));
     result.Summary = scans[0].Events.Summary;
