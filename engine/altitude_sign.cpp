@@ -18,26 +18,26 @@
 // arithmetic, but for the stored fraction of the day in place of k / 24 (off
 // by u) and the hour step in 64 digits. Within the limits below no value on
 // the way passes 24 (the declinations 3): the stored hour angle takes ten
-// roundings, 61u in all, h0 and s here 16u and 0.7u, so that h0 + 24 s, with
+// roundings, 61u in all, h0 and s here 16u and 0.62u, so that h0 + 24 s, with
 // the fraction's u, is off by 32u; the declinations take 4u and 2u. The
 // points lie less than 100u apart in hour angle and 10u in declination.
 //
-// A. The cosine and sine of h0, s, d0 and t (CosSinOf): the argument less the
+// A. The cosine and sine of h0 and d0 (CosSinOf): the argument less the
 // nearest multiple of pi/2, off by 25u from the real remainder (|x| <= 16, so
 // at most 11 quarters of the double pi/2, 7u from the real ones), and its
-// Taylor polynomials to x^14 and x^15 on |x| <= 0.79, which stop 9u short at
+// Taylor polynomials to x^14 and x^15 on |x| <= 0.786, which stop 10u short at
 // most, evaluated by Horner's rule with at most 21u of rounding (terms below
-// cosh(0.79) = 1.33 in sum): each within 55u of the real value. From mark to
-// mark the point (cos, sin) of the hour angle and of the declination turns by
-// the step's (Rotated): the real turn moves an error of the point unchanged,
-// the step's own error (below 80u in the plane) and the rounding of the four
-// products and two sums (below 3u) add to it; over 24 marks from 80u at the
-// first, less than 830u = 9.3e-14 in each cosine and sine. A itself: 2 times
-// that for the declination's, once for the hour angle's, and 15u for the
-// products and sums of values below 3: |A - R(here)| < 2500u.
-// R changes by at most |sinLat| + |cosLat| <= 2 per radian of declination and
-// by |cosLat| <= 1 per radian of hour angle, so |R(here) - R| < 120u, and
-// |A - R| < 2700u = 3.0e-13.
+// cosh(0.786) = 1.33 in sum): each within 56u of the real value, 80u in the
+// plane. Of the steps s and t (below 0.31, so not reduced): within 21u each,
+// 30u in the plane. From mark to mark the point (cos, sin) of the hour angle
+// and of the declination turns by the step's (Rotated): the real turn moves an
+// error of the point unchanged, the step's error and the rounding of the four
+// products and two sums add at most 35u to it; over 24 marks from 80u at the
+// first, less than 920u = 1.1e-13 in each cosine and sine. A itself: 920u for
+// each of its three terms and 15u for the products and sums of values below
+// 3: |A - R(here)| < 2800u. R changes by at most |sinLat| + |cosLat| <= 2 per
+// radian of declination and by |cosLat| <= 1 per radian of hour angle, so
+// |R(here) - R| < 120u, and |A - R| < 3000u = 3.4e-13.
 //
 // E: the extended products and sums round by at most 8 * 2^-64, and the
 // extended sine and cosine of an argument below 64 are within 2^-59 of the
@@ -45,7 +45,7 @@
 // 66-bit pi's reduction error of at most |x| 2^-66; a software model rounds
 // correctly): |E - R| < 6e-18.
 //
-// So where |A| > 2^-25 = 3.0e-8, far beyond 3.0e-13, R and E have the sign of
+// So where |A| > 2^-25 = 3.0e-8, far beyond 3.4e-13, R and E have the sign of
 // A and |E| > 2.9e-8, and E stored to the nearest double keeps that sign and
 // is not zero. In that range the exact evaluation cannot fault either: its
 // arguments are within the instructions' own range and its value is finite,
@@ -97,7 +97,7 @@ double Polynomial(const std::array<double, 8>& terms, double z) {
   return sum;
 }
 
-// |x| <= 0.79.
+// |x| <= 0.786.
 CosSin CosSinNearZero(double x) {
   const double z = x * x;
   return {Polynomial(kCosineTerms, z), x * Polynomial(kSineTerms, z)};
@@ -106,7 +106,7 @@ CosSin CosSinNearZero(double x) {
 // |x| <= 16: the remainder after whole quarter turns, then turned on by them.
 // The quarters by conversion toward zero of the value moved half a unit away
 // from zero, which is the nearest integer or, next to a half, one beside it:
-// either keeps the remainder within 0.79.
+// either keeps the remainder within 0.786.
 inline CosSin CosSinOf(double x) {
   const int quarters = static_cast<int>(x * kTwoOverPi + std::copysign(0.5, x));
   const CosSin near = CosSinNearZero(x - quarters * kHalfPi);
