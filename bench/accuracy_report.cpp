@@ -318,9 +318,8 @@ std::vector<Row> MeasureTheBands() {
 }
 
 // The place mode: the zones of zone1970.tab at their own places, with their
-// changes of the clocks, on random dates up to the last year of known rules.
+// changes of the clocks, on random dates of the same years as the tables above.
 constexpr int kPlaceDaysPerZone = 40;
-constexpr int kLastZoneRuleYear = 2037;
 
 struct ZoneSample {
   std::string Name;
@@ -356,15 +355,10 @@ struct PlaceCounts {
 };
 
 // Compares one local day: events as minutes since the day's first instant.
-void MeasurePlaceDay(const ZoneSample& zone, const date::time_zone* tz, date::year_month_day day,
+void MeasurePlaceDay(const ZoneSample& zone, const tavrel::ZoneClock& clock, date::year_month_day day,
                      PlaceCounts& counts) {
-  const tavrel::PlaceQuery query{zone.Place.LatitudeDeg,
-                                 zone.Place.LongitudeDeg,
-                                 tavrel::ZoneClock(tz),
-                                 engine::kHorizonZenith,
-                                 "",
-                                 "",
-                                 ""};
+  const tavrel::PlaceQuery query{
+      zone.Place.LatitudeDeg, zone.Place.LongitudeDeg, clock, engine::kHorizonZenith, "", "", ""};
   const tavrel::PlaceDay place = tavrel::AlmanacOfPlaceDay(query, day);
   const date::local_days local{date::sys_days{day}.time_since_epoch()};
   const date::sys_seconds start = query.Clock.DayStart(local);
@@ -413,29 +407,30 @@ void PrintPlaceMode() {
   std::seed_seq seed{kSeed, std::uint64_t{1000}};
   std::mt19937_64 random(seed);
   const auto firstDay = date::sys_days{date::year(kFirstYear) / 1 / 1}.time_since_epoch().count();
-  const auto lastDay = date::sys_days{date::year(kLastZoneRuleYear) / 12 / 31}.time_since_epoch().count();
+  const auto lastDay = date::sys_days{date::year(kLastYear) / 12 / 31}.time_since_epoch().count();
   for (const ZoneSample& zone : zones) {
-    const date::time_zone* tz = date::locate_zone(zone.Name);
+    const tavrel::ZoneClock clock = tavrel::ZoneNamed(zone.Name).value();
     PlaceCounts& counts = std::fabs(zone.Place.LatitudeDeg) <= 60 ? upToSixty : beyondSixty;
     for (int k = 0; k < kPlaceDaysPerZone; ++k) {
       const date::sys_days day{date::days(Uniform(random, firstDay, lastDay))};
-      MeasurePlaceDay(zone, tz, date::year_month_day{day}, counts);
+      MeasurePlaceDay(zone, clock, date::year_month_day{day}, counts);
     }
   }
   std::printf(
       "## The place mode: zones at their own places\n"
       "\n"
       "`tavrel-cli --tz NAME`: each of the %zu zones of the system's `zone1970.tab` at its own place\n"
-      "(decimal degrees from the table), %d random dates each from %d-01-01 to %d-12-31 (the last year\n"
-      "whose changes of the clocks the system's zone files list), each local day from its first instant to\n"
-      "the next day's with the zone's changes of the clocks, through the same unit as the command line.\n"
+      "(decimal degrees from the table), %d random dates each from %d-01-01 to %d-12-31, each local day\n"
+      "from its first instant to the next day's with the zone's changes of the clocks (after the last year\n"
+      "a zone file lists, 2037 in most, by the rule the file gives for the years after it), through the\n"
+      "same unit as the command line.\n"
       "libnova as in the second table (the sun carried to the equinox of date), asked for the days around\n"
       "the local one, its events kept within the local day. Times are compared as instants.\n"
       "\n"
       "| latitude | hemisphere | days | events | paired | mean, min | median, min | 95th percentile, min | "
       "maximum, min | only Tavrel | only libnova |\n"
       "|---|---|---|---|---|---|---|---|---|---|---|\n",
-      zones.size(), kPlaceDaysPerZone, kFirstYear, kLastZoneRuleYear);
+      zones.size(), kPlaceDaysPerZone, kFirstYear, kLastYear);
   PrintRow("0-60 deg", "both", upToSixty.Events);
   PrintRow("beyond 60 deg", "both", beyondSixty.Events);
   std::printf(

@@ -23,9 +23,9 @@ double AngleOrThrow(const std::string& text, const char* option, char positive, 
 ZoneClock ClockOf(const PlaceTexts& texts) {
   if (texts.Zone && texts.UtcOffset) throw PlaceError("--tz and --utc-offset exclude each other");
   if (texts.Zone) {
-    const date::time_zone* zone = ZoneNamed(*texts.Zone);
+    const std::optional<ZoneClock> zone = ZoneNamed(*texts.Zone);
     if (!zone) throw PlaceError("--tz: no zone \"" + *texts.Zone + "\" in the system's time zone database");
-    return ZoneClock(zone);
+    return *zone;
   }
   if (texts.UtcOffset) {
     const auto offset = UtcOffsetOf(*texts.UtcOffset);
@@ -35,11 +35,11 @@ ZoneClock ClockOf(const PlaceTexts& texts) {
     }
     return ZoneClock(*offset);
   }
-  const date::time_zone* local = LocalZone();
+  const std::optional<ZoneClock> local = LocalZone();
   if (!local)
     throw PlaceError(
         "the system's local zone (TZ) is not in its time zone database; give --tz or --utc-offset");
-  return ZoneClock(local);
+  return *local;
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include <date/tz.h>
+#include <absl/time/time.h>
+#include <date/date.h>
 
 namespace tavrel {
 
@@ -18,11 +19,14 @@ struct ClockStretch {
 };
 
 // The clock of a place: a fixed offset from UTC, or a zone of the system's
-// time zone database with its changes of the clocks.
+// time zone database with its changes of the clocks. A zone's changes come
+// from its file's list and, beyond the list's last year (2037 in most
+// files), from the rule the file gives for the years after it.
 class ZoneClock {
  public:
   explicit ZoneClock(std::chrono::minutes fixedOffset);
-  explicit ZoneClock(const date::time_zone* zone);
+  // The zone's name as the database gives it, and its rules; see ZoneNamed.
+  ZoneClock(std::string name, absl::TimeZone rules);
 
   // The zone's name, or the fixed offset as ISO 8601 writes it ("+05:30").
   std::string Name() const;
@@ -37,7 +41,8 @@ class ZoneClock {
   date::local_days LocalDayOf(date::sys_seconds instant) const;
 
  private:
-  const date::time_zone* zone_ = nullptr;
+  std::string name_;  // empty for a fixed offset
+  absl::TimeZone rules_;
   std::chrono::minutes fixedOffset_{0};
 };
 
@@ -47,11 +52,11 @@ std::optional<std::chrono::minutes> UtcOffsetOf(std::string_view text);
 // "+05:30", "-03:30", "+00:00".
 std::string UtcOffsetText(std::chrono::minutes offset);
 
-// The zone of that name in the system's database (links included), or null.
-const date::time_zone* ZoneNamed(std::string_view name);
+// The zone of that name in the system's database (links included), or nothing.
+std::optional<ZoneClock> ZoneNamed(std::string_view name);
 
 // The system's local zone: the one TZ names when it is set, otherwise the
-// system's own. Null when TZ names no zone of the database or the system has none.
-const date::time_zone* LocalZone();
+// system's own. Nothing when TZ names no zone of the database or the system has none.
+std::optional<ZoneClock> LocalZone();
 
 }  // namespace tavrel

@@ -73,6 +73,8 @@ TEST(WaitCli, PrintsTheNextEventPlusTheOffsetAfterNow) {
        "2026-03-29T05:48+02:00"},
       {"a setting on the autumn change", Joined({"wait", "set", "--now", "2026-10-24T20:00+02:00"}, kBerlin),
        "2026-10-25T16:51+01:00"},
+      {"a rising on the spring change after the zone file's last listed year",
+       Joined({"wait", "rise", "--now", "2040-03-24T20:00+01:00"}, kBerlin), "2040-03-25T06:56+02:00"},
       {"the southern spring change", Joined({"wait", "rise", "--now", "2026-10-03T12:00+10:00"}, kSydney),
        "2026-10-04T06:29+11:00"},
       {"a quarter-hour zone", Joined({"wait", "rise", "--now", "2026-12-22T12:00+05:45"}, kKathmandu),

@@ -40,10 +40,17 @@ TEST(ZoneClock, CutsADayWhereTheClocksChange) {
       {"autumn south, back at midnight", "America/Santiago", local_days{2026_y / 4 / 4}, {-180, -240}, 25},
       {"spring south, midnight skipped", "America/Santiago", local_days{2026_y / 9 / 6}, {-180}, 23},
       {"no change", "Asia/Kolkata", local_days{2026_y / 3 / 29}, {330}, 24},
+      // Beyond the last year the zone files list, their rule for the years after it.
+      {"spring north, 2040", "Europe/Berlin", local_days{2040_y / 3 / 25}, {60, 120}, 23},
+      {"autumn north, 2040", "Europe/Berlin", local_days{2040_y / 10 / 28}, {120, 60}, 25},
+      {"autumn south, 2040", "America/Santiago", local_days{2040_y / 4 / 7}, {-180, -240}, 25},
+      {"spring south, 2040", "America/Santiago", local_days{2040_y / 9 / 2}, {-180}, 23},
+      {"spring south, half an hour, 2099", "Australia/Adelaide", local_days{2099_y / 10 / 4}, {570, 630}, 23},
+      {"summer north, 2400", "America/New_York", local_days{2400_y / 7 / 1}, {-240}, 24},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const tavrel::ZoneClock clock(tavrel::ZoneNamed(row.zone));
+    const tavrel::ZoneClock clock = tavrel::ZoneNamed(row.zone).value();
     const sys_seconds start = clock.DayStart(row.day);
     const sys_seconds end = clock.DayStart(row.day + days(1));
     EXPECT_EQ(end - start, std::chrono::hours(row.hours));
