@@ -9,29 +9,52 @@ namespace tavrel {
 std::string CsvHeaderRow() { return "date,latitude,longitude,zone,event,time,azimuth\n"; }
 
 std::string CsvRows(const AlmanacDay& day) {
-  const std::string place = DateText(day.Year, day.Month, day.Day) + "," + std::to_string(day.Latitude) +
-                            "," + std::to_string(day.Longitude) + "," + std::to_string(day.Zone) + ",";
-  std::string rows;
-  for (const engine::HorizonCrossing& event : day.Events.Crossings) {
-    rows += place + EventCsvFields(event, day.Twilight) + "\n";
+  std::string place;
+  AppendDate(place, day.Year, day.Month, day.Day);
+  for (const std::int32_t value : {day.Latitude, day.Longitude, day.Zone}) {
+    place += ',';
+    place += std::to_string(value);
   }
-  if (day.Events.Summary != engine::DaySummary::None)
-    rows += place + SummaryName(day.Events.Summary) + ",,\n";
+  place += ',';
+  std::string rows;
+  rows.reserve(3 * 64);
+  for (const engine::HorizonCrossing& event : day.Events.Crossings) {
+    rows += place;
+    AppendEventCsvFields(rows, event, day.Twilight);
+    rows += '\n';
+  }
+  if (day.Events.Summary != engine::DaySummary::None) {
+    rows += place;
+    rows += SummaryName(day.Events.Summary);
+    rows += ",,\n";
+  }
   return rows;
 }
 
 // Written field by field: a JSON document built a day at a time costs more than the day's computation.
 std::string JsonDay(const AlmanacDay& day) {
-  std::string object = "{\"date\":\"" + DateText(day.Year, day.Month, day.Day) +
-                       "\",\"latitude\":" + std::to_string(day.Latitude) +
-                       ",\"longitude\":" + std::to_string(day.Longitude) +
-                       ",\"zone\":" + std::to_string(day.Zone) +
-                       ",\"zenith\":" + nlohmann::json(day.ZenithDegrees).dump() + ",\"events\":[";
+  std::string object = "{\"date\":\"";
+  object.reserve(320);
+  AppendDate(object, day.Year, day.Month, day.Day);
+  object += "\",\"latitude\":";
+  object += std::to_string(day.Latitude);
+  object += ",\"longitude\":";
+  object += std::to_string(day.Longitude);
+  object += ",\"zone\":";
+  object += std::to_string(day.Zone);
+  object += ",\"zenith\":";
+  object += nlohmann::json(day.ZenithDegrees).dump();
+  object += ",\"events\":[";
   for (const engine::HorizonCrossing& event : day.Events.Crossings) {
     if (object.back() == '}') object += ',';
-    object += "{" + EventJsonMembers(event, day.Twilight) + "}";
+    object += '{';
+    AppendEventJsonMembers(object, event, day.Twilight);
+    object += '}';
   }
-  return object + "],\"summary\":" + SummaryJson(day.Events.Summary) + "}";
+  object += "],\"summary\":";
+  object += SummaryJson(day.Events.Summary);
+  object += '}';
+  return object;
 }
 
 }  // namespace tavrel

@@ -33,32 +33,67 @@ const char* SummaryName(engine::DaySummary summary) {
 }
 
 std::string AzimuthDecimal(double degrees) {
-  const std::string text = engine::AzimuthText(degrees);
-  return text.substr(text.find_first_not_of(' '));
-}
-
-std::string TwoDigits(std::int32_t value) {
-  std::string text = std::to_string(value);
-  if (value >= 0 && value < 10) text.insert(0, 1, '0');
+  std::string text;
+  AppendAzimuthDecimal(text, degrees);
   return text;
 }
 
+void AppendAzimuthDecimal(std::string& text, double degrees) {
+  const std::string padded = engine::AzimuthText(degrees);
+  text.append(padded, padded.find_first_not_of(' '));
+}
+
+std::string TwoDigits(std::int32_t value) {
+  std::string text;
+  AppendTwoDigits(text, value);
+  return text;
+}
+
+void AppendTwoDigits(std::string& text, std::int32_t value) {
+  if (value < 0 || value > 99) {
+    text += std::to_string(value);
+    return;
+  }
+  text += static_cast<char>('0' + value / 10);
+  text += static_cast<char>('0' + value % 10);
+}
+
 std::string DateText(std::int32_t year, std::int32_t month, std::int32_t day) {
-  std::string text = std::to_string(year);
-  if (year >= 0 && year <= 9999) text.insert(0, 4 - text.size(), '0');
-  return text + "-" + TwoDigits(month) + "-" + TwoDigits(day);
+  std::string text;
+  AppendDate(text, year, month, day);
+  return text;
 }
 
-std::string EventCsvFields(const engine::HorizonCrossing& event, bool twilight) {
-  return EventKindName(event.Kind, twilight) + ("," + TwoDigits(event.Hour)) + ":" + TwoDigits(event.Minute) +
-         "," + AzimuthDecimal(event.Azimuth);
+void AppendDate(std::string& text, std::int32_t year, std::int32_t month, std::int32_t day) {
+  const std::string digits = std::to_string(year);
+  if (year >= 0 && year <= 9999) text.append(4 - digits.size(), '0');
+  text += digits;
+  text += '-';
+  AppendTwoDigits(text, month);
+  text += '-';
+  AppendTwoDigits(text, day);
 }
 
-std::string EventJsonMembers(const engine::HorizonCrossing& event, bool twilight) {
+void AppendEventCsvFields(std::string& text, const engine::HorizonCrossing& event, bool twilight) {
+  text += EventKindName(event.Kind, twilight);
+  text += ',';
+  AppendTwoDigits(text, event.Hour);
+  text += ':';
+  AppendTwoDigits(text, event.Minute);
+  text += ',';
+  AppendAzimuthDecimal(text, event.Azimuth);
+}
+
+void AppendEventJsonMembers(std::string& text, const engine::HorizonCrossing& event, bool twilight) {
+  text += "\"kind\":\"";
+  text += EventKindName(event.Kind, twilight);
+  text += "\",\"hour\":";
+  text += std::to_string(event.Hour);
+  text += ",\"minute\":";
+  text += std::to_string(event.Minute);
   // The azimuth's decimal is what JSON writes for the double nearest to it.
-  return std::string("\"kind\":\"") + EventKindName(event.Kind, twilight) +
-         "\",\"hour\":" + std::to_string(event.Hour) + ",\"minute\":" + std::to_string(event.Minute) +
-         ",\"azimuth\":" + AzimuthDecimal(event.Azimuth);
+  text += ",\"azimuth\":";
+  AppendAzimuthDecimal(text, event.Azimuth);
 }
 
 std::string SummaryJson(engine::DaySummary summary) {

@@ -19,6 +19,7 @@ struct PlaceColumns {
 
 // "2026-12-22T08:59+03:00": the local clock time of an instant, to the minute, with its offset.
 std::string LocalTimeText(const ClockInstant& at);
+void AppendLocalTime(std::string& text, const ClockInstant& at);
 
 // The header row of a place's table, with its line end.
 std::string PlaceCsvHeaderRow();
