@@ -133,27 +133,27 @@ SoftExtended::operator std::int64_t() const {
 }
 
 SoftExtended operator+(SoftExtended a, SoftExtended b) {
-  if (const auto sum = NormalSum(a, b)) return *sum;
+  if (const auto sum = SignificandArithmetic::Sum(a, b)) return *sum;
   return SumByMpfr(a, b);
 }
 
 SoftExtended operator-(SoftExtended a, SoftExtended b) {
-  if (const auto difference = NormalSum(a, -b)) return *difference;
+  if (const auto difference = SignificandArithmetic::Sum(a, -b)) return *difference;
   return DifferenceByMpfr(a, b);
 }
 
 SoftExtended operator*(SoftExtended a, SoftExtended b) {
-  if (const auto product = NormalProduct(a, b)) return *product;
+  if (const auto product = SignificandArithmetic::Product(a, b)) return *product;
   return ProductByMpfr(a, b);
 }
 
 SoftExtended operator/(SoftExtended a, SoftExtended b) {
-  if (const auto quotient = NormalQuotient(a, b)) return *quotient;
+  if (const auto quotient = SignificandArithmetic::Quotient(a, b)) return *quotient;
   return QuotientByMpfr(a, b);
 }
 
 SoftExtended X87Sqrt(SoftExtended x) {
-  if (const auto root = NormalSquareRoot(x)) return *root;
+  if (const auto root = SignificandArithmetic::SquareRoot(x)) return *root;
   return X87SqrtByMpfr(x);
 }
 

@@ -30,16 +30,17 @@ struct Operation {
 };
 
 const Operation kOperations[] = {
-    {"add", [](SoftExtended a, SoftExtended b) { return a + b; }, platform::SumByMpfr, platform::NormalSum},
+    {"add", [](SoftExtended a, SoftExtended b) { return a + b; }, platform::SumByMpfr,
+     platform::SignificandArithmetic::Sum},
     {"subtract", [](SoftExtended a, SoftExtended b) { return a - b; }, platform::DifferenceByMpfr,
-     [](SoftExtended a, SoftExtended b) { return platform::NormalSum(a, -b); }},
+     [](SoftExtended a, SoftExtended b) { return platform::SignificandArithmetic::Sum(a, -b); }},
     {"multiply", [](SoftExtended a, SoftExtended b) { return a * b; }, platform::ProductByMpfr,
-     platform::NormalProduct},
+     platform::SignificandArithmetic::Product},
     {"divide", [](SoftExtended a, SoftExtended b) { return a / b; }, platform::QuotientByMpfr,
-     platform::NormalQuotient},
+     platform::SignificandArithmetic::Quotient},
     {"square root", [](SoftExtended a, SoftExtended) { return platform::X87Sqrt(a); },
      [](SoftExtended a, SoftExtended) { return platform::X87SqrtByMpfr(a); },
-     [](SoftExtended a, SoftExtended) { return platform::NormalSquareRoot(a); }},
+     [](SoftExtended a, SoftExtended) { return platform::SignificandArithmetic::SquareRoot(a); }},
 };
 
 SoftExtended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
