@@ -4,16 +4,17 @@
 // worked directly on the 64-bit significands with 128-bit integers: the CPU's
 // integers are far faster than a call into MPFR, and the rounding is decided
 // exactly (a whole product, a sum with a sticky bit below its guard bits, a
-// quotient's or square root's remainder). Each gives the result rounded to
-// nearest even where both operands are finite and nonzero and the result is
-// normal; anything else (a zero, an infinity, NaN, an exact cancellation, a
-// result that is subnormal or overflows) gives nothing, for MPFR to do. All of
-// it is inline, so that the operators' usual case costs no call of its own.
+// quotient's or square root's remainder). Each sets `result` to the result
+// rounded to nearest even where both operands are finite and nonzero and the
+// result is normal; anything else (a zero, an infinity, NaN, an exact
+// cancellation, a result that is subnormal or overflows) it leaves to MPFR and
+// answers false. All of it is inline and answers by a flag and a reference, not
+// a std::optional, so that the operators' usual case makes no call and keeps the
+// result in registers.
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 #include "platform/soft_float/soft_extended.h"
@@ -23,8 +24,8 @@ namespace platform {
 #if defined(__SIZEOF_INT128__)
 class SignificandArithmetic {
  public:
-  static std::optional<SoftExtended> Sum(SoftExtended a, SoftExtended b) {
-    if (!BothFinite(a, b)) return std::nullopt;
+  static bool Sum(SoftExtended a, SoftExtended b, SoftExtended& result) {
+    if (!BothFinite(a, b)) return false;
     if (a.Exponent() < b.Exponent() || (a.Exponent() == b.Exponent() && a.Significand() < b.Significand())) {
       std::swap(a, b);
     }
@@ -41,30 +42,31 @@ class SignificandArithmetic {
       if (smaller << distance != smallerInPlace) smaller |= 1;
     }
     const Wide total = a.IsNegative() == b.IsNegative() ? larger + smaller : larger - smaller;
-    if (total == 0) return std::nullopt;  // MPFR gives the signed zero
+    if (total == 0) return false;  // MPFR gives the signed zero
     const int length = BitLength(total);
     const std::int32_t exponent = a.Exponent() + (length - 127);
     if (length <= 64) {  // only an exact cancellation of close operands comes this low
-      return Normal(a.IsNegative(), static_cast<std::uint64_t>(total) << (64 - length), exponent, false);
+      return Normal(a.IsNegative(), static_cast<std::uint64_t>(total) << (64 - length), exponent, false,
+                    result);
     }
     const int dropped = length - 64;
     const auto whole = static_cast<std::uint64_t>(total >> dropped);
     const Wide rest = total & ((Wide{1} << dropped) - 1);
-    return Normal(a.IsNegative(), whole, exponent, RoundsUp(whole, rest, Wide{1} << (dropped - 1)));
+    return Normal(a.IsNegative(), whole, exponent, RoundsUp(whole, rest, Wide{1} << (dropped - 1)), result);
   }
 
-  static std::optional<SoftExtended> Product(SoftExtended a, SoftExtended b) {
-    if (!BothFinite(a, b)) return std::nullopt;
+  static bool Product(SoftExtended a, SoftExtended b, SoftExtended& result) {
+    if (!BothFinite(a, b)) return false;
     const Wide product = static_cast<Wide>(a.Significand()) * b.Significand();  // in [2^126, 2^128)
     const bool carried = (product >> 127) != 0;
     const Wide aligned = carried ? product : product << 1;
     const auto whole = static_cast<std::uint64_t>(aligned >> 64);
     return Normal(a.IsNegative() != b.IsNegative(), whole, a.Exponent() + b.Exponent() + (carried ? 1 : 0),
-                  RoundsUp(whole, static_cast<std::uint64_t>(aligned), kLeadingBit));
+                  RoundsUp(whole, static_cast<std::uint64_t>(aligned), kLeadingBit), result);
   }
 
-  static std::optional<SoftExtended> Quotient(SoftExtended a, SoftExtended b) {
-    if (!BothFinite(a, b)) return std::nullopt;
+  static bool Quotient(SoftExtended a, SoftExtended b, SoftExtended& result) {
+    if (!BothFinite(a, b)) return false;
     // The dividend a place further up where its significand is the smaller, so
     // that the quotient has 64 digits; twice the remainder against the divisor
     // is the rest against half a last place.
@@ -73,11 +75,11 @@ class SignificandArithmetic {
     const auto quotient = static_cast<std::uint64_t>(dividend / b.Significand());
     const auto remainder = static_cast<std::uint64_t>(dividend % b.Significand());
     return Normal(a.IsNegative() != b.IsNegative(), quotient, a.Exponent() - b.Exponent() - (below ? 1 : 0),
-                  RoundsUp(quotient, Wide{remainder} * 2, b.Significand()));
+                  RoundsUp(quotient, Wide{remainder} * 2, b.Significand()), result);
   }
 
-  static std::optional<SoftExtended> SquareRoot(SoftExtended x) {
-    if (x.ValueKind() != Kind::Finite || x.IsNegative()) return std::nullopt;
+  static bool SquareRoot(SoftExtended x, SoftExtended& result) {
+    if (x.ValueKind() != Kind::Finite || x.IsNegative()) return false;
     // x is radicand * 2^(2 * (exponent >> 1) - 126), the radicand in [2^126, 2^128)
     // so that its root has 64 digits. The exact root is past root + 1/2 when the
     // remainder exceeds the root, and never at it.
@@ -85,7 +87,7 @@ class SignificandArithmetic {
     const Wide radicand = static_cast<Wide>(x.Significand()) << (odd ? 64 : 63);
     const std::uint64_t root = WholeSquareRoot(radicand);
     const Wide remainder = radicand - static_cast<Wide>(root) * root;
-    return Normal(false, root, x.Exponent() >> 1, remainder > root);
+    return Normal(false, root, x.Exponent() >> 1, remainder > root, result);
   }
 
  private:
@@ -106,14 +108,15 @@ class SignificandArithmetic {
 
   // whole * 2^(exponent - 63), whole's leading bit set, a last place more where `up`;
   // nothing outside the normal range.
-  static std::optional<SoftExtended> Normal(bool negative, std::uint64_t whole, std::int32_t exponent,
-                                            bool up) {
+  static bool Normal(bool negative, std::uint64_t whole, std::int32_t exponent, bool up,
+                     SoftExtended& result) {
     if (up && ++whole == 0) {  // carried to the next power of two
       whole = kLeadingBit;
       ++exponent;
     }
-    if (exponent < SoftExtended::kMinExponent || exponent > SoftExtended::kMaxExponent) return std::nullopt;
-    return SoftExtended::Make(Kind::Finite, negative, whole, exponent);
+    if (exponent < SoftExtended::kMinExponent || exponent > SoftExtended::kMaxExponent) return false;
+    result = SoftExtended::Make(Kind::Finite, negative, whole, exponent);
+    return true;
   }
 
   // The number of bits up to the leading one; x is not zero.
@@ -138,10 +141,10 @@ class SignificandArithmetic {
 // Without 128-bit integers (32-bit CPUs) MPFR does all of it.
 class SignificandArithmetic {
  public:
-  static std::optional<SoftExtended> Sum(SoftExtended, SoftExtended) { return std::nullopt; }
-  static std::optional<SoftExtended> Product(SoftExtended, SoftExtended) { return std::nullopt; }
-  static std::optional<SoftExtended> Quotient(SoftExtended, SoftExtended) { return std::nullopt; }
-  static std::optional<SoftExtended> SquareRoot(SoftExtended) { return std::nullopt; }
+  static bool Sum(SoftExtended, SoftExtended, SoftExtended&) { return false; }
+  static bool Product(SoftExtended, SoftExtended, SoftExtended&) { return false; }
+  static bool Quotient(SoftExtended, SoftExtended, SoftExtended&) { return false; }
+  static bool SquareRoot(SoftExtended, SoftExtended&) { return false; }
 };
 #endif
 

@@ -133,28 +133,28 @@ SoftExtended::operator std::int64_t() const {
 }
 
 SoftExtended operator+(SoftExtended a, SoftExtended b) {
-  if (const auto sum = SignificandArithmetic::Sum(a, b)) return *sum;
-  return SumByMpfr(a, b);
+  SoftExtended sum;
+  return SignificandArithmetic::Sum(a, b, sum) ? sum : SumByMpfr(a, b);
 }
 
 SoftExtended operator-(SoftExtended a, SoftExtended b) {
-  if (const auto difference = SignificandArithmetic::Sum(a, -b)) return *difference;
-  return DifferenceByMpfr(a, b);
+  SoftExtended difference;
+  return SignificandArithmetic::Sum(a, -b, difference) ? difference : DifferenceByMpfr(a, b);
 }
 
 SoftExtended operator*(SoftExtended a, SoftExtended b) {
-  if (const auto product = SignificandArithmetic::Product(a, b)) return *product;
-  return ProductByMpfr(a, b);
+  SoftExtended product;
+  return SignificandArithmetic::Product(a, b, product) ? product : ProductByMpfr(a, b);
 }
 
 SoftExtended operator/(SoftExtended a, SoftExtended b) {
-  if (const auto quotient = SignificandArithmetic::Quotient(a, b)) return *quotient;
-  return QuotientByMpfr(a, b);
+  SoftExtended quotient;
+  return SignificandArithmetic::Quotient(a, b, quotient) ? quotient : QuotientByMpfr(a, b);
 }
 
 SoftExtended X87Sqrt(SoftExtended x) {
-  if (const auto root = SignificandArithmetic::SquareRoot(x)) return *root;
-  return X87SqrtByMpfr(x);
+  SoftExtended root;
+  return SignificandArithmetic::SquareRoot(x, root) ? root : X87SqrtByMpfr(x);
 }
 
 SoftExtended SumByMpfr(SoftExtended a, SoftExtended b) { return ByMpfr(mpfr_add, a, b); }

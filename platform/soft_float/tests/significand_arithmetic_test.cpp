@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
-#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -26,21 +25,25 @@ struct Operation {
   const char* name;
   SoftExtended (*model)(SoftExtended, SoftExtended);
   SoftExtended (*byMpfr)(SoftExtended, SoftExtended);
-  std::optional<SoftExtended> (*integers)(SoftExtended, SoftExtended);
+  bool (*integers)(SoftExtended, SoftExtended, SoftExtended&);
 };
 
 const Operation kOperations[] = {
     {"add", [](SoftExtended a, SoftExtended b) { return a + b; }, platform::SumByMpfr,
      platform::SignificandArithmetic::Sum},
     {"subtract", [](SoftExtended a, SoftExtended b) { return a - b; }, platform::DifferenceByMpfr,
-     [](SoftExtended a, SoftExtended b) { return platform::SignificandArithmetic::Sum(a, -b); }},
+     [](SoftExtended a, SoftExtended b, SoftExtended& difference) {
+       return platform::SignificandArithmetic::Sum(a, -b, difference);
+     }},
     {"multiply", [](SoftExtended a, SoftExtended b) { return a * b; }, platform::ProductByMpfr,
      platform::SignificandArithmetic::Product},
     {"divide", [](SoftExtended a, SoftExtended b) { return a / b; }, platform::QuotientByMpfr,
      platform::SignificandArithmetic::Quotient},
     {"square root", [](SoftExtended a, SoftExtended) { return platform::X87Sqrt(a); },
      [](SoftExtended a, SoftExtended) { return platform::X87SqrtByMpfr(a); },
-     [](SoftExtended a, SoftExtended) { return platform::SignificandArithmetic::SquareRoot(a); }},
+     [](SoftExtended a, SoftExtended, SoftExtended& root) {
+       return platform::SignificandArithmetic::SquareRoot(a, root);
+     }},
 };
 
 SoftExtended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
@@ -60,15 +63,21 @@ struct Agreement {
   bool differs = false;
 };
 
+// The operator's result, and the integers' own where they give one, against MPFR's.
 void Compare(const Operation& operation, SoftExtended a, SoftExtended b, Agreement& agreement) {
-  const SoftExtended model = operation.model(a, b);
   const SoftExtended exact = operation.byMpfr(a, b);
-  if (model.Bits() != exact.Bits()) {
-    ADD_FAILURE() << operation.name << " " << Hex(a) << " " << Hex(b) << ": " << Hex(model) << ", MPFR "
-                  << Hex(exact);
+  const auto expect = [&](const char* whose, SoftExtended result) {
+    if (result.Bits() == exact.Bits()) return;
+    ADD_FAILURE() << operation.name << " " << Hex(a) << " " << Hex(b) << ", " << whose << ": " << Hex(result)
+                  << ", MPFR " << Hex(exact);
     agreement.differs = true;
+  };
+  expect("operator", operation.model(a, b));
+  SoftExtended result;
+  if (operation.integers(a, b, result)) {
+    ++agreement.integers;
+    expect("integers", result);
   }
-  if (operation.integers(a, b)) ++agreement.integers;
 }
 
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
