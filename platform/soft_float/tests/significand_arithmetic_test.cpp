@@ -206,10 +206,12 @@ TEST(SignificandArithmetic, AgreesWithMpfrOnRandomOperands) {
       ASSERT_FALSE(agreements[op].differs);
     }
   }
+#if defined(__SIZEOF_INT128__)  // without them MPFR does it all
   // Most of them are the integers' work, or the test would say little.
   for (std::size_t op = 0; op < std::size(kOperations); ++op) {
     EXPECT_GT(agreements[op].integers, kPairs / 3) << kOperations[op].name;
   }
+#endif
 }
 
 }  // namespace
