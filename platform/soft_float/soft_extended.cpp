@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/soft_float/mpfr_number.h"
+#include "platform/soft_float/significand_arithmetic.h"
 
 namespace platform {
 namespace {
@@ -19,6 +20,14 @@ std::uint64_t ShiftRoundedToNearestEven(std::uint64_t significand, int dropped) 
   const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
   const bool up = rest > half || (rest == half && (kept & 1) != 0);
   return kept + (up ? 1 : 0);
+}
+
+// An MPFR operation of two operands, rounded to nearest and then to the model.
+SoftExtended ByMpfr(int (*operation)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t), SoftExtended a,
+                    SoftExtended b) {
+  const MpfrNumber x(a);
+  const MpfrNumber y(b);
+  return RoundedToModel([&](mpfr_ptr result) { return operation(result, x.get(), y.get(), MPFR_RNDN); });
 }
 
 }  // namespace
@@ -124,39 +133,40 @@ SoftExtended::operator std::int64_t() const {
 }
 
 SoftExtended operator+(SoftExtended a, SoftExtended b) {
-  const MpfrNumber x(a);
-  const MpfrNumber y(b);
-  return RoundedToModel([&](mpfr_ptr result) { return mpfr_add(result, x.get(), y.get(), MPFR_RNDN); });
+  SoftExtended sum;
+  return SignificandArithmetic::Sum(a, b, sum) ? sum : SumByMpfr(a, b);
 }
 
 SoftExtended operator-(SoftExtended a, SoftExtended b) {
-  const MpfrNumber x(a);
-  const MpfrNumber y(b);
-  return RoundedToModel([&](mpfr_ptr result) { return mpfr_sub(result, x.get(), y.get(), MPFR_RNDN); });
+  SoftExtended difference;
+  return SignificandArithmetic::Sum(a, -b, difference) ? difference : DifferenceByMpfr(a, b);
 }
 
 SoftExtended operator*(SoftExtended a, SoftExtended b) {
-  const MpfrNumber x(a);
-  const MpfrNumber y(b);
-  return RoundedToModel([&](mpfr_ptr result) { return mpfr_mul(result, x.get(), y.get(), MPFR_RNDN); });
+  SoftExtended product;
+  return SignificandArithmetic::Product(a, b, product) ? product : ProductByMpfr(a, b);
 }
 
 SoftExtended operator/(SoftExtended a, SoftExtended b) {
-  const MpfrNumber x(a);
-  const MpfrNumber y(b);
-  return RoundedToModel([&](mpfr_ptr result) { return mpfr_div(result, x.get(), y.get(), MPFR_RNDN); });
+  SoftExtended quotient;
+  return SignificandArithmetic::Quotient(a, b, quotient) ? quotient : QuotientByMpfr(a, b);
 }
 
 SoftExtended X87Sqrt(SoftExtended x) {
+  SoftExtended root;
+  return SignificandArithmetic::SquareRoot(x, root) ? root : X87SqrtByMpfr(x);
+}
+
+SoftExtended SumByMpfr(SoftExtended a, SoftExtended b) { return ByMpfr(mpfr_add, a, b); }
+SoftExtended DifferenceByMpfr(SoftExtended a, SoftExtended b) { return ByMpfr(mpfr_sub, a, b); }
+SoftExtended ProductByMpfr(SoftExtended a, SoftExtended b) { return ByMpfr(mpfr_mul, a, b); }
+SoftExtended QuotientByMpfr(SoftExtended a, SoftExtended b) { return ByMpfr(mpfr_div, a, b); }
+
+SoftExtended X87SqrtByMpfr(SoftExtended x) {
   const MpfrNumber y(x);
   return RoundedToModel([&](mpfr_ptr result) { return mpfr_sqrt(result, y.get(), MPFR_RNDN); });
 }
 
-SoftExtended FMod(SoftExtended x, SoftExtended y) {
-  const MpfrNumber dividend(x);
-  const MpfrNumber divisor(y);
-  return RoundedToModel(
-      [&](mpfr_ptr result) { return mpfr_fmod(result, dividend.get(), divisor.get(), MPFR_RNDN); });
-}
+SoftExtended FMod(SoftExtended x, SoftExtended y) { return ByMpfr(mpfr_fmod, x, y); }
 
 }  // namespace platform

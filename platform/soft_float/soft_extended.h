@@ -4,7 +4,8 @@
 // something else: a 64-bit significand, rounding to nearest even after every
 // operation, the exponent range of the x87 registers with their subnormals,
 // infinities, signed zeros and not-a-number. Arithmetic and the square root
-// are exact to that model (MPFR at 64 bits); the functions of
+// are exact to that model (integer arithmetic on the significands where the
+// result is normal, MPFR at 64 bits elsewhere); the functions of
 // soft_transcendental.h model the x87 instructions and the C library.
 
 #include <bit>
@@ -252,6 +253,15 @@ inline std::int64_t X87Truncate(SoftExtended x) { return static_cast<std::int64_
 
 // The correctly rounded square root; NaN below zero, -0 for -0.
 SoftExtended X87Sqrt(SoftExtended x);
+
+// The four operations and the square root by MPFR alone, without the integer
+// arithmetic on the significands (significand_arithmetic.h) that the operators
+// try first: slower, and the measure of that arithmetic.
+SoftExtended SumByMpfr(SoftExtended a, SoftExtended b);
+SoftExtended DifferenceByMpfr(SoftExtended a, SoftExtended b);
+SoftExtended ProductByMpfr(SoftExtended a, SoftExtended b);
+SoftExtended QuotientByMpfr(SoftExtended a, SoftExtended b);
+SoftExtended X87SqrtByMpfr(SoftExtended x);
 
 // x less y times the quotient truncated toward zero, which is exact, with x's
 // sign: the C library's fmod.
