@@ -148,7 +148,9 @@ std::optional<FastSinCosResult> FastSinCos(SoftExtended x) {
   const bool negative = reduced.Hi < 0;
   if (negative) reduced = -reduced;
 
-  const int j = static_cast<int>(reduced.Hi * kTableSteps + 0.5);
+  // Not by adding a half, which rounds r = 2^-9 - 2^-62 up to j = 1: then r is
+  // below half of j / 256, and the rest r - j / 256 is inexact.
+  const int j = static_cast<int>(std::nearbyint(reduced.Hi * kTableSteps));
   const DoubleDouble d = TwoSum(reduced.Hi - j * (1.0 / kTableSteps), reduced.Lo);
   const DoubleDouble z = d * d;
   const DoubleDouble sinD = d + d * (z * Series(tables, 3, z));
