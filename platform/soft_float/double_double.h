@@ -61,6 +61,15 @@ constexpr DoubleDouble operator*(DoubleDouble a, DoubleDouble b) {
   return FastTwoSum(product.Hi, product.Lo + (a.Hi * b.Lo + a.Lo * b.Hi));
 }
 
+// Relative error below 2^-101 for operands whose |Lo| is at most half a unit
+// in the last place of their Hi: the first quotient errs by under 2^-51.4 and
+// the correction, a quotient by a remainder exact to 2^-103 of a, by as much.
+constexpr DoubleDouble operator/(DoubleDouble a, DoubleDouble b) {
+  const double first = a.Hi / b.Hi;
+  const DoubleDouble rest = a - b * DoubleDouble{first};
+  return FastTwoSum(first, rest.Hi / b.Hi);
+}
+
 // c[0] + z (c[1] + z (c[2] + ...)) for a small z: the first two terms in
 // double-doubles, the rest, which z's powers make small, in doubles.
 template <std::size_t N>

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/soft_float/fast_approximation.h"
+#include "platform/soft_float/fast_arc_tangent.h"
 #include "platform/soft_float/mpfr_number.h"
 
 namespace platform {
@@ -201,6 +202,13 @@ SoftSinCos X87SinCosByMpfr(SoftExtended x) {
 }
 
 SoftExtended X87ArcTan(SoftExtended y, SoftExtended x) {
+  if (const auto fast = FastArcTan(y, x)) {
+    if (const auto rounded = RoundedIfCertain(*fast)) return *rounded;
+  }
+  return X87ArcTanByMpfr(y, x);
+}
+
+SoftExtended X87ArcTanByMpfr(SoftExtended y, SoftExtended x) {
   const MpfrNumber numerator(y);
   const MpfrNumber denominator(x);
   return RoundedToModel(
