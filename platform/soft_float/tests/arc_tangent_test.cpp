@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <random>
 
@@ -82,28 +83,29 @@ TEST(SoftArcTangent, FastPathAgreesWithMpfrAloneAtEdges) {
   }
 }
 
-// Random pairs of 64-digit operands anywhere in the format, with every
-// spread of their exponents the fast path takes and a little beyond; almost
-// all of them must take it.
+// Random pairs of 64-digit operands anywhere in the format, their exponents
+// spread by up to 1, 4, 12 and 270 in turn: every table point, then every
+// spread the fast path takes and a little beyond. Almost all must take it.
 TEST(SoftArcTangent, FastPathAgreesWithMpfrAloneOnRandomPairs) {
   constexpr int kPairs = 200000;
+  constexpr int kReaches[] = {1, 4, 12, 270};
   std::mt19937_64 random(11);
   std::uniform_int_distribution<int> common(-16000, 16000);
-  std::uniform_int_distribution<int> spread(-270, 270);
   int fast = 0;
   for (int i = 0; i < kPairs; ++i) {
+    const int reach = kReaches[i % std::size(kReaches)];
     const int exponent = common(random);
+    const int spread = std::uniform_int_distribution<int>(-reach, reach)(random);
     const std::uint64_t yBits = random();
     const std::uint64_t xBits = random();
-    const SoftExtended y =
-        Finite((yBits & 1) != 0, yBits | (std::uint64_t{1} << 63), exponent + spread(random));
+    const SoftExtended y = Finite((yBits & 1) != 0, yBits | (std::uint64_t{1} << 63), exponent + spread);
     const SoftExtended x = Finite((xBits & 1) != 0, xBits | (std::uint64_t{1} << 63), exponent);
     ExpectSameAsMpfr(y, x);
     if (const auto approximation = platform::FastArcTan(y, x)) {
       if (platform::RoundedIfCertain(*approximation)) ++fast;
     }
   }
-  EXPECT_GT(fast, kPairs * 0.9);
+  EXPECT_GT(fast, kPairs * 0.95);
 }
 
 }  // namespace
