@@ -9,6 +9,7 @@
 #include <mpfr.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -48,8 +49,28 @@ inline DoubleDouble Split(SoftExtended x) {
   return {static_cast<double>(x.Significand() - low) * scale, static_cast<double>(low) * scale};
 }
 
+// 2^-89 of a value, in units of its 64th digit: the error RoundedIfCertain allows.
+inline constexpr double kCertainErrorInLastPlace = 0x1p-25;
+
 // The approximation rounded to 64 digits, where a relative error below 2^-89
-// makes that certain.
-std::optional<SoftExtended> RoundedIfCertain(DoubleDouble approximation);
+// makes that certain. hi holds the first 53 digits; lo, at most half a unit of
+// hi's last digit, is 1024 units of the 64th digit at most: the rounding adds
+// the nearest whole number of those units to hi's digits, unless lo lies too
+// near the middle between two, or hi is a power of two that lo makes smaller.
+inline std::optional<SoftExtended> RoundedIfCertain(DoubleDouble approximation) {
+  const bool negative = approximation.Hi < 0;
+  const double hi = std::fabs(approximation.Hi);
+  const double lo = negative ? -approximation.Lo : approximation.Lo;
+  const auto hiBits = std::bit_cast<std::uint64_t>(hi);
+  const auto exponent = static_cast<int>(hiBits >> 52) - 1023;  // of hi's leading digit
+  const std::uint64_t fraction = hiBits & ((std::uint64_t{1} << 52) - 1);
+  if (exponent < -1000 || exponent > 1000 || (fraction == 0 && lo < 0)) return std::nullopt;
+  const double units = lo * PowerOfTwo(63 - exponent);  // exact: a power of two
+  const double whole = std::nearbyint(units);
+  if (std::fabs(std::fabs(units - whole) - 0.5) <= kCertainErrorInLastPlace) return std::nullopt;
+  const std::uint64_t significand =
+      ((fraction | (std::uint64_t{1} << 52)) << 11) + static_cast<std::int64_t>(whole);
+  return SoftExtended::Make(SoftExtended::Kind::Finite, negative, significand, exponent);
+}
 
 }  // namespace platform
