@@ -1,9 +1,9 @@
 #include "platform/soft_float/fast_arc_tangent.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 
+#include "platform/soft_float/arc_tangent_table.h"
 #include "platform/soft_float/fast_approximation.h"
 
 namespace platform {
@@ -26,40 +26,7 @@ namespace {
 // - the table's atan c, 2^-106 of it, 2^-105 of A; their sum, 2^-104 of A.
 // A is within 2^-100.3 of itself; the multiple of pi (2^-106) and the sum
 // that adds it (2^-104) keep the result within 2^-100. The rounding claims 2^-89.
-constexpr int kTableSteps = 256;           // table points per unit of t
 constexpr int kExponentSpreadLimit = 256;  // t above 2^-257: no step leaves the normal doubles
-
-struct ArcTanTables {
-  std::array<DoubleDouble, kTableSteps + 1> AtPoint;  // atan(j / 256)
-  std::array<DoubleDouble, 5> Series;                 // -1/3, 1/5, -1/7, 1/9, -1/11
-  DoubleDouble Pi;
-  DoubleDouble HalfPi;
-};
-
-ArcTanTables MakeArcTanTables() {
-  ArcTanTables tables{};
-  WideNumber value(200);
-  for (int j = 0; j <= kTableSteps; ++j) {
-    mpfr_set_si(value.get(), j, MPFR_RNDN);
-    mpfr_div_ui(value.get(), value.get(), kTableSteps, MPFR_RNDN);
-    mpfr_atan(value.get(), value.get(), MPFR_RNDN);
-    tables.AtPoint[j] = ToDoubleDouble(value.get());
-  }
-  for (int k = 0; k < static_cast<int>(tables.Series.size()); ++k) {
-    mpfr_set_si(value.get(), k % 2 == 0 ? -1 : 1, MPFR_RNDN);
-    mpfr_div_ui(value.get(), value.get(), 2 * k + 3, MPFR_RNDN);
-    tables.Series[k] = ToDoubleDouble(value.get());
-  }
-  mpfr_const_pi(value.get(), MPFR_RNDN);
-  tables.Pi = ToDoubleDouble(value.get());
-  tables.HalfPi = {tables.Pi.Hi / 2, tables.Pi.Lo / 2};
-  return tables;
-}
-
-const ArcTanTables& Tables() {
-  static const ArcTanTables tables = MakeArcTanTables();
-  return tables;
-}
 
 // |x| / 2^shift exactly, as parts of 44 and 20 digits: times a table point,
 // which has 9, each stays exact.
@@ -79,20 +46,20 @@ std::optional<DoubleDouble> FastArcTan(SoftExtended y, SoftExtended x) {
   const SoftExtended smaller = steep ? x : y;
   const SoftExtended larger = steep ? y : x;
   if (larger.Exponent() - smaller.Exponent() >= kExponentSpreadLimit) return std::nullopt;
-  const ArcTanTables& tables = Tables();
 
   // Both scaled alike, the larger to [1, 2): the angle is the same.
   const DoubleDouble n = ScaledMagnitude(smaller, larger.Exponent());
   const DoubleDouble d = ScaledMagnitude(larger, larger.Exponent());
-  const int j = static_cast<int>(std::nearbyint(n.Hi / d.Hi * kTableSteps));
-  const double c = j * (1.0 / kTableSteps);
+  const int j = static_cast<int>(std::nearbyint(n.Hi / d.Hi * kArcTanTableSteps));
+  const double c = j * (1.0 / kArcTanTableSteps);
   const DoubleDouble u =
       (TwoSum(n.Hi, -c * d.Hi) + TwoSum(n.Lo, -c * d.Lo)) / (TwoSum(d.Hi, c * n.Hi) + TwoSum(d.Lo, c * n.Lo));
   const DoubleDouble z = u * u;
-  const DoubleDouble atanT = tables.AtPoint[j] + (u + u * (z * Polynomial(tables.Series, z)));
+  const DoubleDouble atanT = kArcTanOfTablePoints[j] + (u + u * (z * Polynomial(kArcTanSeries, z)));
 
-  const DoubleDouble angle = steep ? (x.IsNegative() ? tables.HalfPi + atanT : tables.HalfPi - atanT)
-                                   : (x.IsNegative() ? tables.Pi - atanT : atanT);
+  constexpr DoubleDouble kHalfPi = {kPiAsDoubleDouble.Hi / 2, kPiAsDoubleDouble.Lo / 2};
+  const DoubleDouble angle = steep ? (x.IsNegative() ? kHalfPi + atanT : kHalfPi - atanT)
+                                   : (x.IsNegative() ? kPiAsDoubleDouble - atanT : atanT);
   return y.IsNegative() ? -angle : angle;
 }
 

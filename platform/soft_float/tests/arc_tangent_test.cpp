@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 
+#include "platform/soft_float/arc_tangent_table.h"
 #include "platform/soft_float/fast_approximation.h"
 #include "platform/soft_float/fast_arc_tangent.h"
 #include "platform/soft_float/soft_transcendental.h"
@@ -21,6 +22,31 @@ SoftExtended Finite(bool negative, std::uint64_t significand, int exponent) {
 void ExpectSameAsMpfr(SoftExtended y, SoftExtended x) {
   ASSERT_EQ(platform::X87ArcTan(y, x).Bits(), platform::X87ArcTanByMpfr(y, x).Bits())
       << static_cast<double>(y) << ", " << static_cast<double>(x);
+}
+
+// The written-out constants are the nearest double-doubles to their values.
+TEST(SoftArcTangent, ConstantsAreTheirValuesRounded) {
+  platform::WideNumber value(200);
+  const auto expectNearest = [&](platform::DoubleDouble constant) {
+    const platform::DoubleDouble nearest = platform::ToDoubleDouble(value.get());
+    EXPECT_EQ(constant.Hi, nearest.Hi);
+    EXPECT_EQ(constant.Lo, nearest.Lo);
+  };
+  for (int j = 0; j <= platform::kArcTanTableSteps; ++j) {
+    SCOPED_TRACE(j);
+    mpfr_set_si(value.get(), j, MPFR_RNDN);
+    mpfr_div_ui(value.get(), value.get(), platform::kArcTanTableSteps, MPFR_RNDN);
+    mpfr_atan(value.get(), value.get(), MPFR_RNDN);
+    expectNearest(platform::kArcTanOfTablePoints[j]);
+  }
+  for (int k = 0; k < static_cast<int>(platform::kArcTanSeries.size()); ++k) {
+    SCOPED_TRACE(2 * k + 3);
+    mpfr_set_si(value.get(), k % 2 == 0 ? -1 : 1, MPFR_RNDN);
+    mpfr_div_ui(value.get(), value.get(), 2 * k + 3, MPFR_RNDN);
+    expectNearest(platform::kArcTanSeries[k]);
+  }
+  mpfr_const_pi(value.get(), MPFR_RNDN);
+  expectNearest(platform::kPiAsDoubleDouble);
 }
 
 // The fast path must never change a result: each pair in each quadrant, the
