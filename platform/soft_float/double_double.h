@@ -5,7 +5,9 @@
 // only where the rounding is certain. Plain IEEE double operations: no fused
 // multiply-add and no wider evaluation may take part.
 
+#include <array>
 #include <cfloat>
+#include <cstddef>
 
 static_assert(FLT_EVAL_METHOD == 0, "double operations must round to double");
 
@@ -57,6 +59,25 @@ constexpr DoubleDouble operator-(DoubleDouble a, DoubleDouble b) { return a + -b
 constexpr DoubleDouble operator*(DoubleDouble a, DoubleDouble b) {
   const DoubleDouble product = TwoProduct(a.Hi, b.Hi);
   return FastTwoSum(product.Hi, product.Lo + (a.Hi * b.Lo + a.Lo * b.Hi));
+}
+
+// Relative error below 2^-101 for operands whose |Lo| is at most half a unit
+// in the last place of their Hi: the first quotient errs by under 2^-51.4 and
+// the correction, a quotient by a remainder exact to 2^-103 of a, by as much.
+constexpr DoubleDouble operator/(DoubleDouble a, DoubleDouble b) {
+  const double first = a.Hi / b.Hi;
+  const DoubleDouble rest = a - b * DoubleDouble{first};
+  return FastTwoSum(first, rest.Hi / b.Hi);
+}
+
+// c[0] + z (c[1] + z (c[2] + ...)) for a small z: the first two terms in
+// double-doubles, the rest, which z's powers make small, in doubles.
+template <std::size_t N>
+constexpr DoubleDouble Polynomial(const std::array<DoubleDouble, N>& c, DoubleDouble z) {
+  static_assert(N >= 3);
+  double inner = c[N - 1].Hi;
+  for (std::size_t i = N - 1; i-- > 2;) inner = c[i].Hi + z.Hi * inner;
+  return c[0] + z * (c[1] + TwoProduct(z.Hi, inner));
 }
 
 }  // namespace platform

@@ -1,12 +1,12 @@
 #include "platform/soft_float/soft_transcendental.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
-#include "platform/soft_float/double_double.h"
+#include "platform/soft_float/fast_approximation.h"
+#include "platform/soft_float/fast_arc_tangent.h"
 #include "platform/soft_float/mpfr_number.h"
 
 namespace platform {
@@ -18,46 +18,12 @@ constexpr std::uint64_t kX87PiLeading64 = 0xC90FDAA22168C234;
 // 66-digit half pi with a quotient below 2^63 needs fewer than 200 digits.
 constexpr mpfr_prec_t kExactPrecision = 256;
 
-// A number of MPFR's own, for the reference computations and the tables.
-class WideNumber {
- public:
-  explicit WideNumber(mpfr_prec_t precision) { mpfr_init2(number_, precision); }
-  ~WideNumber() { mpfr_clear(number_); }
-  WideNumber(const WideNumber&) = delete;
-  WideNumber& operator=(const WideNumber&) = delete;
-  mpfr_ptr get() { return number_; }
-  mpfr_srcptr get() const { return number_; }
-
- private:
-  mpfr_t number_;
-};
-
 // Half of the x87 pi, exactly.
 void SetX87HalfPi(mpfr_ptr halfPi) {
   mpfr_set_prec(halfPi, 66);
   mpfr_set_uj_2exp(halfPi, kX87PiLeading64, 2, MPFR_RNDN);
   mpfr_add_ui(halfPi, halfPi, 3, MPFR_RNDN);
   mpfr_div_2ui(halfPi, halfPi, 65, MPFR_RNDN);
-}
-
-DoubleDouble ToDoubleDouble(mpfr_srcptr value) {
-  const double hi = mpfr_get_d(value, MPFR_RNDN);
-  WideNumber rest(mpfr_get_prec(value));
-  mpfr_sub_d(rest.get(), value, hi, MPFR_RNDN);
-  return {hi, mpfr_get_d(rest.get(), MPFR_RNDN)};
-}
-
-// 2^exponent for an exponent of the normal doubles.
-double PowerOfTwo(int exponent) {
-  return std::bit_cast<double>(static_cast<std::uint64_t>(exponent + 1023) << 52);
-}
-
-// The argument exactly as the sum of two doubles (53 and 11 digits); its
-// exponent lies well inside the double's, as the fast path needs.
-DoubleDouble Split(SoftExtended x) {
-  const double scale = x.IsNegative() ? -PowerOfTwo(x.Exponent() - 63) : PowerOfTwo(x.Exponent() - 63);
-  const std::uint64_t low = x.Significand() & 0x7FF;
-  return {static_cast<double>(x.Significand() - low) * scale, static_cast<double>(low) * scale};
 }
 
 // The fast sine and cosine: a reduction of the argument by the x87 half pi in
@@ -67,9 +33,8 @@ DoubleDouble Split(SoftExtended x) {
 // terms are double-doubles, the small last ones plain doubles. Relative error
 // below 2^-100; the rounding claims 2^-89 and leaves any doubt to the exact
 // computation.
-constexpr int kTableSteps = 256;               // table points per radian
-constexpr int kTablePoints = 202;              // c from 0 to just past pi / 4
-constexpr double kErrorInLastPlace = 0x1p-25;  // 2^-89 of the value, in units of its 64th digit
+constexpr int kTableSteps = 256;   // table points per radian
+constexpr int kTablePoints = 202;  // c from 0 to just past pi / 4
 // Arguments below 2^18 keep the quotient k small enough for k times a 33-digit
 // part of the half pi to be exact; far above 2^-500 no step underflows.
 constexpr int kFastExponentLimit = 18;
@@ -79,8 +44,9 @@ constexpr double kQuarterPiBelow = 0.785398;  // a little under pi / 4
 struct FastTables {
   std::array<DoubleDouble, kTablePoints> Sin;
   std::array<DoubleDouble, kTablePoints> Cos;
-  // 1/n! with the sign of the series, for n = 2 to 9.
-  std::array<DoubleDouble, 10> Taylor;
+  // 1/n! with the sign of the series, for n = 2, 4, 6, 8 and 3, 5, 7, 9.
+  std::array<DoubleDouble, 4> CosSeries;
+  std::array<DoubleDouble, 4> SinSeries;
   double HalfPiHigh;  // the x87 half pi as two parts of 33 digits
   double HalfPiLow;
   double TwoOverPi;
@@ -100,11 +66,11 @@ FastTables MakeFastTables() {
   WideNumber factorial(200);
   WideNumber term(200);
   mpfr_set_ui(factorial.get(), 1, MPFR_RNDN);
-  for (int n = 2; n < static_cast<int>(tables.Taylor.size()); ++n) {
+  for (int n = 2; n < 10; ++n) {
     mpfr_mul_ui(factorial.get(), factorial.get(), n, MPFR_RNDN);
     mpfr_ui_div(term.get(), 1, factorial.get(), MPFR_RNDN);
     if ((n / 2) % 2 == 1) mpfr_neg(term.get(), term.get(), MPFR_RNDN);
-    tables.Taylor[n] = ToDoubleDouble(term.get());
+    (n % 2 == 0 ? tables.CosSeries : tables.SinSeries)[(n - 2) / 2] = ToDoubleDouble(term.get());
   }
   const std::uint64_t leading = kX87PiLeading64;  // half pi = (leading * 4 + 3) * 2^-65
   tables.HalfPiHigh = static_cast<double>(leading >> 31) * PowerOfTwo(-32);
@@ -116,15 +82,6 @@ FastTables MakeFastTables() {
 const FastTables& Tables() {
   static const FastTables tables = MakeFastTables();
   return tables;
-}
-
-// c2 + z (c4 + z (c6 + z c8)) for the cosine, c3 + z (c5 + z (c7 + z c9)) for
-// the sine: the innermost part in doubles, where z^2 makes its error small.
-DoubleDouble Series(const FastTables& tables, int first, DoubleDouble z) {
-  const auto& c = tables.Taylor;
-  const double inner = c[first + 4].Hi + z.Hi * c[first + 6].Hi;
-  const DoubleDouble middle = c[first + 2] + TwoProduct(z.Hi, inner);
-  return c[first] + z * middle;
 }
 
 struct FastSinCosResult {
@@ -148,11 +105,13 @@ std::optional<FastSinCosResult> FastSinCos(SoftExtended x) {
   const bool negative = reduced.Hi < 0;
   if (negative) reduced = -reduced;
 
-  const int j = static_cast<int>(reduced.Hi * kTableSteps + 0.5);
+  // Not by adding a half, which rounds r = 2^-9 - 2^-62 up to j = 1: then r is
+  // below half of j / 256, and the rest r - j / 256 is inexact.
+  const int j = static_cast<int>(std::nearbyint(reduced.Hi * kTableSteps));
   const DoubleDouble d = TwoSum(reduced.Hi - j * (1.0 / kTableSteps), reduced.Lo);
   const DoubleDouble z = d * d;
-  const DoubleDouble sinD = d + d * (z * Series(tables, 3, z));
-  const DoubleDouble cosDMinusOne = z * Series(tables, 2, z);
+  const DoubleDouble sinD = d + d * (z * Polynomial(tables.SinSeries, z));
+  const DoubleDouble cosDMinusOne = z * Polynomial(tables.CosSeries, z);
   const DoubleDouble& sinC = tables.Sin[j];
   const DoubleDouble& cosC = tables.Cos[j];
   DoubleDouble sinR = sinC + (sinC * cosDMinusOne + cosC * sinD);
@@ -169,27 +128,6 @@ std::optional<FastSinCosResult> FastSinCos(SoftExtended x) {
     default:
       return FastSinCosResult{-cosR, sinR};
   }
-}
-
-// The approximation rounded to 64 digits, where its error bound makes that
-// certain. hi holds the first 53 digits; lo, at most half a unit of hi's last
-// digit, is 1024 units of the 64th digit at most: the rounding adds the
-// nearest whole number of those units to hi's digits, unless lo lies too near
-// the middle between two, or hi is a power of two that lo makes smaller.
-std::optional<SoftExtended> RoundedIfCertain(DoubleDouble approximation) {
-  const bool negative = approximation.Hi < 0;
-  const double hi = std::fabs(approximation.Hi);
-  const double lo = negative ? -approximation.Lo : approximation.Lo;
-  const auto hiBits = std::bit_cast<std::uint64_t>(hi);
-  const auto exponent = static_cast<int>(hiBits >> 52) - 1023;  // of hi's leading digit
-  const std::uint64_t fraction = hiBits & ((std::uint64_t{1} << 52) - 1);
-  if (exponent < -1000 || exponent > 1000 || (fraction == 0 && lo < 0)) return std::nullopt;
-  const double units = lo * PowerOfTwo(63 - exponent);  // exact: a power of two
-  const double whole = std::nearbyint(units);
-  if (std::fabs(std::fabs(units - whole) - 0.5) <= kErrorInLastPlace) return std::nullopt;
-  const std::uint64_t significand =
-      ((fraction | (std::uint64_t{1} << 52)) << 11) + static_cast<std::int64_t>(whole);
-  return SoftExtended::Make(SoftExtended::Kind::Finite, negative, significand, exponent);
 }
 
 // The exact reference: the argument less the nearest multiple k of the x87
@@ -264,6 +202,13 @@ SoftSinCos X87SinCosByMpfr(SoftExtended x) {
 }
 
 SoftExtended X87ArcTan(SoftExtended y, SoftExtended x) {
+  if (const auto fast = FastArcTan(y, x)) {
+    if (const auto rounded = RoundedIfCertain(*fast)) return *rounded;
+  }
+  return X87ArcTanByMpfr(y, x);
+}
+
+SoftExtended X87ArcTanByMpfr(SoftExtended y, SoftExtended x) {
   const MpfrNumber numerator(y);
   const MpfrNumber denominator(x);
   return RoundedToModel(

@@ -27,6 +27,8 @@ SoftSinCos X87SinCosByMpfr(SoftExtended x);
 // fpatan: the angle of (x, y), the arc tangent of y / x taken without rounding
 // the quotient, in (-pi, pi], with the signed zeros and infinities of atan2.
 SoftExtended X87ArcTan(SoftExtended y, SoftExtended x);
+// The same by MPFR alone, the measure of the fast approximation tried first.
+SoftExtended X87ArcTanByMpfr(SoftExtended y, SoftExtended x);
 
 // sinl, cosl and tanl of the C library: the argument is reduced exactly.
 SoftExtended LibrarySin(SoftExtended x);

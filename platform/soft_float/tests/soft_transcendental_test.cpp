@@ -68,4 +68,29 @@ TEST(SoftTranscendental, FastPathAgreesWithMpfrAlone) {
   }
 }
 
+// Arguments at and beside the halves between the fast path's table points
+// j / 256, where the nearest point is chosen, and a few others.
+TEST(SoftTranscendental, FastPathAgreesWithMpfrAloneBetweenTablePoints) {
+  const SoftExtended arguments[] = {
+      0x1p-9L - 0x1p-62L,
+      0x1p-9L - 0x1p-63L,
+      0x1p-9L,
+      0x1p-9L + 0x1p-62L,
+      -(0x1p-9L - 0x1p-62L),
+      0x3p-9L - 0x1p-61L,
+      0x3p-9L,
+      0x3p-9L + 0x1p-61L,
+      0x1p-10L,
+      0x1.9p-2L - 0x1p-56L,
+  };
+  for (const SoftExtended x : arguments) {
+    SCOPED_TRACE(static_cast<double>(x));
+    const auto exact = platform::X87SinCosByMpfr(x);
+    EXPECT_EQ(platform::X87SinCos(x).Sin.Bits(), exact.Sin.Bits());
+    EXPECT_EQ(platform::X87SinCos(x).Cos.Bits(), exact.Cos.Bits());
+    EXPECT_EQ(platform::X87Sin(x).Bits(), exact.Sin.Bits());
+    EXPECT_EQ(platform::X87Cos(x).Bits(), exact.Cos.Bits());
+  }
+}
+
 }  // namespace
