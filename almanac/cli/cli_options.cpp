@@ -305,7 +305,8 @@ Place mode, instead of the six texts: a real place on a real clock.
   --tz NAME        a zone of the system's time zone database (Europe/Berlin, Asia/Kolkata): each time is
                    that zone's clock at the event, right on the days the clocks change (a day of 23 or 25
                    hours has every event between its two midnights once). Without --lat and --lon, the
-                   zone's own place from its zone1970.tab (the output shows its coordinates)
+                   zone's own place from zone1970.tab, else zone.tab (Europe/Oslo), or the place of the
+                   zone an old name links to (Asia/Calcutta); the output shows its coordinates
   --utc-offset +HH:MM  a fixed offset from UTC instead, -14:00 to +14:00 (+05:30, -03:30)
                    Neither --tz nor --utc-offset: the system's local zone (TZ when it is set)
   --date YYYY-MM-DD  the first day, from 1583; today on the zone's clock when not given
@@ -315,7 +316,7 @@ Place mode, instead of the six texts: a real place on a real clock.
   "day_length" and "place". day_length is the minutes from the rising to the setting when the day has one
   of each in that order, 0 when the sun stays down, 1440 when it stays up, otherwise null (empty in csv);
   latitude and longitude are decimal degrees, zone the zone's name or offset, and place "zone1970.tab"
-  when the place is the zone's own, else "given".
+  or "zone.tab" when the place is the zone's own, else "given".
   Examples:
     tavrel-cli --tz Asia/Kolkata
     tavrel-cli --lat 55.7558 --lon 37.6173 --tz Europe/Moscow --date 2026-12-22

@@ -59,7 +59,7 @@ int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,
                              query.ZoneText,
                              nlohmann::json(options.ZenithDegrees.value_or(kHorizonZenithDegrees)).dump(),
                              options.ZenithDegrees.has_value(),
-                             request.FromZoneTable};
+                             request.PlaceTable};
 
   if (options.Format == OutputFormat::Csv) out << PlaceCsvHeaderRow();
   if (options.Format == OutputFormat::Json) out << '[';

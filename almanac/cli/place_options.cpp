@@ -74,12 +74,13 @@ PlaceRequest ResolvePlace(const PlaceTexts& texts, std::chrono::system_clock::ti
     request.LatitudeDeg = AngleOrThrow(*texts.Latitude, "--lat", 'N', 'S', 90);
     request.LongitudeDeg = AngleOrThrow(*texts.Longitude, "--lon", 'E', 'W', 180);
   } else {
-    const auto place = PlaceOfZone(*texts.Zone);
-    if (!place)
-      throw PlaceError("--tz " + *texts.Zone + " has no place in zone1970.tab; give --lat and --lon");
-    request.LatitudeDeg = place->LatitudeDeg;
-    request.LongitudeDeg = place->LongitudeDeg;
-    request.FromZoneTable = true;
+    const auto found = PlaceOfZone(*texts.Zone);
+    if (!found)
+      throw PlaceError("--tz " + *texts.Zone +
+                       " has no place in zone1970.tab or zone.tab; give --lat and --lon");
+    request.LatitudeDeg = found->Place.LatitudeDeg;
+    request.LongitudeDeg = found->Place.LongitudeDeg;
+    request.PlaceTable = found->Table;
   }
   if (texts.Date) {
     const auto first = PlaceDateOf(*texts.Date);

@@ -31,9 +31,9 @@ class PlaceError : public std::runtime_error {
 
 // A place, its clock and the first local date of the days asked for.
 struct PlaceRequest {
-  double LatitudeDeg = 0;      // north positive
-  double LongitudeDeg = 0;     // east positive
-  bool FromZoneTable = false;  // the zone's own place from zone1970.tab
+  double LatitudeDeg = 0;            // north positive
+  double LongitudeDeg = 0;           // east positive
+  const char* PlaceTable = nullptr;  // the table of the zone's own place; null for a given place
   ZoneClock Clock{std::chrono::minutes(0)};
   date::year_month_day First;
 };

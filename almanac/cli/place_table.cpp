@@ -5,7 +5,6 @@
 namespace tavrel {
 namespace {
 
-constexpr const char* kFromZoneTable = "zone1970.tab";
 constexpr const char* kGiven = "given";
 
 void AppendIsoDate(std::string& text, const date::year_month_day& day) {
@@ -52,7 +51,7 @@ std::string PlaceCsvRows(const PlaceDay& day, const PlaceColumns& columns) {
   dayValues += ',';
   if (day.DayLengthMinutes) dayValues += std::to_string(*day.DayLengthMinutes);
   dayValues += ',';
-  dayValues += columns.FromZoneTable ? kFromZoneTable : kGiven;
+  dayValues += columns.PlaceTable ? columns.PlaceTable : kGiven;
   dayValues += '\n';
   std::string rows;
   rows.reserve(3 * 128);
@@ -81,8 +80,9 @@ std::string PlaceJsonDay(const PlaceDay& day, const PlaceColumns& columns) {
         std::string_view(",\"longitude\":"), std::string_view(columns.LongitudeText),
         std::string_view(",\"zone\":\""), std::string_view(columns.ZoneText),
         std::string_view("\",\"place\":\""),
-        std::string_view(columns.FromZoneTable ? kFromZoneTable : kGiven), std::string_view("\",\"zenith\":"),
-        std::string_view(columns.ZenithText), std::string_view(",\"events\":[")}) {
+        std::string_view(columns.PlaceTable ? columns.PlaceTable : kGiven),
+        std::string_view("\",\"zenith\":"), std::string_view(columns.ZenithText),
+        std::string_view(",\"events\":[")}) {
     object += part;
   }
   for (const PlaceEvent& event : day.Events) {

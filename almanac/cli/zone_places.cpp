@@ -1,13 +1,36 @@
 #include "almanac/cli/zone_places.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace tavrel {
 namespace {
 
 constexpr const char* kDatabaseFolder = "/usr/share/zoneinfo";
+constexpr const char* kTables[] = {"zone1970.tab", "zone.tab"};
+
+std::string TextOfFile(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::ostringstream text;
+  if (file) text << file.rdbuf();
+  return text.str();
+}
+
+// The names to look for: the zone's own, then the zone's it links to when its
+// file is a symbolic link within the database.
+std::vector<std::string> NamesOf(const std::filesystem::path& folder, std::string_view zoneName) {
+  std::vector<std::string> names{std::string(zoneName)};
+  std::error_code error;
+  const auto base = std::filesystem::canonical(folder, error);
+  const auto target = std::filesystem::canonical(folder / zoneName, error);
+  if (error) return names;
+  const std::string linked = target.lexically_relative(base).generic_string();
+  if (!linked.empty() && linked != names.front() && !linked.starts_with("..")) names.push_back(linked);
+  return names;
+}
 
 // ISO 6709 degrees and minutes, with seconds when the text is two digits longer: "+4734", "-05243",
 // "+0455110".
@@ -61,13 +84,17 @@ std::optional<ZonePlace> PlaceOfZoneIn(std::string_view table, std::string_view 
   return std::nullopt;
 }
 
-std::optional<ZonePlace> PlaceOfZone(std::string_view zoneName) {
-  const char* folder = std::getenv("TZDIR");
-  std::ifstream file(std::string(folder && *folder ? folder : kDatabaseFolder) + "/zone1970.tab");
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return PlaceOfZoneIn(text.str(), zoneName);
+std::optional<ZonePlaceFound> PlaceOfZone(std::string_view zoneName) {
+  const char* folderName = std::getenv("TZDIR");
+  const std::filesystem::path folder(folderName && *folderName ? folderName : kDatabaseFolder);
+  std::string tables[std::size(kTables)];
+  for (std::size_t k = 0; k < std::size(kTables); ++k) tables[k] = TextOfFile(folder / kTables[k]);
+  for (const std::string& name : NamesOf(folder, zoneName)) {
+    for (std::size_t k = 0; k < std::size(kTables); ++k) {
+      if (const auto place = PlaceOfZoneIn(tables[k], name)) return ZonePlaceFound{*place, kTables[k]};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace tavrel

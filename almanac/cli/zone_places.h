@@ -12,10 +12,18 @@ struct ZonePlace {
   double LongitudeDeg;  // east positive
 };
 
-// The place of `zoneName` in zone1970.tab of the system's time zone database
-// (in TZDIR when it is set, else /usr/share/zoneinfo). Empty when the table
-// has no line for that name or cannot be read.
-std::optional<ZonePlace> PlaceOfZone(std::string_view zoneName);
+// A zone's own place and the table of the database that gives it.
+struct ZonePlaceFound {
+  ZonePlace Place;
+  const char* Table;  // "zone1970.tab" or "zone.tab"
+};
+
+// The place of `zoneName` in the system's time zone database (in TZDIR when it
+// is set, else /usr/share/zoneinfo): its line in zone1970.tab, else in
+// zone.tab, which keeps a place for each country's zone that zone1970.tab folds
+// into another (Europe/Oslo into Europe/Berlin); for an old name that links to
+// a zone (Asia/Calcutta), that zone's. Empty when none of these has a line.
+std::optional<ZonePlaceFound> PlaceOfZone(std::string_view zoneName);
 
 // The same from the table's text.
 std::optional<ZonePlace> PlaceOfZoneIn(std::string_view table, std::string_view zoneName);

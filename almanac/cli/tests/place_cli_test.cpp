@@ -235,6 +235,29 @@ class ScopedEnvironment {
   std::optional<std::string> old_;
 };
 
+TEST(PlaceCli, AZoneWithoutALineInZone1970HasItsPlaceFromZoneTabOrItsLink) {
+  const struct {
+    const char* zone;
+    double latitude;
+    double longitude;
+    const char* table;
+  } rows[] = {
+      {"Asia/Kolkata", 22.533333, 88.366667, "zone1970.tab"},
+      {"Europe/Oslo", 59.916667, 10.75, "zone.tab"},            // folded into Europe/Berlin in zone1970.tab
+      {"Asia/Calcutta", 22.533333, 88.366667, "zone1970.tab"},  // an old name, linked to Asia/Kolkata
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.zone);
+    const CliResult result = RunCli(Json({"--tz", row.zone, "--date", "2026-06-21"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto day = nlohmann::json::parse(result.out).at(0);
+    EXPECT_EQ(day.at("zone"), row.zone);
+    EXPECT_EQ(day.at("latitude"), row.latitude);
+    EXPECT_EQ(day.at("longitude"), row.longitude);
+    EXPECT_EQ(day.at("place"), row.table);
+  }
+}
+
 TEST(PlaceCli, WithoutAZoneTheSystemsLocalZoneIsUsed) {
   const ScopedEnvironment zone("TZ", "Asia/Kathmandu");
   const CliResult result = RunCli(Json({"--lat", "27.7167", "--lon", "85.3167", "--date", "2026-06-21"}));
@@ -286,7 +309,7 @@ TEST(PlaceCli, BadPlaceInputIsOneLineNamingItAndStatusTwo) {
        {"--utc-offset", "+03:00", "--date", "2026-01-01"},
        "a place needs --lat and --lon"},
       {"unknown zone", {"--tz", "Europe/Atlantis"}, "no zone \"Europe/Atlantis\""},
-      {"a zone without a place of its own", {"--tz", "Etc/UTC"}, "has no place in zone1970.tab"},
+      {"a zone without a place of its own", {"--tz", "Etc/UTC"}, "has no place in zone1970.tab or zone.tab"},
       {"offset beyond 14 hours",
        {"--lat", "0", "--lon", "0", "--utc-offset", "+14:30"},
        "--utc-offset takes"},
