@@ -1,6 +1,5 @@
 #include "platform/soft_float/soft_transcendental.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -8,6 +7,7 @@
 #include "platform/soft_float/fast_approximation.h"
 #include "platform/soft_float/fast_arc_tangent.h"
 #include "platform/soft_float/mpfr_number.h"
+#include "platform/soft_float/sin_cos_table.h"
 
 namespace platform {
 namespace {
@@ -32,57 +32,18 @@ void SetX87HalfPi(mpfr_ptr halfPi) {
 // sin(c + d) = sin c + (sin c (cos d - 1) + cos c sin d). The series' leading
 // terms are double-doubles, the small last ones plain doubles. Relative error
 // below 2^-100; the rounding claims 2^-89 and leaves any doubt to the exact
-// computation.
-constexpr int kTableSteps = 256;   // table points per radian
-constexpr int kTablePoints = 202;  // c from 0 to just past pi / 4
+// computation. The table and the series are in sin_cos_table.h.
+
 // Arguments below 2^18 keep the quotient k small enough for k times a 33-digit
 // part of the half pi to be exact; far above 2^-500 no step underflows.
 constexpr int kFastExponentLimit = 18;
 constexpr int kFastExponentFloor = -500;
 constexpr double kQuarterPiBelow = 0.785398;  // a little under pi / 4
 
-struct FastTables {
-  std::array<DoubleDouble, kTablePoints> Sin;
-  std::array<DoubleDouble, kTablePoints> Cos;
-  // 1/n! with the sign of the series, for n = 2, 4, 6, 8 and 3, 5, 7, 9.
-  std::array<DoubleDouble, 4> CosSeries;
-  std::array<DoubleDouble, 4> SinSeries;
-  double HalfPiHigh;  // the x87 half pi as two parts of 33 digits
-  double HalfPiLow;
-  double TwoOverPi;
-};
-
-FastTables MakeFastTables() {
-  FastTables tables{};
-  WideNumber point(200);
-  WideNumber sine(200);
-  WideNumber cosine(200);
-  for (int j = 0; j < kTablePoints; ++j) {
-    mpfr_set_si_2exp(point.get(), j, -8, MPFR_RNDN);
-    mpfr_sin_cos(sine.get(), cosine.get(), point.get(), MPFR_RNDN);
-    tables.Sin[j] = ToDoubleDouble(sine.get());
-    tables.Cos[j] = ToDoubleDouble(cosine.get());
-  }
-  WideNumber factorial(200);
-  WideNumber term(200);
-  mpfr_set_ui(factorial.get(), 1, MPFR_RNDN);
-  for (int n = 2; n < 10; ++n) {
-    mpfr_mul_ui(factorial.get(), factorial.get(), n, MPFR_RNDN);
-    mpfr_ui_div(term.get(), 1, factorial.get(), MPFR_RNDN);
-    if ((n / 2) % 2 == 1) mpfr_neg(term.get(), term.get(), MPFR_RNDN);
-    (n % 2 == 0 ? tables.CosSeries : tables.SinSeries)[(n - 2) / 2] = ToDoubleDouble(term.get());
-  }
-  const std::uint64_t leading = kX87PiLeading64;  // half pi = (leading * 4 + 3) * 2^-65
-  tables.HalfPiHigh = static_cast<double>(leading >> 31) * PowerOfTwo(-32);
-  tables.HalfPiLow = static_cast<double>(((leading & 0x7FFFFFFF) << 2) | 3) * PowerOfTwo(-65);
-  tables.TwoOverPi = 1 / (tables.HalfPiHigh + tables.HalfPiLow);
-  return tables;
-}
-
-const FastTables& Tables() {
-  static const FastTables tables = MakeFastTables();
-  return tables;
-}
+// The x87 half pi, (leading * 4 + 3) * 2^-65, as two parts of 33 digits.
+constexpr double kHalfPiHigh = static_cast<double>(kX87PiLeading64 >> 31) * 0x1p-32;
+constexpr double kHalfPiLow = static_cast<double>(((kX87PiLeading64 & 0x7FFFFFFF) << 2) | 3) * 0x1p-65;
+constexpr double kTwoOverPi = 1 / (kHalfPiHigh + kHalfPiLow);
 
 struct FastSinCosResult {
   DoubleDouble Sin;
@@ -94,12 +55,10 @@ std::optional<FastSinCosResult> FastSinCos(SoftExtended x) {
       x.Exponent() <= kFastExponentFloor) {
     return std::nullopt;
   }
-  const FastTables& tables = Tables();
   const DoubleDouble argument = Split(x);
 
-  const double k = std::nearbyint(argument.Hi * tables.TwoOverPi);
-  DoubleDouble reduced =
-      TwoSum(argument.Hi, -k * tables.HalfPiHigh) + TwoSum(argument.Lo, -k * tables.HalfPiLow);
+  const double k = std::nearbyint(argument.Hi * kTwoOverPi);
+  DoubleDouble reduced = TwoSum(argument.Hi, -k * kHalfPiHigh) + TwoSum(argument.Lo, -k * kHalfPiLow);
   // Near the middle between two quadrants the x87's choice of k decides.
   if (!(std::fabs(reduced.Hi) < kQuarterPiBelow)) return std::nullopt;
   const bool negative = reduced.Hi < 0;
@@ -107,13 +66,13 @@ std::optional<FastSinCosResult> FastSinCos(SoftExtended x) {
 
   // Not by adding a half, which rounds r = 2^-9 - 2^-62 up to j = 1: then r is
   // below half of j / 256, and the rest r - j / 256 is inexact.
-  const int j = static_cast<int>(std::nearbyint(reduced.Hi * kTableSteps));
-  const DoubleDouble d = TwoSum(reduced.Hi - j * (1.0 / kTableSteps), reduced.Lo);
+  const int j = static_cast<int>(std::nearbyint(reduced.Hi * kSinCosTableSteps));
+  const DoubleDouble d = TwoSum(reduced.Hi - j * (1.0 / kSinCosTableSteps), reduced.Lo);
   const DoubleDouble z = d * d;
-  const DoubleDouble sinD = d + d * (z * Polynomial(tables.SinSeries, z));
-  const DoubleDouble cosDMinusOne = z * Polynomial(tables.CosSeries, z);
-  const DoubleDouble& sinC = tables.Sin[j];
-  const DoubleDouble& cosC = tables.Cos[j];
+  const DoubleDouble sinD = d + d * (z * Polynomial(kSinSeries, z));
+  const DoubleDouble cosDMinusOne = z * Polynomial(kCosSeries, z);
+  const DoubleDouble& sinC = kSinOfTablePoints[j];
+  const DoubleDouble& cosC = kCosOfTablePoints[j];
   DoubleDouble sinR = sinC + (sinC * cosDMinusOne + cosC * sinD);
   const DoubleDouble cosR = cosC + (cosC * cosDMinusOne - sinC * sinD);
   if (negative) sinR = -sinR;
