@@ -1,12 +1,9 @@
 #pragma once
 
 // What the fast first approximations of the transcendental instructions
-// share: MPFR numbers for their tables, operands split exactly into
-// double-doubles, and the rounding to 64 digits wherever an approximation's
-// error bound makes it certain; anything else is left to MPFR.
-
-#include <gmp.h>
-#include <mpfr.h>
+// share: operands split exactly into double-doubles, and the rounding to 64
+// digits wherever an approximation's error bound makes it certain; anything
+// else is left to MPFR.
 
 #include <bit>
 #include <cmath>
@@ -17,23 +14,6 @@
 #include "platform/soft_float/soft_extended.h"
 
 namespace platform {
-
-// A number of MPFR's own, for the reference computations and the tables.
-class WideNumber {
- public:
-  explicit WideNumber(mpfr_prec_t precision) { mpfr_init2(number_, precision); }
-  ~WideNumber() { mpfr_clear(number_); }
-  WideNumber(const WideNumber&) = delete;
-  WideNumber& operator=(const WideNumber&) = delete;
-  mpfr_ptr get() { return number_; }
-  mpfr_srcptr get() const { return number_; }
-
- private:
-  mpfr_t number_;
-};
-
-// The value rounded to the nearest double-double: an error of at most 2^-106 of Hi.
-DoubleDouble ToDoubleDouble(mpfr_srcptr value);
 
 // 2^exponent for an exponent of the normal doubles.
 inline double PowerOfTwo(int exponent) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The bridge between SoftExtended and MPFR: a 64-bit MPFR number that holds
-// its significand itself, and the rounding of an MPFR result into the x87
-// exponent range with its subnormals.
+// its significand itself, the rounding of an MPFR result into the x87
+// exponent range with its subnormals, and wider numbers for the exact
+// references.
 
 #include <gmp.h>
 #include <mpfr.h>
@@ -10,6 +11,20 @@
 #include "platform/soft_float/soft_extended.h"
 
 namespace platform {
+
+// A number of MPFR's own at any precision, for the exact references.
+class WideNumber {
+ public:
+  explicit WideNumber(mpfr_prec_t precision) { mpfr_init2(number_, precision); }
+  ~WideNumber() { mpfr_clear(number_); }
+  WideNumber(const WideNumber&) = delete;
+  WideNumber& operator=(const WideNumber&) = delete;
+  mpfr_ptr get() { return number_; }
+  mpfr_srcptr get() const { return number_; }
+
+ private:
+  mpfr_t number_;
+};
 
 class MpfrNumber {
  public:

@@ -9,6 +9,7 @@
 #include "platform/soft_float/fast_approximation.h"
 #include "platform/soft_float/fast_arc_tangent.h"
 #include "platform/soft_float/soft_transcendental.h"
+#include "platform/soft_float/tests/nearest_double_double.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ void ExpectSameAsMpfr(SoftExtended y, SoftExtended x) {
 TEST(SoftArcTangent, ConstantsAreTheirValuesRounded) {
   platform::WideNumber value(200);
   const auto expectNearest = [&](platform::DoubleDouble constant) {
-    const platform::DoubleDouble nearest = platform::ToDoubleDouble(value.get());
-    EXPECT_EQ(constant.Hi, nearest.Hi);
-    EXPECT_EQ(constant.Lo, nearest.Lo);
+    platform::ExpectNearest(constant, value.get());
   };
   for (int j = 0; j <= platform::kArcTanTableSteps; ++j) {
     SCOPED_TRACE(j);

@@ -1,21 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
-
-#include "platform/soft_float/fast_approximation.h"
 #include "platform/soft_float/sin_cos_table.h"
+#include "platform/soft_float/tests/nearest_double_double.h"
 
 namespace {
 
-using platform::DoubleDouble;
-
-// Bit for bit, so that a zero's sign counts too.
-void ExpectNearest(DoubleDouble constant, mpfr_srcptr value) {
-  const DoubleDouble nearest = platform::ToDoubleDouble(value);
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(constant.Hi), std::bit_cast<std::uint64_t>(nearest.Hi));
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(constant.Lo), std::bit_cast<std::uint64_t>(nearest.Lo));
-}
+using platform::ExpectNearest;
 
 // The written-out constants are the nearest double-doubles to their values.
 TEST(SoftSinCosTable, TablePointsAreTheirSinesAndCosinesRounded) {
