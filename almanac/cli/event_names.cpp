@@ -58,12 +58,6 @@ void AppendTwoDigits(std::string& text, std::int32_t value) {
   text += static_cast<char>('0' + value % 10);
 }
 
-std::string DateText(std::int32_t year, std::int32_t month, std::int32_t day) {
-  std::string text;
-  AppendDate(text, year, month, day);
-  return text;
-}
-
 void AppendDate(std::string& text, std::int32_t year, std::int32_t month, std::int32_t day) {
   const std::string digits = std::to_string(year);
   if (year >= 0 && year <= 9999) text.append(4 - digits.size(), '0');

@@ -27,7 +27,6 @@ void AppendTwoDigits(std::string& text, std::int32_t value);
 
 // YEAR-MM-DD of the values as they are, even a day past the month's end; a
 // year outside 0 to 9999 as a plain number.
-std::string DateText(std::int32_t year, std::int32_t month, std::int32_t day);
 void AppendDate(std::string& text, std::int32_t year, std::int32_t month, std::int32_t day);
 
 // kind,HH:MM,azimuth: the CSV fields of an event.
