@@ -39,20 +39,21 @@ std::optional<int> TwoDigitsOf(std::string_view text) {
 
 }  // namespace
 
-ZoneClock::ZoneClock(std::chrono::minutes fixedOffset)
-    : name_(UtcOffsetText(fixedOffset)),
-      rules_(absl::FixedTimeZone(static_cast<int>(std::chrono::seconds(fixedOffset).count()))) {}
+ZoneClock::ZoneClock(std::chrono::minutes fixedOffset) : fixedOffset_(fixedOffset) {}
 
 ZoneClock::ZoneClock(std::string name, absl::TimeZone rules) : name_(std::move(name)), rules_(rules) {}
 
-std::string ZoneClock::Name() const { return name_; }
+std::string ZoneClock::Name() const { return name_.empty() ? UtcOffsetText(fixedOffset_) : name_; }
 
 std::chrono::minutes ZoneClock::OffsetAt(date::sys_seconds instant) const {
+  if (name_.empty()) return fixedOffset_;
   return std::chrono::duration_cast<std::chrono::minutes>(
       std::chrono::seconds(rules_.At(TimeOf(instant)).offset));
 }
 
 date::sys_seconds ZoneClock::DayStart(date::local_days day) const {
+  const date::local_seconds midnight{day};
+  if (name_.empty()) return date::sys_seconds{midnight.time_since_epoch()} - fixedOffset_;
   const date::year_month_day date{day};
   const absl::TimeZone::TimeInfo found = rules_.At(absl::CivilSecond(
       static_cast<int>(date.year()), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())));
@@ -61,6 +62,7 @@ date::sys_seconds ZoneClock::DayStart(date::local_days day) const {
 }
 
 std::vector<ClockStretch> ZoneClock::Stretches(date::sys_seconds start, date::sys_seconds end) const {
+  if (name_.empty()) return {{start, end, fixedOffset_}};
   std::vector<ClockStretch> stretches;
   for (date::sys_seconds from = start; from < end;) {
     const std::chrono::seconds offsetSeconds(rules_.At(TimeOf(from)).offset);

@@ -24,7 +24,6 @@ struct ClockStretch {
 // files), from the rule the file gives for the years after it.
 class ZoneClock {
  public:
-  // A fixed offset is a zone without changes, named by the offset.
   explicit ZoneClock(std::chrono::minutes fixedOffset);
   // The zone's name as the database gives it, and its rules; see ZoneNamed.
   ZoneClock(std::string name, absl::TimeZone rules);
@@ -42,8 +41,9 @@ class ZoneClock {
   date::local_days LocalDayOf(date::sys_seconds instant) const;
 
  private:
-  std::string name_;
+  std::string name_;  // empty for a fixed offset
   absl::TimeZone rules_;
+  std::chrono::minutes fixedOffset_{0};
 };
 
 // "+05:30", "-03:30", "+14" or "-14:00": an offset within 14 hours of UTC, minutes below 60.
