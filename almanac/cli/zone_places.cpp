@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "platform/file_bytes.h"
 
 namespace tavrel {
 namespace {
@@ -12,21 +12,15 @@ namespace {
 constexpr const char* kDatabaseFolder = "/usr/share/zoneinfo";
 constexpr const char* kTables[] = {"zone1970.tab", "zone.tab"};
 
-std::string TextOfFile(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  std::ostringstream text;
-  if (file) text << file.rdbuf();
-  return text.str();
-}
-
 // The names to look for: the zone's own, then the zone's it links to when its
 // file is a symbolic link within the database.
 std::vector<std::string> NamesOf(const std::filesystem::path& folder, std::string_view zoneName) {
   std::vector<std::string> names{std::string(zoneName)};
-  std::error_code error;
-  const auto base = std::filesystem::canonical(folder, error);
-  const auto target = std::filesystem::canonical(folder / zoneName, error);
-  if (error) return names;
+  std::error_code baseError;
+  std::error_code targetError;
+  const auto base = std::filesystem::canonical(folder, baseError);
+  const auto target = std::filesystem::canonical(folder / zoneName, targetError);
+  if (baseError || targetError) return names;
   const std::string linked = target.lexically_relative(base).generic_string();
   if (!linked.empty() && linked != names.front() && !linked.starts_with("..")) names.push_back(linked);
   return names;
@@ -88,7 +82,8 @@ std::optional<ZonePlaceFound> PlaceOfZone(std::string_view zoneName) {
   const char* folderName = std::getenv("TZDIR");
   const std::filesystem::path folder(folderName && *folderName ? folderName : kDatabaseFolder);
   std::string tables[std::size(kTables)];
-  for (std::size_t k = 0; k < std::size(kTables); ++k) tables[k] = TextOfFile(folder / kTables[k]);
+  for (std::size_t k = 0; k < std::size(kTables); ++k)
+    tables[k] = platform::ReadFileBytes(folder / kTables[k]).value_or("");
   for (const std::string& name : NamesOf(folder, zoneName)) {
     for (std::size_t k = 0; k < std::size(kTables); ++k) {
       if (const auto place = PlaceOfZoneIn(tables[k], name)) return ZonePlaceFound{*place, kTables[k]};
