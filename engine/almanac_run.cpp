@@ -113,6 +113,7 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
   if (options.Events) {
     options.Events->Summary = SummaryOf(scan);
     options.Events->TransitHour = TransitHour(scan.SiderealAngle, s.RAStart, s.DeltaRA);
+    options.Events->Scan = scan;
   }
   list.emplace_back();
 }

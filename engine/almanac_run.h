@@ -54,6 +54,8 @@ struct DayEvents {
   DaySummary Summary = DaySummary::None;
   // Hours from the scan's start to the sun's first upper transit at or after it.
   double TransitHour = 0;
+  // The scan's course of the sun and its marks' signs, for a finer search of the same day (CrossingsWithin).
+  HourScan Scan;
 };
 
 // A place and zone in real numbers, which replace the whole values of the

@@ -59,8 +59,8 @@ double AltitudeValue(HourScan& scan, int mark, std::optional<MarkPoint> point = 
   return *value;
 }
 
-// Degrees from north through east of the sun at hour angle h7, with the sine
-// and cosine of its declination.
+}  // namespace
+
 double Azimuth(const HourScan& scan, const SinCosPair& ofDeclination, double h7) {
   const SinCosPair ofHourAngle = SinCos(h7);
   const double n7 = Store(-ofDeclination.Cos * ofHourAngle.Sin);
@@ -72,8 +72,6 @@ double Azimuth(const HourScan& scan, const SinCosPair& ofDeclination, double h7)
   if (azimuth > 360) azimuth = Store(Extended(azimuth) - 360);
   return azimuth;
 }
-
-}  // namespace
 
 // The sun's place, the sidereal angle and so the hour angles of the scan are
 // sums and products of finite values of a few radians, so no store among them

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/extended_arithmetic.h"
+
 namespace engine {
 
 // Which way the sun's centre crossed the horizon within an hour.
@@ -85,6 +87,10 @@ double StoredAltitude(const HourScan& scan, MarkPoint point);
 // Every mark's sign: from the cheap sign test where that tells it, unless
 // `exactAtEveryMark` asks for the full evaluation, and from the mark's value elsewhere.
 void FindMarkSigns(HourScan& scan, bool exactAtEveryMark);
+
+// Degrees from north through east of the sun at hour angle h7 (radians), with
+// the sine and cosine of its declination, as an event's line gives it.
+double Azimuth(const HourScan& scan, const platform::SinCosPair& ofDeclination, double h7);
 
 // Whether the altitude function has different signs at the two ends of hour
 // `hour`: only such an hour can hold a crossing.

@@ -57,10 +57,12 @@ ChartDay ChartDayOf(const PlaceDay& day, const ZoneClock& clock) {
   chartDay.DayLengthMinutes = day.DayLengthMinutes;
   if (day.Noon) {
     chartDay.NoonMinutes = ClockMinutesOf(*day.Noon, day.Date);
-    chartDay.UtcOffsetMinutes = static_cast<int>(day.Noon->Offset.count());
+    chartDay.UtcOffsetMinutes =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(day.Noon->Offset).count());
   } else {
     const auto midday = clock.DayStart(date::local_days{day.Date}) + std::chrono::hours(12);
-    chartDay.UtcOffsetMinutes = static_cast<int>(clock.OffsetAt(midday).count());
+    chartDay.UtcOffsetMinutes =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(clock.OffsetAt(midday)).count());
   }
   return chartDay;
 }

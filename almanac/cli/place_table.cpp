@@ -22,10 +22,12 @@ std::string LocalTimeText(const ClockInstant& at) {
 }
 
 void AppendLocalTime(std::string& text, const ClockInstant& at) {
-  const auto local = at.Instant + at.Offset;
+  // To the nearest minute of the clock, so that an instant of the last half minute reads as the next
+  // midnight.
+  const auto local =
+      std::chrono::floor<std::chrono::minutes>(at.Instant + at.Offset + std::chrono::seconds(30));
   const auto midnight = std::chrono::floor<date::days>(local);
-  const auto minutes =
-      static_cast<std::int32_t>(std::chrono::floor<std::chrono::minutes>(local - midnight).count());
+  const auto minutes = static_cast<std::int32_t>((local - midnight).count());
   AppendIsoDate(text, date::year_month_day{midnight});
   text += 'T';
   AppendTwoDigits(text, minutes / 60);

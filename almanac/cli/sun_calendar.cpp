@@ -113,8 +113,8 @@ void SunCalendarWriter::AddDay(const PlaceDay& day) {
     WriteLine(out_, "BEGIN", "VEVENT");
     WriteLine(out_, "UID", EscapeIcalText(uid));
     WriteLine(out_, "DTSTAMP", stamp_);
-    // Without DTEND the event lasts no time: the sun's events are moments.
-    WriteLine(out_, "DTSTART", IcalUtcTime(event.At.Instant));
+    // Without DTEND the event lasts no time: the sun's events are moments, at the minute the tables print.
+    WriteLine(out_, "DTSTART", IcalUtcTime(PrintedInstant(event.At)));
     WriteLine(out_, "SUMMARY", EscapeIcalText(name.Summary));
     WriteLine(out_, "DESCRIPTION",
               EscapeIcalText("Azimuth " + AzimuthDecimal(event.Crossing.Azimuth) +

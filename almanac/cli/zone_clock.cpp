@@ -1,5 +1,6 @@
 #include "almanac/cli/zone_clock.h"
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <stdexcept>
@@ -39,16 +40,15 @@ std::optional<int> TwoDigitsOf(std::string_view text) {
 
 }  // namespace
 
-ZoneClock::ZoneClock(std::chrono::minutes fixedOffset) : fixedOffset_(fixedOffset) {}
+ZoneClock::ZoneClock(std::chrono::seconds fixedOffset) : fixedOffset_(fixedOffset) {}
 
 ZoneClock::ZoneClock(std::string name, absl::TimeZone rules) : name_(std::move(name)), rules_(rules) {}
 
 std::string ZoneClock::Name() const { return name_.empty() ? UtcOffsetText(fixedOffset_) : name_; }
 
-std::chrono::minutes ZoneClock::OffsetAt(date::sys_seconds instant) const {
+std::chrono::seconds ZoneClock::OffsetAt(date::sys_seconds instant) const {
   if (name_.empty()) return fixedOffset_;
-  return std::chrono::duration_cast<std::chrono::minutes>(
-      std::chrono::seconds(rules_.At(TimeOf(instant)).offset));
+  return std::chrono::seconds(rules_.At(TimeOf(instant)).offset);
 }
 
 date::sys_seconds ZoneClock::DayStart(date::local_days day) const {
@@ -66,7 +66,7 @@ std::vector<ClockStretch> ZoneClock::Stretches(date::sys_seconds start, date::sy
   std::vector<ClockStretch> stretches;
   for (date::sys_seconds from = start; from < end;) {
     const std::chrono::seconds offsetSeconds(rules_.At(TimeOf(from)).offset);
-    const auto offset = std::chrono::duration_cast<std::chrono::minutes>(offsetSeconds);
+    const auto offset = offsetSeconds;
     absl::TimeZone::CivilTransition change;
     date::sys_seconds to = end;
     if (rules_.NextTransition(TimeOf(from), &change)) {
@@ -109,13 +109,18 @@ std::optional<std::chrono::minutes> UtcOffsetOf(std::string_view text) {
   return sign * offset;
 }
 
-std::string UtcOffsetText(std::chrono::minutes offset) {
-  const char sign = offset < std::chrono::minutes(0) ? '-' : '+';
+std::string UtcOffsetText(std::chrono::seconds offset) {
+  const char sign = offset < std::chrono::seconds(0) ? '-' : '+';
   const auto size = std::chrono::abs(offset).count();
-  const auto hours = size / 60;
-  const auto minutes = size % 60;
+  const auto hours = size / 3600;
+  const auto minutes = size / 60 % 60;
+  const auto seconds = size % 60;
   std::string text(1, sign);
-  for (const auto part : {hours, minutes}) {
+  // The seconds only where the offset has them (local mean times before 1972), so that the text names the
+  // instant.
+  const std::array<long long, 3> parts = {hours, minutes, seconds};
+  for (std::size_t k = 0; k < (seconds == 0 ? 2u : 3u); ++k) {
+    const long long part = parts[k];
     if (text.size() > 1) text += ':';
     text += static_cast<char>('0' + part / 10);
     text += static_cast<char>('0' + part % 10);

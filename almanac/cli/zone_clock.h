@@ -15,7 +15,7 @@ namespace tavrel {
 struct ClockStretch {
   date::sys_seconds Start;
   date::sys_seconds End;
-  std::chrono::minutes Offset;  // local clock time minus UTC
+  std::chrono::seconds Offset;  // local clock time minus UTC
 };
 
 // The clock of a place: a fixed offset from UTC, or a zone of the system's
@@ -24,13 +24,13 @@ struct ClockStretch {
 // files), from the rule the file gives for the years after it.
 class ZoneClock {
  public:
-  explicit ZoneClock(std::chrono::minutes fixedOffset);
+  explicit ZoneClock(std::chrono::seconds fixedOffset);
   // The zone's name as the database gives it, and its rules; see ZoneNamed.
   ZoneClock(std::string name, absl::TimeZone rules);
 
   // The zone's name, or the fixed offset as ISO 8601 writes it ("+05:30").
   std::string Name() const;
-  std::chrono::minutes OffsetAt(date::sys_seconds instant) const;
+  std::chrono::seconds OffsetAt(date::sys_seconds instant) const;
   // The first instant of a local date: its midnight, or where a change of the
   // clocks that skips that midnight ends.
   date::sys_seconds DayStart(date::local_days day) const;
@@ -43,14 +43,14 @@ class ZoneClock {
  private:
   std::string name_;  // empty for a fixed offset
   absl::TimeZone rules_;
-  std::chrono::minutes fixedOffset_{0};
+  std::chrono::seconds fixedOffset_{0};
 };
 
 // "+05:30", "-03:30", "+14" or "-14:00": an offset within 14 hours of UTC, minutes below 60.
 std::optional<std::chrono::minutes> UtcOffsetOf(std::string_view text);
 
-// "+05:30", "-03:30", "+00:00".
-std::string UtcOffsetText(std::chrono::minutes offset);
+// "+05:30", "-03:30", "+00:00"; "-00:44:30" for an offset with seconds.
+std::string UtcOffsetText(std::chrono::seconds offset);
 
 // The zone of that name in the system's database (links included), or nothing.
 std::optional<ZoneClock> ZoneNamed(std::string_view name);

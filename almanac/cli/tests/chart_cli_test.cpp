@@ -181,14 +181,15 @@ TEST(ChartCli, TheClocksChangeAsASteps) {
 TEST(ChartCli, MarksThePolarDayAndNightWhereTheJsonHasThem) {
   const PlaceChart chart(PlaceArgs("69.65", "18.96", "Europe/Oslo", "2026-01-01", 365));
   EXPECT_TRUE(chart.HasText("1 Jan 2026 – 31 Dec 2026, local clock time (UTC+01:00 and UTC+02:00)"));
-  EXPECT_TRUE(chart.HasText("Polar day 18 May – 25 Jul"));
-  EXPECT_TRUE(chart.HasText("Polar night 27 Nov – 31 Dec"));
+  // 18 May has a night of 22 minutes, 27 Nov a day of 20.
+  EXPECT_TRUE(chart.HasText("Polar day 19 May – 25 Jul"));
+  EXPECT_TRUE(chart.HasText("Polar night 28 Nov – 31 Dec"));
   const nlohmann::json& days = chart.Json("day");
   const struct {
     const char* date;
     int length;
-  } edges[] = {{"2026-05-17", -1}, {"2026-05-18", 1440}, {"2026-07-25", 1440}, {"2026-07-26", -1},
-               {"2026-11-26", -1}, {"2026-11-27", 0},    {"2026-12-31", 0}};
+  } edges[] = {{"2026-05-18", -1}, {"2026-05-19", 1440}, {"2026-07-25", 1440}, {"2026-07-26", -1},
+               {"2026-11-27", -1}, {"2026-11-28", 0},    {"2026-12-31", 0}};
   for (const auto& edge : edges) {
     SCOPED_TRACE(edge.date);
     const auto& length = days[chart.IndexOf(edge.date)]["day_length"];

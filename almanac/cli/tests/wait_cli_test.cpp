@@ -39,8 +39,10 @@ TEST(WaitCli, PrintsTheNextEventPlusTheOffsetAfterNow) {
        "2026-12-22T15:58+03:00"},
       {"after the setting, tomorrow's", Joined({"wait", "set", "--now", "2026-12-22T17:00+03:00"}, kMoscow),
        "2026-12-23T15:59+03:00"},
-      {"at the setting's minute, tomorrow's",
-       Joined({"wait", "set", "--now", "2026-12-22T15:58+03:00"}, kMoscow), "2026-12-23T15:59+03:00"},
+      {"at the setting's minute but before its second: today's",
+       Joined({"wait", "set", "--now", "2026-12-22T15:58+03:00"}, kMoscow), "2026-12-22T15:58+03:00"},
+      {"a second after the setting: tomorrow's",
+       Joined({"wait", "set", "--now", "2026-12-22T15:58:15+03:00"}, kMoscow), "2026-12-23T15:59+03:00"},
       {"now from the clock", Joined({"wait", "set"}, kMoscow), "2026-12-22T15:58+03:00"},
       {"now in universal time", Joined({"wait", "set", "--now", "2026-12-22T09:00Z"}, kMoscow),
        "2026-12-22T15:58+03:00"},
@@ -82,7 +84,7 @@ TEST(WaitCli, PrintsTheNextEventPlusTheOffsetAfterNow) {
       {"the polar night: the sun's return",
        Joined({"wait", "rise", "--now", "2026-12-22T12:00+01:00"}, kLongyearbyen), "2027-02-16T11:21+01:00"},
       {"the first year --now takes", Joined({"wait", "rise", "--now", "1583-01-01T00:00Z"}, kMoscow),
-       "1583-01-01T08:31+02:30"},
+       "1583-01-01T08:31+02:30:17"},
       {"the last year --now takes, into the next",
        Joined({"wait", "rise", "--now", "9999-12-31T23:00Z"}, kMoscow), "10000-01-01T08:47+03:00"},
       {"the midnight sun: its first setting",
@@ -127,7 +129,8 @@ TEST(WaitCli, SleepsTowardTheInstantAndEndsOnASignal) {
     EXPECT_EQ(result.status, row.status);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(clock.slept(), sys_days{2026y / 12 / 22} + 12h + 28min);
+    // The setting's instant to the second, less the half hour.
+    EXPECT_EQ(clock.slept(), sys_days{2026y / 12 / 22} + 12h + 28min + 14s);
   }
 }
 

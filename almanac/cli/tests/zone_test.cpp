@@ -56,7 +56,8 @@ TEST(ZoneClock, CutsADayWhereTheClocksChange) {
     EXPECT_EQ(end - start, std::chrono::hours(row.hours));
     std::vector<int> offsets;
     for (const tavrel::ClockStretch& stretch : clock.Stretches(start, end))
-      offsets.push_back(static_cast<int>(stretch.Offset.count()));
+      offsets.push_back(
+          static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(stretch.Offset).count()));
     EXPECT_EQ(offsets, row.offsets);
   }
 }
