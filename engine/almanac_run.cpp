@@ -101,7 +101,7 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
   scan.DeltaDec = s.DeltaDec;
   FindMarkSigns(scan, options.ExactAtEveryMark);
 
-  for (int hour = 0; hour < kHoursOfTheScan; ++hour) {
+  for (int hour = 0; hour < kHoursOfTheScan && !options.CourseOnly; ++hour) {
     if (!SignChangesWithin(scan, hour)) continue;
     PossibleEvents(scan, hour);
     if (!scan.EventLine.empty()) {
@@ -109,9 +109,9 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
       if (options.Events) options.Events->Crossings.push_back(scan.Event);
     }
   }
-  OutInform(scan, list);
+  if (!options.CourseOnly) OutInform(scan, list);
   if (options.Events) {
-    options.Events->Summary = SummaryOf(scan);
+    if (!options.CourseOnly) options.Events->Summary = SummaryOf(scan);
     options.Events->TransitHour = TransitHour(scan.SiderealAngle, s.RAStart, s.DeltaRA);
     options.Events->Scan = scan;
   }

@@ -89,6 +89,11 @@ struct AlmanacOptions {
   // a run's day, which the next run takes where its own day is that day (the
   // same t), and which each run leaves here for the next. The same lines.
   NextDaySun* Series = nullptr;
+  // Only the course of the sun and the marks' signs, for a caller that
+  // searches the day itself (CrossingsWithin): the header line and the empty
+  // line, no event lines and no summary; Events, when set, gets the scan and
+  // the transit.
+  bool CourseOnly = false;
 };
 
 // "Широта: 55 Долгота: 37 Зона: -3 Дата: 21/3/2000", of the fields' texts as shown.

@@ -1,5 +1,6 @@
 #include "engine/crossing_search.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/constants.h"
@@ -21,6 +22,10 @@ constexpr long double kGoldenStep = 0.3819660112501051518L;
 // The golden section narrows the extreme to this, in hours; the altitude is flat to
 // far below the horizon's width there.
 constexpr long double kExtremeWidthHours = 2.0L / 3600;
+// Half the width of the bracket a guess is checked with: the root is then within it.
+constexpr long double kGuessReachHours = 0.25L / 3600;
+// Guesses tried before the Illinois steps over the whole piece.
+constexpr int kMostGuesses = 3;
 // Halvings at most before the bracket is a second wide: the Illinois steps
 // fall back to bisection whenever two of them fail to halve it.
 constexpr int kMostRootSteps = 64;
@@ -32,10 +37,39 @@ Extended HourAngleAt(const HourScan& scan, Extended hours) {
   return hours * Extended(kHourStep) + scan.SiderealAngle - (hours / 24 * scan.DeltaRA + scan.RAStart);
 }
 
-double AltitudeAt(const HourScan& scan, Extended hours) {
-  const double dec = Store(hours / 24 * scan.DeltaDec + scan.DecStart);
-  return StoredAltitude(scan, {dec, Store(HourAngleAt(scan, hours))});
-}
+// The altitude function within one piece of the span: the declination's sine
+// and cosine at the piece's start carried to a moment by their Taylor series
+// to the second order, so that a moment costs one cosine. The declination
+// moves at most about 0.4 degrees a day, 3e-4 radians in an hour, so the
+// terms left out stay below 5e-12, far below what a second moves the altitude.
+class PieceCourse {
+ public:
+  PieceCourse(const HourScan& scan, Extended start)
+      : scan_(scan), start_(start), rate_(Extended(scan.DeltaDec) / 24) {
+    const double dec = Store(start / 24 * scan.DeltaDec + scan.DecStart);
+    const platform::SinCosPair ofDec = SinCos(dec);
+    sinDec_ = ofDec.Sin;
+    cosDec_ = ofDec.Cos;
+  }
+
+  double At(Extended hours) const {
+    const Extended step = (hours - start_) * rate_;
+    const Extended half = step * step / 2;
+    const Extended sinDec = sinDec_ + cosDec_ * step - sinDec_ * half;
+    const Extended cosDec = cosDec_ - sinDec_ * step - cosDec_ * half;
+    return Store(scan_.SinLat * sinDec + scan_.CosLat * cosDec * platform::Cos(HourAngleAt(scan_, hours)) -
+                 scan_.HorizonCos);
+  }
+
+ private:
+  const HourScan& scan_;
+  Extended start_;
+  Extended rate_;  // of the declination, radians an hour
+  Extended sinDec_ = 0;
+  Extended cosDec_ = 0;
+};
+
+double AltitudeAt(const HourScan& scan, Extended hours) { return PieceCourse(scan, hours).At(hours); }
 
 // A point of the span: its time, whether the sun is up there, and the
 // altitude's value where it has been asked for.
@@ -43,10 +77,11 @@ struct SpanPoint {
   Extended Hours = 0;
   bool Up = false;
   double Value = 0;
+  int Mark = -1;  // the scan's mark it is, if any
 };
 
 // The root of the altitude function between a and b, whose sides differ.
-Extended RootBetween(const HourScan& scan, SpanPoint a, SpanPoint b) {
+Extended RootBetween(const PieceCourse& course, SpanPoint a, SpanPoint b) {
   Extended fa = a.Value;
   Extended fb = b.Value;
   int lastSide = 0;  // -1: the last step moved a, 1: it moved b
@@ -61,7 +96,7 @@ Extended RootBetween(const HourScan& scan, SpanPoint a, SpanPoint b) {
     }
     widthTwoStepsAgo = widthOneStepAgo;
     widthOneStepAgo = width;
-    const double fx = AltitudeAt(scan, x);
+    const double fx = course.At(x);
     if ((fx > 0) == b.Up) {
       b.Hours = x;
       fb = fx;
@@ -77,47 +112,114 @@ Extended RootBetween(const HourScan& scan, SpanPoint a, SpanPoint b) {
   return (a.Hours + b.Hours) / 2;
 }
 
+// Where the parabola through the piece's ends and middle crosses zero, as the
+// hour's line finds it, moved on by one Newton step with the parabola's slope
+// there; the chord's crossing where the parabola has none within the piece.
+Extended ParabolaGuess(const PieceCourse& course, const SpanPoint& a, const SpanPoint& b) {
+  const Extended fa = a.Value;
+  const Extended fb = b.Value;
+  const Extended width = b.Hours - a.Hours;
+  const Extended chord = a.Hours + Divide(-fa, fb - fa) * width;
+  const Extended fm = course.At((a.Hours + b.Hours) / 2);
+  const Extended qa = 2 * fb - 4 * fm + 2 * fa;
+  const Extended qb = 4 * fm - 3 * fa - fb;
+  const Extended disc = qb * qb - 4 * qa * fa;
+  if (qa == 0 || disc < 0) return chord;
+  const Extended root = platform::SquareRoot(disc);
+  Extended e = Divide(-qb + root, 2 * qa);
+  if (e > 1 || e < 0) e = Divide(-qb - root, 2 * qa);
+  if (e > 1 || e < 0) return chord;
+  const Extended guess = a.Hours + e * width;
+  // The parabola's slope, per hour; the course's own curvature moves the root by seconds at most.
+  const Extended slope = Divide(2 * qa * e + qb, width);
+  if (slope == 0) return guess;
+  const Extended newton = guess - Divide(Extended(course.At(guess)), slope);
+  return newton > a.Hours && newton < b.Hours ? newton : guess;
+}
+
+// The root between a and b, whose sides differ, from a guess near it: a
+// bracket of half a second around the guess where the side changes gives the
+// secant's point within it; else the secant through the two points is the
+// next guess; the Illinois steps over the whole piece where guesses fail.
+Extended RootNear(const PieceCourse& course, const SpanPoint& a, const SpanPoint& b, Extended guess) {
+  for (int tries = 0; tries < kMostGuesses; ++tries) {
+    Extended lo = guess - Extended(kGuessReachHours);
+    Extended hi = guess + Extended(kGuessReachHours);
+    if (lo < a.Hours) lo = a.Hours;
+    if (hi > b.Hours) hi = b.Hours;
+    const Extended flo = course.At(lo);
+    const Extended fhi = course.At(hi);
+    if (fhi == flo) break;
+    const Extended secant = hi - Divide(fhi * (hi - lo), fhi - flo);
+    if ((flo > 0) != (fhi > 0)) return secant >= lo && secant <= hi ? secant : (lo + hi) / 2;
+    if (!(secant > a.Hours && secant < b.Hours)) break;
+    guess = secant;
+  }
+  return RootBetween(course, a, b);
+}
+
 // The time of the sun's extreme altitude within [a, b] by the golden section:
 // the highest when `highest`, else the lowest, with its value.
-SpanPoint ExtremeBetween(const HourScan& scan, Extended a, Extended b, bool highest) {
+SpanPoint ExtremeBetween(const PieceCourse& course, Extended a, Extended b, bool highest) {
   const auto better = [highest](double x, double y) { return highest ? x > y : x < y; };
   Extended x1 = a + Extended(kGoldenStep) * (b - a);
   Extended x2 = b - Extended(kGoldenStep) * (b - a);
-  double f1 = AltitudeAt(scan, x1);
-  double f2 = AltitudeAt(scan, x2);
+  double f1 = course.At(x1);
+  double f2 = course.At(x2);
   for (int step = 0; step < kExtremeSteps && b - a > Extended(kExtremeWidthHours); ++step) {
     if (better(f1, f2)) {
       b = x2;
       x2 = x1;
       f2 = f1;
       x1 = a + Extended(kGoldenStep) * (b - a);
-      f1 = AltitudeAt(scan, x1);
+      f1 = course.At(x1);
     } else {
       a = x1;
       x1 = x2;
       f1 = f2;
       x2 = b - Extended(kGoldenStep) * (b - a);
-      f2 = AltitudeAt(scan, x2);
+      f2 = course.At(x2);
     }
   }
   return better(f1, f2) ? SpanPoint{x1, f1 > 0, f1} : SpanPoint{x2, f2 > 0, f2};
 }
 
-// Whether the piece [a, b] holds the transit that could carry the sun across
-// the horizon and back: the upper one when it is below at both ends, the
-// lower one when it is above. The hour angle is a straight line in time.
-std::optional<Extended> TransitWithin(const HourScan& scan, Extended a, Extended b, bool below) {
-  const Extended phase = below ? Extended(0) : Extended(kTurn) / 2;
+// The times of the upper transits (hour angle a whole turn) and the lower ones
+// (half a turn) within [from, to]: the hour angle is a straight line in time.
+struct TransitTimes {
+  std::array<Extended, 2> At{};  // a day of 24 hours holds at most two of a kind
+  int Count = 0;
+};
+
+struct Transits {
+  TransitTimes Upper;
+  TransitTimes Lower;
+};
+
+Transits TransitsWithin(const HourScan& scan, Extended from, Extended to) {
+  Transits transits;
   const Extended rate = Extended(kHourStep) - Extended(scan.DeltaRA) / 24;
-  const Extended ha = HourAngleAt(scan, a);
-  const Extended turns = (ha - phase) / Extended(kTurn);
-  // The first hour angle at or after ha that is the transit's.
-  Extended k = Extended(Trunc(turns));
-  if (k < turns) k += 1;
-  const Extended target = phase + k * Extended(kTurn);
-  const Extended at = a + Divide(target - ha, rate);
-  if (at > b) return std::nullopt;
-  return at;
+  const Extended turnHours = Divide(Extended(kTurn), rate);
+  const Extended start = HourAngleAt(scan, from);
+  for (const bool upper : {true, false}) {
+    const Extended phase = upper ? Extended(0) : Extended(kTurn) / 2;
+    const Extended turns = (start - phase) / Extended(kTurn);
+    // The first transit's hour angle at or after the start's.
+    Extended k = Extended(Trunc(turns));
+    if (k < turns) k += 1;
+    TransitTimes& times = upper ? transits.Upper : transits.Lower;
+    for (Extended at = from + Divide(phase + k * Extended(kTurn) - start, rate);
+         at <= to && times.Count < static_cast<int>(times.At.size()); at += turnHours)
+      times.At[times.Count++] = at;
+  }
+  return transits;
+}
+
+std::optional<Extended> TransitWithin(const TransitTimes& times, Extended a, Extended b) {
+  for (int k = 0; k < times.Count; ++k) {
+    if (times.At[k] >= a && times.At[k] <= b) return times.At[k];
+  }
+  return std::nullopt;
 }
 
 // The sun's altitude function, away from the transit t* of a piece no longer
@@ -144,53 +246,59 @@ TimedCrossing CrossingAt(const HourScan& scan, Extended hours, bool rise) {
 
 CourseCrossings CrossingsWithin(const HourScan& scan, double fromHours, double toHours,
                                 std::optional<bool> upAtStart) {
-  // A point's side: a whole mark's as the scan found it, else from its value.
-  const auto pointAt = [&scan](Extended hours) {
-    const std::int64_t mark = Trunc(hours);
-    if (Extended(mark) == hours && mark >= 0 && mark < kMarksOfTheScan) {
-      const bool up = scan.Marks[mark].Sign > 0;
-      return SpanPoint{hours, up, 0};
-    }
-    const double value = AltitudeAt(scan, hours);
-    return SpanPoint{hours, value > 0, value};
+  // A mark's side as the scan found it; its value only where a root is sought.
+  const auto markPoint = [&scan](int mark) {
+    return SpanPoint{Extended(mark), scan.Marks[mark].Sign > 0, 0, mark};
   };
-  // The value of a whole mark, asked for only where a root is sought, with the side the scan gave it.
+  const auto hoursPoint = [&scan](Extended hours) {
+    const double value = AltitudeAt(scan, hours);
+    return SpanPoint{hours, value > 0, value, -1};
+  };
   const auto valued = [&scan](SpanPoint point) {
-    const std::int64_t mark = Trunc(point.Hours);
-    if (Extended(mark) == point.Hours && mark >= 0 && mark < kMarksOfTheScan) {
-      const double value = StoredAltitude(scan, PointAt(scan, static_cast<int>(mark)));
+    if (point.Mark >= 0) {
+      const std::optional<double>& known = scan.Marks[point.Mark].Value;
+      const double value = known ? *known : StoredAltitude(scan, PointAt(scan, point.Mark));
+      // The side the scan gave the mark, should the evaluation of the value differ from the sign's.
       point.Value = (value > 0) == point.Up ? value : (point.Up ? 0x1p-60 : -0x1p-60);
     }
     return point;
   };
+  const Extended from = fromHours;
+  const Extended to = toHours;
+  // The marks within the span, the first at or after its start.
+  int mark = static_cast<int>(Trunc(from));
+  if (Extended(mark) < from) ++mark;
+  const int lastMark = static_cast<int>(Trunc(to));
+  const auto nextPoint = [&] { return mark <= lastMark ? markPoint(mark++) : hoursPoint(to); };
 
   CourseCrossings result;
-  SpanPoint a = pointAt(fromHours);
+  SpanPoint a = Extended(mark) == from ? nextPoint() : hoursPoint(from);
   if (upAtStart && *upAtStart != a.Up) {
     a = valued(a);
     a.Up = *upAtStart;
     a.Value = a.Up ? 0x1p-60 : -0x1p-60;
   }
-  const Extended to = toHours;
+  const Transits transits = TransitsWithin(scan, from, to);
   while (a.Hours < to) {
-    Extended next = Extended(Trunc(a.Hours)) + 1;
-    if (next > to) next = to;
-    SpanPoint b = pointAt(next);
+    SpanPoint b = nextPoint();
     if (a.Up != b.Up) {
       a = valued(a);
       b = valued(b);
-      result.Crossings.push_back(CrossingAt(scan, RootBetween(scan, a, b), b.Up));
-    } else if (const std::optional<Extended> transit = TransitWithin(scan, a.Hours, b.Hours, !a.Up)) {
+      const PieceCourse course(scan, a.Hours);
+      result.Crossings.push_back(CrossingAt(scan, RootNear(course, a, b, ParabolaGuess(course, a, b)), b.Up));
+    } else if (const std::optional<Extended> transit =
+                   TransitWithin(a.Up ? transits.Lower : transits.Upper, a.Hours, b.Hours)) {
       const double atTransit = AltitudeAt(scan, *transit);
       const bool mayCross = a.Up ? Extended(atTransit) - DeclinationReach(scan) <= 0
                                  : Extended(atTransit) + DeclinationReach(scan) > 0;
       if (mayCross) {
-        const SpanPoint extreme = ExtremeBetween(scan, a.Hours, b.Hours, !a.Up);
+        const PieceCourse course(scan, a.Hours);
+        const SpanPoint extreme = ExtremeBetween(course, a.Hours, b.Hours, !a.Up);
         if (extreme.Up != a.Up) {
           a = valued(a);
           b = valued(b);
-          result.Crossings.push_back(CrossingAt(scan, RootBetween(scan, a, extreme), extreme.Up));
-          result.Crossings.push_back(CrossingAt(scan, RootBetween(scan, extreme, b), b.Up));
+          result.Crossings.push_back(CrossingAt(scan, RootBetween(course, a, extreme), extreme.Up));
+          result.Crossings.push_back(CrossingAt(scan, RootBetween(course, extreme, b), b.Up));
         }
       }
     }
