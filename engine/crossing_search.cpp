@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/constants.h"
-#include "platform/extended_arithmetic.h"
+#include "platform/arithmetic/extended_arithmetic.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/extended_arithmetic.h"
+#include "platform/arithmetic/extended_arithmetic.h"
 
 namespace engine {
 

@@ -1,0 +1,171 @@
+#include "almanac/place/place_day.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/crossing_search.h"
+#include "engine/event_text.h"
+#include "platform/arithmetic/extended_arithmetic.h"
+
+namespace tavrel {
+namespace {
+
+// One run of the engine for the date at one offset.
+struct OffsetScan {
+  std::vector<std::string> Lines;
+  engine::DayEvents Events;
+  date::sys_seconds Start;  // the instant of its hour 0
+  std::chrono::seconds Offset;
+};
+
+engine::InputField FieldOf(std::int32_t value) { return {std::to_string(value), value}; }
+
+OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono::seconds offset,
+                  engine::NextDaySun* series) {
+  OffsetScan scan;
+  scan.Offset = offset;
+  scan.Start = date::sys_seconds{date::sys_days{day}} - offset;
+  const engine::AlmanacInput input{{query.LatitudeText, 0},
+                                   {query.LongitudeText, 0},
+                                   {query.ZoneText, 0},
+                                   FieldOf(static_cast<std::int32_t>(static_cast<unsigned>(day.day()))),
+                                   FieldOf(static_cast<std::int32_t>(static_cast<unsigned>(day.month()))),
+                                   FieldOf(static_cast<std::int32_t>(day.year()))};
+  // The engine's zone is the hours local clock time lags universal time.
+  const engine::RealPlace place{query.LatitudeDeg, query.LongitudeDeg,
+                                -static_cast<double>(offset.count()) / 3600};
+  engine::RunAlmanac(input, scan.Lines,
+                     {.HorizonZenith = query.HorizonZenith,
+                      .Events = &scan.Events,
+                      .Place = place,
+                      .Series = series,
+                      .CourseOnly = true});
+  return scan;
+}
+
+// Hours from the scan's start to an instant of its stretch, within the scan's 24.
+double HoursOf(const OffsetScan& scan, date::sys_seconds instant) {
+  const double hours = static_cast<double>((instant - scan.Start).count()) / 3600;
+  return std::clamp(hours, 0.0, static_cast<double>(engine::kHoursOfTheScan));
+}
+
+// Seconds to the nearest, for a time at or after the scan's start.
+std::chrono::seconds SecondsOf(double hours) {
+  return std::chrono::seconds(platform::Trunc(platform::Extended(hours) * 3600 + platform::Extended(0.5)));
+}
+
+PlaceEvent EventOf(const OffsetScan& scan, const engine::TimedCrossing& crossing) {
+  const std::chrono::seconds sinceStart = SecondsOf(crossing.Hours);
+  const auto minutes =
+      std::chrono::floor<std::chrono::minutes>(sinceStart + std::chrono::seconds(30)).count();
+  PlaceEvent event;
+  event.Crossing.Kind = crossing.Kind;
+  event.Crossing.Hour = static_cast<std::int32_t>(minutes / 60);
+  event.Crossing.Minute = static_cast<std::int32_t>(minutes % 60);
+  event.Crossing.Azimuth = crossing.Azimuth;
+  event.At = {scan.Start + sinceStart, scan.Offset};
+  return event;
+}
+
+// The transit to the nearest minute.
+date::sys_seconds TransitOf(const OffsetScan& scan) {
+  return scan.Start +
+         std::chrono::minutes(static_cast<long long>(std::floor(scan.Events.TransitHour * 60 + 0.5)));
+}
+
+// The summary by the engine's rule: by the events found, or by the side the sun stayed on.
+engine::DaySummary SummaryOf(const std::vector<PlaceEvent>& events, bool up) {
+  const auto found = [&](engine::CrossingKind kind) {
+    return std::any_of(events.begin(), events.end(),
+                       [&](const PlaceEvent& e) { return e.Crossing.Kind == kind; });
+  };
+  const bool rise = found(engine::CrossingKind::Rise);
+  const bool set = found(engine::CrossingKind::Set);
+  if (!rise && !set) return up ? engine::DaySummary::AlwaysUp : engine::DaySummary::AlwaysDown;
+  if (!rise) return engine::DaySummary::NoRise;
+  if (!set) return engine::DaySummary::NoSet;
+  return engine::DaySummary::None;
+}
+
+// The window's lines of the day's events, as a scan of them would give them.
+std::vector<std::string> LinesOf(const std::string& header, const PlaceDay& day) {
+  std::vector<std::string> lines = {header};
+  lines.reserve(day.Events.size() + 3);
+  for (const PlaceEvent& event : day.Events) lines.push_back(engine::EventLineOf(event.Crossing));
+  if (day.Summary != engine::DaySummary::None) lines.emplace_back(engine::SummaryText(day.Summary));
+  lines.emplace_back();
+  return lines;
+}
+
+// The sum of the day's stretches with the sun up, both as printed and to the second.
+void MeasureDayLength(PlaceDay& day, date::sys_seconds dayStart, date::sys_seconds dayEnd) {
+  std::chrono::seconds exact{0};
+  std::chrono::seconds printed{0};
+  std::optional<std::pair<date::sys_seconds, date::sys_seconds>> upSince;
+  if (day.UpAtStart) upSince = {dayStart, dayStart};
+  for (const PlaceEvent& event : day.Events) {
+    if (event.Crossing.Kind == engine::CrossingKind::Rise) {
+      upSince = {event.At.Instant, PrintedInstant(event.At)};
+    } else if (upSince) {
+      exact += event.At.Instant - upSince->first;
+      printed += PrintedInstant(event.At) - upSince->second;
+      upSince.reset();
+    }
+  }
+  if (upSince) {
+    exact += dayEnd - upSince->first;
+    printed += dayEnd - upSince->second;
+  }
+  day.DayLengthSeconds = exact;
+  day.DayLengthMinutes = static_cast<int>(std::chrono::floor<std::chrono::minutes>(printed).count());
+}
+
+}  // namespace
+
+date::sys_seconds PrintedInstant(const ClockInstant& at) {
+  const auto local = at.Instant + at.Offset;
+  return std::chrono::floor<std::chrono::minutes>(local + std::chrono::seconds(30)) - at.Offset;
+}
+
+PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceSeries* series) {
+  const date::local_days local{date::sys_days{day}.time_since_epoch()};
+  const bool startKnown = series && series->NextDayStart && series->NextDayStart->first == local;
+  const date::sys_seconds dayStart = startKnown ? series->NextDayStart->second : query.Clock.DayStart(local);
+  const date::sys_seconds dayEnd = query.Clock.DayStart(local + date::days(1));
+  const std::vector<ClockStretch> stretches = query.Clock.Stretches(dayStart, dayEnd);
+
+  PlaceDay result;
+  result.Date = day;
+  std::optional<bool> up;
+  if (startKnown) up = series->UpAtNextDayStart;
+  std::string header;
+  for (std::size_t k = 0; k < stretches.size(); ++k) {
+    const OffsetScan scan = ScanAt(query, day, stretches[k].Offset, series ? &series->Sun : nullptr);
+    if (k == 0) header = scan.Lines.front();
+    const engine::CourseCrossings found = engine::CrossingsWithin(
+        scan.Events.Scan, HoursOf(scan, stretches[k].Start), HoursOf(scan, stretches[k].End), up);
+    if (k == 0) {
+      // The side at the day's start, as the first stretch's search took it.
+      const bool firstUp =
+          found.Crossings.empty() ? found.UpAtEnd : found.Crossings.front().Kind == engine::CrossingKind::Set;
+      result.UpAtStart = up.value_or(firstUp);
+    }
+    up = found.UpAtEnd;
+    for (const engine::TimedCrossing& crossing : found.Crossings)
+      result.Events.push_back(EventOf(scan, crossing));
+    const date::sys_seconds transit = TransitOf(scan);
+    if (!result.Noon && transit >= stretches[k].Start && transit < stretches[k].End)
+      result.Noon = ClockInstant{transit, scan.Offset};
+  }
+  if (series) {
+    series->NextDayStart = {local + date::days(1), dayEnd};
+    series->UpAtNextDayStart = up.value_or(false);
+  }
+  result.Summary = SummaryOf(result.Events, up.value_or(false));
+  result.Lines = LinesOf(header, result);
+  MeasureDayLength(result, dayStart, dayEnd);
+  return result;
+}
+
+}  // namespace tavrel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <date/date.h>
+
+#include "almanac/zones/zone_clock.h"
+#include "engine/almanac_run.h"
+
+namespace tavrel {
+
+// An instant with the zone's offset from UTC at it.
+struct ClockInstant {
+  date::sys_seconds Instant;
+  std::chrono::seconds Offset;  // local clock time minus UTC
+};
+
+// The instant its local time names as the tables print it: to the nearest minute of its clock.
+date::sys_seconds PrintedInstant(const ClockInstant& at);
+
+// A rising or setting within a local day.
+struct PlaceEvent {
+  // Hour and Minute: the clock time since the local midnight of the event's
+  // offset, to the nearest minute, as the line shows it.
+  engine::HorizonCrossing Crossing;  // its line: engine::EventLineOf
+  ClockInstant At;                   // to the second
+};
+
+// One local day of a place: every crossing of the horizon from its first
+// instant to the next day's, each once, on the local date of its instant,
+// whatever the clocks do in between.
+struct PlaceDay {
+  date::year_month_day Date;
+  // The window's lines: the header, a line for each event, the summary line if any, an empty line.
+  std::vector<std::string> Lines;
+  std::vector<PlaceEvent> Events;
+  engine::DaySummary Summary = engine::DaySummary::None;
+  std::optional<ClockInstant> Noon;  // the sun's upper transit within the day, to the minute
+  // The time the sun is up within the day, the sum of its stretches: in
+  // minutes between the times as printed (the day's ends as they are), and to
+  // the second between the instants.
+  std::optional<int> DayLengthMinutes;
+  std::chrono::seconds DayLengthSeconds{0};
+  bool UpAtStart = false;  // the side of the horizon at the day's first instant
+};
+
+// A place with its clock, as the almanac of its days needs it.
+struct PlaceQuery {
+  double LatitudeDeg = 0;   // north positive
+  double LongitudeDeg = 0;  // east positive
+  ZoneClock Clock{std::chrono::minutes(0)};
+  double HorizonZenith = 0;  // of the sun's centre at the events, radians
+  // The header's texts of the latitude, longitude and zone.
+  std::string LatitudeText;
+  std::string LongitudeText;
+  std::string ZoneText;
+};
+
+// What one day of a series of a place's consecutive days leaves for the next:
+// the sun's terms, the instant the next day starts and the side of the
+// horizon there, so that a crossing at midnight counts on one day only.
+struct PlaceSeries {
+  engine::NextDaySun Sun;
+  std::optional<std::pair<date::local_days, date::sys_seconds>> NextDayStart;
+  bool UpAtNextDayStart = false;
+};
+
+// The almanac of one local date. A stretch of the day with one offset takes
+// its crossings (engine::CrossingsWithin) and transit from the course of the
+// sun of the engine's scan of that date at that offset, which covers the
+// stretch because the stretch's clock times all fall on the date. Throws platform::FloatFault as the engine
+// does. `series`, when given, carries what it can from one day to the next in a series of days.
+PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceSeries* series = nullptr);
+
+}  // namespace tavrel
