@@ -61,6 +61,17 @@ EventName NameOf(engine::CrossingKind kind, const std::optional<double>& zenithD
   return {"Sun at " + zenith + "° from the zenith", kindName + zenith};
 }
 
+// What the calendar names a run of days on which the sun stays up or stays
+// down, and the word its UID holds.
+EventName RunNameOf(engine::DaySummary summary, const std::optional<double>& zenithDegrees) {
+  const bool up = summary == engine::DaySummary::AlwaysUp;
+  if (!zenithDegrees) return {up ? "Polar day" : "Polar night", SummaryName(summary)};
+  const std::string twilight = TwilightName(*zenithDegrees);
+  const std::string zenith = ShortestDecimal(*zenithDegrees);
+  const std::string which = " (" + (twilight.empty() ? "zenith " + zenith + "°" : twilight) + ")";
+  return {(up ? "No dusk" : "No dawn") + which, SummaryName(summary) + zenith};
+}
+
 // Four decimals (about 11 m) of the degrees without their sign.
 std::string FourDecimals(double degrees) {
   char text[32];
@@ -102,6 +113,7 @@ SunCalendarWriter::SunCalendarWriter(std::ostream& out, const SunCalendar& calen
 }
 
 void SunCalendarWriter::AddDay(const PlaceDay& day) {
+  AddRunDay(day);
   // A day can hold two events of one kind (a day of 25 hours near the polar
   // circle); the second and later get their number in the UID.
   std::map<std::string, int> seen;
@@ -126,6 +138,48 @@ void SunCalendarWriter::AddDay(const PlaceDay& day) {
   }
 }
 
-void SunCalendarWriter::Finish() { WriteLine(out_, "END", "VCALENDAR"); }
+void SunCalendarWriter::AddRunDay(const PlaceDay& day) {
+  const bool stays =
+      day.Summary == engine::DaySummary::AlwaysUp || day.Summary == engine::DaySummary::AlwaysDown;
+  const bool continues = run_ && stays && run_->Summary == day.Summary &&
+                         date::sys_days{run_->Last} + date::days(1) == date::sys_days{day.Date};
+  if (continues) {
+    run_->Last = day.Date;
+    return;
+  }
+  WriteRun();
+  if (stays) run_ = StayingRun{day.Summary, day.Date, day.Date};
+}
+
+void SunCalendarWriter::WriteRun() {
+  if (!run_) return;
+  const EventName name = RunNameOf(run_->Summary, zenithDegrees_);
+  const bool up = run_->Summary == engine::DaySummary::AlwaysUp;
+  const std::string edge =
+      zenithDegrees_ ? ShortestDecimal(*zenithDegrees_) + "° from the zenith" : "the horizon";
+  const std::string stays =
+      zenithDegrees_ ? (up ? "less than " : "more than ") + edge : (up ? "above " : "below ") + edge;
+  WriteLine(out_, "BEGIN", "VEVENT");
+  WriteLine(out_, "UID",
+            EscapeIcalText(CompactDate(run_->First) + "-" + name.Word + "-" + latitude_ + "-" + longitude_ +
+                           "@tavrel"));
+  WriteLine(out_, "DTSTAMP", stamp_);
+  // All-day dates: DTEND is the day after the last.
+  WriteLine(out_, "DTSTART;VALUE=DATE", CompactDate(run_->First));
+  WriteLine(out_, "DTEND;VALUE=DATE",
+            CompactDate(date::year_month_day{date::sys_days{run_->Last} + date::days(1)}));
+  WriteLine(out_, "SUMMARY", EscapeIcalText(name.Summary));
+  WriteLine(out_, "DESCRIPTION",
+            EscapeIcalText("The sun's centre stays " + stays + " all day, at " + place_));
+  WriteLine(out_, "GEO", geo_);
+  WriteLine(out_, "TRANSP", "TRANSPARENT");
+  WriteLine(out_, "END", "VEVENT");
+  run_.reset();
+}
+
+void SunCalendarWriter::Finish() {
+  WriteRun();
+  WriteLine(out_, "END", "VCALENDAR");
+}
 
 }  // namespace tavrel

@@ -23,7 +23,10 @@ struct SunCalendar {
 // Writes the risings and settings of a place's days as an iCalendar file
 // (RFC 5545), day by day as they come: one VEVENT each, at its instant in
 // UTC, with a UID made of the local date, the kind and the place, so that the
-// same event gets the same UID on every run.
+// same event gets the same UID on every run. A run of days on which the sun
+// stays up or stays down is one all-day VEVENT over those dates ("Polar
+// day"), so that the calendar shows the stretch and is never without a
+// component.
 class SunCalendarWriter {
  public:
   // Writes the calendar's opening lines.
@@ -31,10 +34,22 @@ class SunCalendarWriter {
 
   void AddDay(const PlaceDay& day);
 
-  // Writes the closing line.
+  // Writes the run of days still open and the closing line.
   void Finish();
 
  private:
+  // Consecutive days with one summary, AlwaysUp or AlwaysDown.
+  struct StayingRun {
+    engine::DaySummary Summary;
+    date::year_month_day First;
+    date::year_month_day Last;
+  };
+
+  // Extends the open run by the day, or writes it and opens the day's own.
+  void AddRunDay(const PlaceDay& day);
+  void WriteRun();
+
+  std::optional<StayingRun> run_;
   std::ostream& out_;
   std::optional<double> zenithDegrees_;
   std::string latitude_;   // as the UIDs hold it: 55.7558N

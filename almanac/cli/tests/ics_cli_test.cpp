@@ -88,7 +88,11 @@ TEST(IcsCli, AWeekReadsBackAsTheJsonOfItsDays) {
       }
     }
     EXPECT_EQ(expected.size(), row.events);
-    const nlohmann::json& events = (*ics)["events"];
+    // The moments; a run of polar days is an all-day event of its own (below).
+    nlohmann::json events = nlohmann::json::array();
+    for (const nlohmann::json& event : (*ics)["events"]) {
+      if (event["dtstart"].get<std::string>().find('T') != std::string::npos) events.push_back(event);
+    }
     ASSERT_EQ(events.size(), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k) {
       const nlohmann::json& want = expected[k];
@@ -105,6 +109,66 @@ TEST(IcsCli, AWeekReadsBackAsTheJsonOfItsDays) {
       EXPECT_EQ(got["description"].get<std::string>().rfind("Azimuth " + want["azimuth"].dump() + "° ", 0),
                 0u);
     }
+  }
+}
+
+// Days on which the sun stays up or stays down are one all-day event a run,
+// named after the stretch, so that the file always has a component and a
+// calendar shows the stretch.
+TEST(IcsCli, ARunOfPolarDaysIsOneAllDayEvent) {
+  const struct {
+    const char* name;
+    Args args;
+    std::vector<std::vector<std::string>> runs;  // summary, first date, the date after the last
+    std::size_t moments;
+  } rows[] = {
+      {"ten days of polar day, no other event",
+       {"--lat", "78.22", "--lon", "15.65", "--tz", "Arctic/Longyearbyen", "--date", "2026-06-01", "--days",
+        "10"},
+       {{"Polar day", "2026-06-01", "2026-06-11"}},
+       0},
+      {"the polar night begins after a last short day",
+       {"--lat", "69.65", "--lon", "18.96", "--tz", "Europe/Oslo", "--date", "2026-11-26", "--days", "5"},
+       {{"Polar night", "2026-11-28", "2026-12-01"}},
+       4},
+      {"the southern polar day",
+       {"--lat", "77.85S", "--lon", "166.67E", "--tz", "Antarctica/McMurdo", "--date", "2026-12-20", "--days",
+        "3"},
+       {{"Polar day", "2026-12-20", "2026-12-23"}},
+       0},
+      {"civil twilight all night",
+       {"--lat", "78.22", "--lon", "15.65", "--tz", "Arctic/Longyearbyen", "--date", "2026-06-01", "--days",
+        "2", "--twilight", "civil"},
+       {{"No dusk (civil)", "2026-06-01", "2026-06-03"}},
+       0},
+      {"a zenith never reached",
+       {"--lat", "0", "--lon", "0", "--utc-offset", "+00:00", "--date", "2026-06-01", "--days", "2",
+        "--zenith", "150"},
+       {{"No dawn (zenith 150°)", "2026-06-01", "2026-06-03"}},
+       0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string file = Printed(Joined(row.args, {"--format", "ics"}), kStamp);
+    std::string missing;
+    const std::optional<nlohmann::json> ics = testing_ics::ParsedByPython(file, missing);
+    if (!ics) GTEST_SKIP() << missing;
+    EXPECT_EQ((*ics)["errors"], nlohmann::json::array());
+    EXPECT_FALSE((*ics)["components"].empty());
+    std::vector<std::vector<std::string>> runs;
+    std::size_t moments = 0;
+    for (const nlohmann::json& event : (*ics)["events"]) {
+      const std::string start = event["dtstart"];
+      if (start.find('T') != std::string::npos) {
+        ++moments;
+        continue;
+      }
+      runs.push_back(
+          {event["summary"], start, event["dtend"].is_null() ? "" : event["dtend"].get<std::string>()});
+      EXPECT_EQ(event["transp"], "TRANSPARENT");
+    }
+    EXPECT_EQ(runs, row.runs);
+    EXPECT_EQ(moments, row.moments);
   }
 }
 

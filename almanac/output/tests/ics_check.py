@@ -44,6 +44,7 @@ def main(path):
             "dtstamp": event.decoded("DTSTAMP").isoformat(),
             "dtstart": start.isoformat(),
             "has_dtend": "DTEND" in event or "DURATION" in event,
+            "dtend": event.decoded("DTEND").isoformat() if "DTEND" in event else None,
             "summary": text(event, "SUMMARY"),
             "description": text(event, "DESCRIPTION"),
             "geo": [event["GEO"].latitude, event["GEO"].longitude] if "GEO" in event else None,
