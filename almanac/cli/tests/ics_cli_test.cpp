@@ -142,9 +142,9 @@ TEST(IcsCli, ARunOfPolarDaysIsOneAllDayEvent) {
        {{"No dusk (civil)", "2026-06-01", "2026-06-03"}},
        0},
       {"a zenith never reached",
-       {"--lat", "0", "--lon", "0", "--utc-offset", "+00:00", "--date", "2026-06-01", "--days", "2",
-        "--zenith", "150"},
-       {{"No dawn (zenith 150°)", "2026-06-01", "2026-06-03"}},
+       {"--lat", "80", "--lon", "0", "--utc-offset", "+00:00", "--date", "2026-06-01", "--days", "2",
+        "--zenith", "30"},
+       {{"No dawn (zenith 30°)", "2026-06-01", "2026-06-03"}},
        0},
   };
   for (const auto& row : rows) {
