@@ -9,6 +9,7 @@
 #include "almanac/output/sun_calendar.h"
 #include "almanac/output/text_output.h"
 #include "almanac/place/place_options.h"
+#include "almanac/place/stretch_bounds.h"
 #include "almanac/text/angle_text.h"
 #include "engine/constants.h"
 #include "platform/arithmetic/float_fault.h"
@@ -60,10 +61,13 @@ int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,
   }
   int status = 0;
   PlaceSeries series;
+  StretchBounds bounds(query);
   for (int k = 0; k < options.Days; ++k) {
     try {
-      PrintDay(AlmanacOfPlaceDay(query, date::sys_days{request.First} + date::days(k), &series), columns,
-               options, out, k == 0, calendar ? &*calendar : nullptr);
+      PlaceDay day = AlmanacOfPlaceDay(query, date::sys_days{request.First} + date::days(k), &series);
+      // Only the json names the stretch's ends; the search costs days of their own.
+      if (options.Format == OutputFormat::Json) bounds.Fill(day);
+      PrintDay(day, columns, options, out, k == 0, calendar ? &*calendar : nullptr);
     } catch (const platform::FloatFault& fault) {
       err << fault.what() << '\n';
       status = 1;

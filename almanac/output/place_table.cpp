@@ -98,6 +98,21 @@ std::string PlaceJsonDay(const PlaceDay& day, const PlaceColumns& columns) {
   }
   object += "],\"summary\":";
   object += SummaryJson(day.Summary);
+  if (day.Summary == engine::DaySummary::AlwaysUp || day.Summary == engine::DaySummary::AlwaysDown) {
+    // The dates of the crossings around the stretch the day is in: a polar day's last rising and next
+    // setting.
+    for (const auto& [key, bound] : {std::pair{",\"stretch_began\":", &day.StretchBegan},
+                                     std::pair{",\"stretch_ends\":", &day.StretchEnds}}) {
+      object += key;
+      if (*bound) {
+        object += '"';
+        AppendIsoDate(object, **bound);
+        object += '"';
+      } else {
+        object += "null";
+      }
+    }
+  }
   object += ",\"noon\":";
   if (day.Noon) {
     object += '"';

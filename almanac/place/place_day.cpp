@@ -152,8 +152,20 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, Pl
       result.UpAtStart = up.value_or(firstUp);
     }
     up = found.UpAtEnd;
-    for (const engine::TimedCrossing& crossing : found.Crossings)
-      result.Events.push_back(EventOf(scan, crossing));
+    for (const engine::TimedCrossing& crossing : found.Crossings) {
+      PlaceEvent event = EventOf(scan, crossing);
+      // An instant of the last half minute before a change of the clocks
+      // prints as the change's minute, which the clock after the change reads.
+      const date::sys_seconds printed = PrintedInstant(event.At);
+      if (printed >= stretches[k].End) {
+        event.At.Offset = query.Clock.OffsetAt(printed);
+        const auto clock = std::chrono::floor<std::chrono::minutes>(printed + event.At.Offset -
+                                                                    date::sys_seconds{date::sys_days{day}});
+        event.Crossing.Hour = static_cast<std::int32_t>(clock.count() / 60);
+        event.Crossing.Minute = static_cast<std::int32_t>(clock.count() % 60);
+      }
+      result.Events.push_back(event);
+    }
     const date::sys_seconds transit = TransitOf(scan);
     if (!result.Noon && transit >= stretches[k].Start && transit < stretches[k].End)
       result.Noon = ClockInstant{transit, scan.Offset};

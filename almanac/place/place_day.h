@@ -46,6 +46,10 @@ struct PlaceDay {
   std::optional<int> DayLengthMinutes;
   std::chrono::seconds DayLengthSeconds{0};
   bool UpAtStart = false;  // the side of the horizon at the day's first instant
+  // On a day with no crossing, the dates of the last crossing before it and
+  // the first after it, where known (StretchBounds).
+  std::optional<date::year_month_day> StretchBegan;
+  std::optional<date::year_month_day> StretchEnds;
 };
 
 // A place with its clock, as the almanac of its days needs it.
