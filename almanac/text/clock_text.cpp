@@ -82,11 +82,19 @@ std::optional<date::sys_seconds> ParseIsoInstant(std::string_view text) {
     seconds = TwoDigitsOf(rest.substr(1, 2), 59);
     rest.remove_prefix(std::min<std::size_t>(rest.size(), 3));
   }
+  // An offset with seconds, as a local mean time's is written: -00:44:30.
+  std::optional<int> offsetSeconds = 0;
+  if (rest.size() == 9 && rest[6] == ':') {
+    offsetSeconds = TwoDigitsOf(rest.substr(7), 59);
+    rest.remove_suffix(3);
+  }
   const auto offset = rest == "Z" ? std::chrono::minutes(0) : UtcOffsetOf(rest);
-  if (!day || !hours || !minutes || !seconds || !offset) return std::nullopt;
+  if (!day || !hours || !minutes || !seconds || !offset || !offsetSeconds) return std::nullopt;
+  const std::chrono::seconds fullOffset =
+      *offset + (rest.front() == '-' ? -1 : 1) * std::chrono::seconds(*offsetSeconds);
   // The clock reads the offset ahead of universal time.
   return date::sys_days{*day} + std::chrono::hours(*hours) + std::chrono::minutes(*minutes) +
-         std::chrono::seconds(*seconds) - *offset;
+         std::chrono::seconds(*seconds) - fullOffset;
 }
 
 }  // namespace tavrel

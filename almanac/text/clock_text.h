@@ -22,7 +22,8 @@ std::optional<std::chrono::minutes> UtcOffsetOf(std::string_view text);
 std::string UtcOffsetText(std::chrono::seconds offset);
 
 // An instant in ISO 8601: a date as --date takes it, T, HH:MM or HH:MM:SS,
-// then Z or an offset as --utc-offset takes it (2026-12-22T08:59+03:00).
+// then Z or an offset as --utc-offset takes it (2026-12-22T08:59+03:00), or
+// one with seconds as a local mean time's is written (-00:44:30).
 std::optional<date::sys_seconds> ParseIsoInstant(std::string_view text);
 
 }  // namespace tavrel

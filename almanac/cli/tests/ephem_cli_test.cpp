@@ -1,0 +1,240 @@
+// The place mode's days against PyEphem (the sun's centre, pressure 0) and
+// Python's zoneinfo, where the scan of whole hours used to fail: short days
+// and nights beside polar day and night, clocks that change at midnight or
+// an hour from it, offsets with seconds, both hemispheres.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <utility>
+
+#include "almanac/cli/tests/cli_run.h"
+#include "almanac/text/clock_text.h"
+#include "testing/program_run.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// How far a printed minute may lie from PyEphem's instant: the almanac's
+// series of the sun and its interpolation across the day, amplified where the
+// sun only grazes the horizon.
+constexpr double kTimeToleranceSeconds = 180;
+
+// What ephem_check.py reports, or nothing with the reason in `missing`.
+std::optional<nlohmann::json> Reference(const Args& args, std::string& missing) {
+  constexpr const char* kPython = "/usr/bin/python3";
+  if (!std::filesystem::exists(kPython)) {
+    missing = "/usr/bin/python3 is missing (Debian's python3 with python3-ephem computes the reference)";
+    return std::nullopt;
+  }
+  Args all = {EPHEM_CHECK_PATH};
+  all.insert(all.end(), args.begin(), args.end());
+  const ProgramRun run = RunProgram(kPython, all);
+  // The checker's own status for a missing module.
+  if (run.Status == 77) {
+    missing = "PyEphem is missing (Debian's python3-ephem)";
+    return std::nullopt;
+  }
+  EXPECT_EQ(run.Status, 0) << run.Output;
+  if (run.Status != 0) return std::nullopt;
+  return nlohmann::json::parse(run.Output);
+}
+
+struct EdgeCase {
+  const char* name;
+  const char* latitude;
+  const char* longitude;
+  const char* zone;
+  const char* date;
+  int days;
+  double horizonDegrees;  // of the sun's centre, for PyEphem
+  Args more;              // the twilight or zenith, for the almanac
+};
+
+TEST(EphemCli, EveryCrossingOfEachLocalDayOnceOnTheZonesClock) {
+  const EdgeCase rows[] = {
+      {"a 41-minute night beside the polar day",
+       "66.5",
+       "25.73",
+       "Europe/Helsinki",
+       "2025-07-06",
+       3,
+       -0.833,
+       {}},
+      {"Tromsø: a 20-minute day before the polar night",
+       "69.65",
+       "18.96",
+       "Europe/Oslo",
+       "2026-11-26",
+       3,
+       -0.833,
+       {}},
+      {"Tromsø: a 24-minute night before the polar day",
+       "69.65",
+       "18.96",
+       "Europe/Oslo",
+       "2026-05-17",
+       3,
+       -0.833,
+       {}},
+      {"Tromsø: the polar night's first days in January",
+       "69.65",
+       "18.96",
+       "Europe/Oslo",
+       "2027-01-13",
+       3,
+       -0.833,
+       {}},
+      {"Murmansk: a 27-minute day", "68.97", "33.08", "Europe/Moscow", "2026-11-30", 3, -0.833, {}},
+      {"Fairbanks: civil twilight's last short nights",
+       "64.84",
+       "-147.72",
+       "America/Anchorage",
+       "2026-05-15",
+       3,
+       -6,
+       {"--twilight", "civil"}},
+      {"Nuuk: the clocks go on at 23:00",
+       "64.183333",
+       "-51.733333",
+       "America/Nuuk",
+       "2026-03-27",
+       3,
+       -18,
+       {"--twilight", "astronomical"}},
+      {"Havana: a dawn in the hour the clocks repeat at 1:00",
+       "0",
+       "-52.5",
+       "America/Havana",
+       "2071-10-31",
+       2,
+       -60,
+       {"--zenith", "150"}},
+      {"Havana: spring at midnight", "23.1333", "-82.3667", "America/Havana", "2026-03-07", 3, -0.833, {}},
+      {"McMurdo: the southern short nights",
+       "-77.85",
+       "166.67",
+       "Antarctica/McMurdo",
+       "2027-02-19",
+       3,
+       -0.833,
+       {}},
+      {"McMurdo: the last days before the southern polar night",
+       "-77.85",
+       "166.67",
+       "Antarctica/McMurdo",
+       "2026-04-23",
+       3,
+       -0.833,
+       {}},
+      {"Santiago: back at midnight", "-33.45", "-70.6667", "America/Santiago", "2026-04-04", 2, -0.833, {}},
+      {"Santiago: midnight skipped", "-33.45", "-70.6667", "America/Santiago", "2026-09-05", 2, -0.833, {}},
+      {"Asunción: midnight skipped", "-25.2667", "-57.6667", "America/Asuncion", "2023-09-30", 3, -0.833, {}},
+      {"Beirut: midnight skipped", "33.8833", "35.5", "Asia/Beirut", "2026-03-28", 3, -0.833, {}},
+      {"Cairo: midnight skipped", "30.05", "31.25", "Africa/Cairo", "2026-04-23", 3, -0.833, {}},
+      {"Amman: midnight skipped", "31.95", "35.9333", "Asia/Amman", "2021-02-25", 3, -0.833, {}},
+      {"Gaza", "31.5", "34.4667", "Asia/Gaza", "2026-03-27", 3, -0.833, {}},
+      {"Damascus: midnight skipped", "33.5", "36.3", "Asia/Damascus", "2021-03-25", 3, -0.833, {}},
+      {"Scoresbysund", "70.4833", "-21.9667", "America/Scoresbysund", "2026-03-28", 3, -0.833, {}},
+      {"the Azores, spring: 0:00 to 1:00",
+       "37.7333",
+       "-25.6667",
+       "Atlantic/Azores",
+       "2026-03-28",
+       3,
+       -0.833,
+       {}},
+      {"the Azores, autumn: 1:00 back to 0:00",
+       "37.7333",
+       "-25.6667",
+       "Atlantic/Azores",
+       "2026-10-24",
+       3,
+       -0.833,
+       {}},
+      {"São Paulo, spring at midnight",
+       "-23.5333",
+       "-46.6167",
+       "America/Sao_Paulo",
+       "2018-11-03",
+       3,
+       -0.833,
+       {}},
+      {"São Paulo, autumn at midnight",
+       "-23.5333",
+       "-46.6167",
+       "America/Sao_Paulo",
+       "2019-02-16",
+       3,
+       -0.833,
+       {}},
+      {"Monrovia: an offset with seconds", "6.3", "-10.7833", "Africa/Monrovia", "1960-01-01", 2, -0.833, {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Args args = {"--format", "json",   "--lat",  row.latitude, "--lon",  row.longitude,
+                 "--tz",     row.zone, "--date", row.date,     "--days", std::to_string(row.days)};
+    args.insert(args.end(), row.more.begin(), row.more.end());
+    const CliResult result = RunCli(args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const nlohmann::json days = nlohmann::json::parse(result.out);
+
+    Args reference = {row.latitude,
+                      row.longitude,
+                      row.zone,
+                      row.date,
+                      std::to_string(row.days),
+                      std::to_string(row.horizonDegrees)};
+    for (const auto& day : days) {
+      for (const auto& event : day["events"]) {
+        const auto printed = tavrel::ParseIsoInstant(event["time"].get<std::string>());
+        ASSERT_TRUE(printed) << event;
+        reference.push_back(std::to_string(printed->time_since_epoch().count()));
+      }
+    }
+    std::string missing;
+    const std::optional<nlohmann::json> ephem = Reference(reference, missing);
+    if (!ephem) GTEST_SKIP() << missing;
+    ASSERT_EQ(days.size(), (*ephem)["days"].size());
+
+    std::set<std::pair<long long, std::string>> seen;  // no instant twice
+    for (std::size_t k = 0; k < days.size(); ++k) {
+      const nlohmann::json& ours = days[k];
+      const nlohmann::json& theirs = (*ephem)["days"][k];
+      SCOPED_TRACE(ours["date"].get<std::string>());
+      std::vector<std::string> ourKinds;
+      for (const auto& event : ours["events"]) {
+        const std::string kind = event["kind"];
+        ourKinds.push_back(kind == "dawn" ? "rise" : kind == "dusk" ? "set" : kind);
+      }
+      std::vector<std::string> theirKinds;
+      for (const auto& event : theirs["events"]) theirKinds.push_back(event["kind"]);
+      ASSERT_EQ(ourKinds, theirKinds);
+      for (std::size_t e = 0; e < ourKinds.size(); ++e) {
+        const std::string time = ours["events"][e]["time"];
+        const nlohmann::json& their = theirs["events"][e];
+        SCOPED_TRACE(time);
+        const long long printed = tavrel::ParseIsoInstant(time)->time_since_epoch().count();
+        EXPECT_LE(std::fabs(static_cast<double>(printed) - their["instant"].get<double>()),
+                  kTimeToleranceSeconds);
+        EXPECT_EQ(ours["date"], their["date"]) << "the event's day is its instant's local date";
+        const nlohmann::json& zone = (*ephem)["instants"][std::to_string(printed)];
+        EXPECT_EQ(tavrel::ParseIsoInstant(time.substr(0, 16) + "Z")->time_since_epoch().count() - printed,
+                  zone["offset"].get<long long>())
+            << "the zone's offset at the printed instant";
+        EXPECT_TRUE(seen.insert({printed, ourKinds[e]}).second) << "listed twice";
+      }
+      const double length = ours["day_length"].get<int>() * 60.0;
+      EXPECT_LE(std::fabs(length - theirs["up_seconds"].get<double>()), 2 * kTimeToleranceSeconds);
+      if (ourKinds.empty()) {
+        EXPECT_EQ(ours["summary"], theirs["up_seconds"].get<double>() > 0 ? "always_up" : "always_down");
+      }
+    }
+  }
+}
+
+}  // namespace
