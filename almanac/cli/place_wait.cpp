@@ -45,7 +45,9 @@ int RunPlaceWait(const CliOptions& options, double horizonZenith, WallClock& clo
     return date::year_month_day{query.Clock.LocalDayOf(instant)};
   };
   plan.LocalTimeText = [&](date::sys_seconds instant) {
-    return LocalTimeText(ClockInstant{instant, query.Clock.OffsetAt(instant)});
+    // To the minute as the tables print it, on the clock that reads that minute.
+    const date::sys_seconds printed = PrintedInstant(ClockInstant{instant, query.Clock.OffsetAt(instant)});
+    return LocalTimeText(ClockInstant{printed, query.Clock.OffsetAt(printed)});
   };
   try {
     return RunWait(plan, clock, out, err);

@@ -17,6 +17,7 @@ const Args kMoscow = {"--lat", "55.7558", "--lon", "37.6173", "--tz", "Europe/Mo
 const Args kBerlin = {"--tz", "Europe/Berlin"};  // the zone's own place, 52.5 N 13.3667 E
 const Args kSydney = {"--lat", "33.8688S", "--lon", "151.2093E", "--tz", "Australia/Sydney"};
 const Args kKathmandu = {"--tz", "Asia/Kathmandu"};
+const Args kTromso = {"--lat", "69.65", "--lon", "18.96", "--tz", "Europe/Oslo"};
 const Args kLongyearbyen = {"--lat", "78.2232", "--lon", "15.6267", "--tz", "Arctic/Longyearbyen"};
 
 Args Joined(Args args, const Args& more) {
@@ -87,6 +88,12 @@ TEST(WaitCli, PrintsTheNextEventPlusTheOffsetAfterNow) {
        "1583-01-01T08:31+02:30:17"},
       {"the last year --now takes, into the next",
        Joined({"wait", "rise", "--now", "9999-12-31T23:00Z"}, kMoscow), "10000-01-01T08:47+03:00"},
+      {"after a 20-minute day's sunrise is due, not the polar night's end",
+       Joined({"wait", "rise", "--now", "2026-11-26T13:00+01:00"}, kTromso), "2026-11-27T11:20+01:00"},
+      {"a dawn 8 seconds before the clocks go back at 1:00, on the clock after it",
+       {"wait", "dawn", "--zenith", "150", "--now", "2071-11-01T00:30-04:00", "--lat", "0", "--lon", "-52.5",
+        "--tz", "America/Havana"},
+       "2071-11-01T00:00-05:00"},
       {"the midnight sun: its first setting",
        Joined({"wait", "set", "--now", "2026-06-21T12:00+02:00"}, kLongyearbyen), "2026-08-25T00:30+02:00"},
   };
