@@ -9,7 +9,8 @@
 namespace tavrel {
 
 // The almanac's horizon in degrees, as the json and the help name it.
-inline constexpr double kHorizonZenithDegrees = static_cast<double>(engine::kHorizonZenith / platform::kDegree);
+inline constexpr double kHorizonZenithDegrees =
+    static_cast<double>(engine::kHorizonZenith / platform::kDegree);
 
 // A twilight, ended where the sun's centre stands at its zenith distance.
 struct Twilight {
