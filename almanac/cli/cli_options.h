@@ -9,13 +9,11 @@
 
 #include <date/date.h>
 
-#include "almanac/output/text_output.h"
+#include "almanac/output/day_output.h"
 #include "almanac/place/place_options.h"
 #include "almanac/place/zeniths.h"
 
 namespace tavrel {
-
-enum class OutputFormat { Text, Csv, Json, Ics, Svg };
 
 enum class WaitEvent { Rise, Set, Dawn, Dusk, Noon };
 
