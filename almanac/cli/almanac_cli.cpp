@@ -10,6 +10,7 @@
 #include "almanac/cli/place_wait.h"
 #include "almanac/input_fields.h"
 #include "almanac/output/day_output.h"
+#include "almanac/text/field_text.h"
 #include "almanac/text/gregorian_date.h"
 #include "engine/almanac_run.h"
 #include "engine/constants.h"
@@ -21,17 +22,15 @@ namespace tavrel {
 namespace {
 
 // A field's text as typed, and the value the window's field would yield for it.
-engine::InputField FieldOf(const std::string& text, const platform::SpinLimits& limits) {
+engine::InputField TypedField(const std::string& text, const platform::SpinLimits& limits) {
   return {text, platform::SpinValueOf(text, limits.Minimum)};
 }
-
-engine::InputField FieldOf(std::int32_t value) { return {std::to_string(value), value}; }
 
 engine::AlmanacInput InputOf(const CliOptions& options) {
   const auto& t = options.FieldTexts;
   const auto& f = kInputFields;
-  return {FieldOf(t[0], f[0]), FieldOf(t[1], f[1]), FieldOf(t[2], f[2]),
-          FieldOf(t[3], f[3]), FieldOf(t[4], f[4]), FieldOf(t[5], f[5])};
+  return {TypedField(t[0], f[0]), TypedField(t[1], f[1]), TypedField(t[2], f[2]),
+          TypedField(t[3], f[3]), TypedField(t[4], f[4]), TypedField(t[5], f[5])};
 }
 
 AlmanacDay DayOf(const engine::AlmanacInput& input, const CliOptions& options) {
