@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "almanac/text/field_text.h"
 #include "engine/crossing_search.h"
 #include "engine/event_text.h"
 #include "platform/arithmetic/extended_arithmetic.h"
@@ -18,8 +19,6 @@ struct OffsetScan {
   date::sys_seconds Start;  // the instant of its hour 0
   std::chrono::seconds Offset;
 };
-
-engine::InputField FieldOf(std::int32_t value) { return {std::to_string(value), value}; }
 
 OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono::seconds offset,
                   engine::NextDaySun* series) {
