@@ -18,15 +18,17 @@ struct ChartMarker {
   bool Bracket() const { return Last > First; }
 };
 
-// The longest and the shortest day with their lengths, then today when it
-// lies in the range. A polar day or night is marked as its whole run of days
-// (the longest run, the first of equal ones) and needs no length: its name
-// says it. Any other extreme length, which the rounding to minutes gives to
-// several days around the solstice, is marked at the day of the biggest
-// group of such days lying within a week of each other that lies nearest the
-// group's middle. Where every day has
-// the same length only the longest is marked. A date carries its year where
-// the range also holds that day of another year.
+// Every run of days on which the sun stays up ("Polar day", the longest
+// days) and every run on which it stays down ("Polar night"), those at the
+// range's two ends too; then the longest and the shortest of the other days
+// with their lengths, where no polar run already stands for them; then today
+// when it lies in the range. A length is compared to a fraction of a second
+// where the days have it; where only minutes are known, an extreme length
+// recurs on several days around the solstice and is marked at the day of the
+// biggest group of such days lying within a week of each other that lies
+// nearest the group's middle. Where every day has the same length only the
+// longest is marked. A date carries its year where the range also holds that
+// day of another year.
 std::vector<ChartMarker> ChartMarkersOf(const DaylightChart& chart);
 
 }  // namespace tavrel

@@ -22,8 +22,15 @@ struct ChartDay {
   std::array<BandDay, kChartBandCount> Bands;  // in the order of ChartBand
   // The sun's transit, local clock minutes since midnight; empty when the day has none.
   std::optional<double> NoonMinutes;
-  // From rising to setting; 0 on a day the sun stays down, 1440 on one it stays up; empty otherwise.
+  // The time the sun is up within the day, in minutes between the printed
+  // times; 0 on a day the sun stays down, 1440 on one it stays up.
   std::optional<int> DayLengthMinutes;
+  // The same to a fraction of a second where the day's almanac gives it; the
+  // longest and shortest day are picked by it, else by the minutes.
+  std::optional<double> DayLengthSeconds;
+  // Whether the sun stays up or stays down all day, where the almanac says so;
+  // else a length of 1440 or 0 minutes says it.
+  std::optional<bool> StaysUp;
   int UtcOffsetMinutes = 0;  // how far the zone's clock is ahead of UTC at the day's noon
 };
 

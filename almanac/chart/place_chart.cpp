@@ -58,6 +58,9 @@ ChartDay ChartDayOf(const PlaceDay& day, const ZoneClock& clock) {
   chartDay.Date = GregorianOf(day.Date);
   chartDay.Bands[static_cast<std::size_t>(ChartBand::Day)] = BandDayOf(day);
   chartDay.DayLengthMinutes = day.DayLengthMinutes;
+  chartDay.DayLengthSeconds = day.DayLengthSeconds;
+  if (day.Summary == engine::DaySummary::AlwaysUp || day.Summary == engine::DaySummary::AlwaysDown)
+    chartDay.StaysUp = day.Summary == engine::DaySummary::AlwaysUp;
   if (day.Noon) {
     chartDay.NoonMinutes = ClockMinutesOf(*day.Noon, day.Date);
     chartDay.UtcOffsetMinutes =

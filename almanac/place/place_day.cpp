@@ -97,27 +97,21 @@ std::vector<std::string> LinesOf(const std::string& header, const PlaceDay& day)
   return lines;
 }
 
-// The sum of the day's stretches with the sun up, both as printed and to the second.
-void MeasureDayLength(PlaceDay& day, date::sys_seconds dayStart, date::sys_seconds dayEnd) {
-  std::chrono::seconds exact{0};
+// The sum of the day's stretches with the sun up, in minutes between the times as printed.
+int PrintedDayLength(const PlaceDay& day, date::sys_seconds dayStart, date::sys_seconds dayEnd) {
   std::chrono::seconds printed{0};
-  std::optional<std::pair<date::sys_seconds, date::sys_seconds>> upSince;
-  if (day.UpAtStart) upSince = {dayStart, dayStart};
+  std::optional<date::sys_seconds> upSince;
+  if (day.UpAtStart) upSince = dayStart;
   for (const PlaceEvent& event : day.Events) {
     if (event.Crossing.Kind == engine::CrossingKind::Rise) {
-      upSince = {event.At.Instant, PrintedInstant(event.At)};
+      upSince = PrintedInstant(event.At);
     } else if (upSince) {
-      exact += event.At.Instant - upSince->first;
-      printed += PrintedInstant(event.At) - upSince->second;
+      printed += PrintedInstant(event.At) - *upSince;
       upSince.reset();
     }
   }
-  if (upSince) {
-    exact += dayEnd - upSince->first;
-    printed += dayEnd - upSince->second;
-  }
-  day.DayLengthSeconds = exact;
-  day.DayLengthMinutes = static_cast<int>(std::chrono::floor<std::chrono::minutes>(printed).count());
+  if (upSince) printed += dayEnd - *upSince;
+  return static_cast<int>(std::chrono::floor<std::chrono::minutes>(printed).count());
 }
 
 }  // namespace
@@ -139,6 +133,7 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, Pl
   std::optional<bool> up;
   if (startKnown) up = series->UpAtNextDayStart;
   std::string header;
+  double upHours = 0;
   for (std::size_t k = 0; k < stretches.size(); ++k) {
     const OffsetScan scan = ScanAt(query, day, stretches[k].Offset, series ? &series->Sun : nullptr);
     if (k == 0) header = scan.Lines.front();
@@ -150,6 +145,19 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, Pl
           found.Crossings.empty() ? found.UpAtEnd : found.Crossings.front().Kind == engine::CrossingKind::Set;
       result.UpAtStart = up.value_or(firstUp);
     }
+    // The sun's time up within the stretch, from the crossings' own times.
+    const double from = HoursOf(scan, stretches[k].Start);
+    std::optional<double> upSince;
+    if (k == 0 ? result.UpAtStart : *up) upSince = from;
+    for (const engine::TimedCrossing& crossing : found.Crossings) {
+      if (crossing.Kind == engine::CrossingKind::Rise) {
+        upSince = crossing.Hours;
+      } else if (upSince) {
+        upHours += crossing.Hours - *upSince;
+        upSince.reset();
+      }
+    }
+    if (upSince) upHours += HoursOf(scan, stretches[k].End) - *upSince;
     up = found.UpAtEnd;
     for (const engine::TimedCrossing& crossing : found.Crossings) {
       PlaceEvent event = EventOf(scan, crossing);
@@ -175,7 +183,8 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, Pl
   }
   result.Summary = SummaryOf(result.Events, up.value_or(false));
   result.Lines = LinesOf(header, result);
-  MeasureDayLength(result, dayStart, dayEnd);
+  result.DayLengthMinutes = PrintedDayLength(result, dayStart, dayEnd);
+  result.DayLengthSeconds = upHours * 3600;
   return result;
 }
 

@@ -41,10 +41,10 @@ struct PlaceDay {
   engine::DaySummary Summary = engine::DaySummary::None;
   std::optional<ClockInstant> Noon;  // the sun's upper transit within the day, to the minute
   // The time the sun is up within the day, the sum of its stretches: in
-  // minutes between the times as printed (the day's ends as they are), and to
-  // the second between the instants.
+  // minutes between the times as printed (the day's ends as they are), and in
+  // seconds between the crossings as found, finer than a second.
   std::optional<int> DayLengthMinutes;
-  std::chrono::seconds DayLengthSeconds{0};
+  double DayLengthSeconds = 0;
   bool UpAtStart = false;  // the side of the horizon at the day's first instant
   // On a day with no crossing, the dates of the last crossing before it and
   // the first after it, where known (StretchBounds).

@@ -20,6 +20,16 @@ tavrel::DaylightChart ChartOf(tavrel::GregorianDate first, const std::vector<int
   return chart;
 }
 
+tavrel::DaylightChart WithSeconds(tavrel::DaylightChart chart, const std::vector<double>& seconds) {
+  for (std::size_t k = 0; k < seconds.size(); ++k) chart.Days[k].DayLengthSeconds = seconds[k];
+  return chart;
+}
+
+tavrel::DaylightChart WithStays(tavrel::DaylightChart chart, const std::vector<std::optional<bool>>& stays) {
+  for (std::size_t k = 0; k < stays.size(); ++k) chart.Days[k].StaysUp = stays[k];
+  return chart;
+}
+
 std::string MarkersText(const std::vector<tavrel::ChartMarker>& markers) {
   std::string text;
   for (const auto& marker : markers) {
@@ -38,9 +48,16 @@ TEST(ChartMarkers, MarkTheExtremeDaysAndToday) {
       {"a run of equal longest days is marked at its middle",
        ChartOf({18, 6, 2026}, {600, 610, 620, 620, 620, 610}),
        "[3-3 dashed] Longest day 21 Jun: 10 h 20 min\n[0-0 dashed] Shortest day 18 Jun: 10 h 00 min\n"},
-      {"polar day and night as their runs, the longer of two",
+      {"polar day and night as their runs, every one, those at the range's ends too",
        ChartOf({1, 1, 2026}, {0, 0, 300, 1440, 1440, 1440, 300, 0, 0, 0}),
-       "[3-5 dashed] Polar day 4 Jan – 6 Jan\n[7-9 dashed] Polar night 8 Jan – 10 Jan\n"},
+       "[3-5 dashed] Polar day 4 Jan – 6 Jan\n[0-1 dashed] Polar night 1 Jan – 2 Jan\n"
+       "[7-9 dashed] Polar night 8 Jan – 10 Jan\n"},
+      {"the almanac's word for a day the sun stays up, whatever its clock's hours",
+       WithStays(ChartOf({29, 3, 2026}, {1440, 1380, 1400}), {true, true, std::nullopt}),
+       "[0-1 dashed] Polar day 29 Mar – 30 Mar\n[2-2 dashed] Shortest day 31 Mar: 23 h 20 min\n"},
+      {"lengths to the second pick the solstice among equal minutes",
+       WithSeconds(ChartOf({20, 12, 2026}, {420, 420, 420, 420}), {25210.4, 25203.9, 25200.2, 25203.0}),
+       "[0-0 dashed] Longest day 20 Dec: 7 h 00 min\n[2-2 dashed] Shortest day 22 Dec: 7 h 00 min\n"},
       {"one polar day alone", ChartOf({1, 6, 2026}, {1400, 1440, 1400}),
        "[1-1 dashed] Polar day 2 Jun\n[0-0 dashed] Shortest day 1 Jun: 23 h 20 min\n"},
       {"days all alike: the longest only", ChartOf({1, 6, 2026}, {1440, 1440, 1440}),

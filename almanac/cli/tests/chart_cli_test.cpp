@@ -178,12 +178,39 @@ TEST(ChartCli, TheClocksChangeAsASteps) {
   }
 }
 
+// The solstices picked by lengths to the second, and every polar run with its
+// first and last day as PyEphem has them (the day after the last crossing,
+// the day before the next).
+TEST(ChartCli, MarksTheSolsticesAndEveryPolarRun) {
+  const struct {
+    const char* name;
+    std::vector<std::string> place;
+    std::vector<std::string> texts;
+  } rows[] = {
+      {"near the equator, a day's length changes by seconds around the solstices",
+       PlaceArgs("1.2833", "103.8333", "Asia/Singapore", "2026-01-01", 365),
+       {"Longest day 21 Jun: 12 h 12 min", "Shortest day 21 Dec: 12 h 03 min"}},
+      {"Berlin",
+       PlaceArgs("52.52", "13.405", "Europe/Berlin", "2026-01-01", 365),
+       {"Longest day 21 Jun: 16 h 50 min", "Shortest day 21 Dec: 7 h 39 min"}},
+      {"McMurdo: the southern polar day at both ends of the year",
+       PlaceArgs("77.85S", "166.67E", "Antarctica/McMurdo", "2026-01-01", 365),
+       {"Polar day 1 Jan – 19 Feb", "Polar night 25 Apr – 18 Aug", "Polar day 24 Oct – 31 Dec"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PlaceChart chart(row.place);
+    for (const std::string& text : row.texts) EXPECT_TRUE(chart.HasText(text)) << text;
+  }
+}
+
 TEST(ChartCli, MarksThePolarDayAndNightWhereTheJsonHasThem) {
   const PlaceChart chart(PlaceArgs("69.65", "18.96", "Europe/Oslo", "2026-01-01", 365));
   EXPECT_TRUE(chart.HasText("1 Jan 2026 – 31 Dec 2026, local clock time (UTC+01:00 and UTC+02:00)"));
   // 18 May has a night of 22 minutes, 27 Nov a day of 20.
   EXPECT_TRUE(chart.HasText("Polar day 19 May – 25 Jul"));
   EXPECT_TRUE(chart.HasText("Polar night 28 Nov – 31 Dec"));
+  EXPECT_TRUE(chart.HasText("Polar night 1 Jan – 14 Jan")) << "the run at the chart's start";
   const nlohmann::json& days = chart.Json("day");
   const struct {
     const char* date;
