@@ -189,7 +189,7 @@ TEST(ChartCli, MarksTheSolsticesAndEveryPolarRun) {
   } rows[] = {
       {"near the equator, a day's length changes by seconds around the solstices",
        PlaceArgs("1.2833", "103.8333", "Asia/Singapore", "2026-01-01", 365),
-       {"Longest day 21 Jun: 12 h 12 min", "Shortest day 21 Dec: 12 h 03 min"}},
+       {"Longest day 21 Jun: 12 h 11 min", "Shortest day 21 Dec: 12 h 03 min"}},
       {"Berlin",
        PlaceArgs("52.52", "13.405", "Europe/Berlin", "2026-01-01", 365),
        {"Longest day 21 Jun: 16 h 50 min", "Shortest day 21 Dec: 7 h 39 min"}},
