@@ -4,6 +4,21 @@
 
 namespace tavrel {
 
+std::vector<ClockSpan> WithoutMissing(const std::vector<ClockSpan>& spans,
+                                      const std::vector<ClockSpan>& missing) {
+  if (missing.empty()) return spans;
+  std::vector<ClockSpan> kept;
+  for (ClockSpan span : spans) {
+    for (const ClockSpan& gap : missing) {
+      if (gap.To <= span.From || gap.From >= span.To) continue;
+      if (gap.From > span.From) kept.push_back({span.From, gap.From});
+      span.From = std::max(span.From, gap.To);
+    }
+    if (span.From < span.To) kept.push_back(span);
+  }
+  return kept;
+}
+
 std::vector<ClockSpan> SpansAbove(const BandDay& day) {
   if (day.Crossings.empty()) {
     if (day.AboveAllDay) return {{0, kMinutesPerDay}};

@@ -15,15 +15,15 @@ struct BandCrossing {
 
 // One band on one local day: its crossings in the order they happen, or, with
 // none, whether the sun stays above the band's edge all day.
-struct BandDay {
-  std::vector<BandCrossing> Crossings;
-  bool AboveAllDay = false;  // read only when there are no crossings
-};
-
 // A stretch of a day's local clock, in minutes since local midnight, From < To.
 struct ClockSpan {
   int From = 0;
   int To = 0;
+};
+
+struct BandDay {
+  std::vector<BandCrossing> Crossings;
+  bool AboveAllDay = false;  // read only when there are no crossings
 };
 
 // The stretches of the day during which the sun is above the band's edge, in
@@ -34,5 +34,11 @@ struct ClockSpan {
 // between them went unseen) changes nothing; so does one that would give an
 // empty stretch, as a clock set back can.
 std::vector<ClockSpan> SpansAbove(const BandDay& day);
+
+// The spans less the clock times a day did not have (`missing`, in order):
+// where its clocks moved on, an hour from midnight or the last hour of a day
+// whose clocks move on at 23:00.
+std::vector<ClockSpan> WithoutMissing(const std::vector<ClockSpan>& spans,
+                                      const std::vector<ClockSpan>& missing);
 
 }  // namespace tavrel

@@ -35,7 +35,7 @@ BandSpans SpansOf(const DaylightChart& chart, ChartBand band) {
   BandSpans spans;
   spans.reserve(chart.Days.size());
   for (const ChartDay& day : chart.Days)
-    spans.push_back(SpansAbove(day.Bands[static_cast<std::size_t>(band)]));
+    spans.push_back(WithoutMissing(SpansAbove(day.Bands[static_cast<std::size_t>(band)]), day.MissingClock));
   return spans;
 }
 

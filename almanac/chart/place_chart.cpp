@@ -1,5 +1,6 @@
 #include "almanac/chart/place_chart.h"
 
+#include <algorithm>
 #include <array>
 #include <future>
 
@@ -23,6 +24,32 @@ std::array<double, kChartBandCount> BandZeniths() {
 double ClockMinutesOf(const ClockInstant& at, date::year_month_day date) {
   const auto clock = at.Instant + at.Offset - date::sys_seconds{date::sys_days{date}};
   return std::chrono::duration<double, std::ratio<60>>(clock).count();
+}
+
+// The clock times before a local date's first instant and after its last
+// that the date did not have, where its clocks move on at midnight or an
+// hour from it: those belong to no day. An hour skipped within the day stays
+// drawn, as the time runs on through it.
+std::vector<ClockSpan> MissingClockOf(const ZoneClock& clock, date::year_month_day date) {
+  const date::local_days local{date::sys_days{date}.time_since_epoch()};
+  const date::sys_seconds midnight{date::sys_days{date}};
+  std::vector<ClockSpan> had;
+  for (const ClockStretch& stretch :
+       clock.Stretches(clock.DayStart(local), clock.DayStart(local + date::days(1)))) {
+    const auto from = std::chrono::floor<std::chrono::minutes>(stretch.Start + stretch.Offset - midnight);
+    const auto to = std::chrono::floor<std::chrono::minutes>(stretch.End + stretch.Offset - midnight);
+    had.push_back({static_cast<int>(from.count()), static_cast<int>(to.count())});
+  }
+  std::sort(had.begin(), had.end(), [](const ClockSpan& a, const ClockSpan& b) { return a.From < b.From; });
+  std::vector<ClockSpan> missing;
+  int reached = 0;
+  for (const ClockSpan& span : had) {
+    if (span.From > reached) missing.push_back({reached, std::min(span.From, kMinutesPerDay)});
+    reached = std::max(reached, span.To);
+  }
+  if (reached < kMinutesPerDay) missing.push_back({reached, kMinutesPerDay});
+  std::erase_if(missing, [](const ClockSpan& gap) { return gap.From > 0 && gap.To < kMinutesPerDay; });
+  return missing;
 }
 
 BandDay BandDayOf(const PlaceDay& day) {
@@ -57,6 +84,7 @@ ChartDay ChartDayOf(const PlaceDay& day, const ZoneClock& clock) {
   ChartDay chartDay;
   chartDay.Date = GregorianOf(day.Date);
   chartDay.Bands[static_cast<std::size_t>(ChartBand::Day)] = BandDayOf(day);
+  chartDay.MissingClock = MissingClockOf(clock, day.Date);
   chartDay.DayLengthMinutes = day.DayLengthMinutes;
   chartDay.DayLengthSeconds = day.DayLengthSeconds;
   if (day.Summary == engine::DaySummary::AlwaysUp || day.Summary == engine::DaySummary::AlwaysDown)

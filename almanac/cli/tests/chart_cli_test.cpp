@@ -155,6 +155,39 @@ TEST(ChartCli, BandsLieWhereTheJsonPutsTheirEvents) {
   }
 }
 
+// A day whose clocks move on at midnight or an hour from it has no band in
+// the clock hour it did not have: Nuuk's 28 March ends at 23:00, Santiago's
+// 6 September begins at 1:00.
+TEST(ChartCli, DrawsNothingInAClockHourTheDayDidNotHave) {
+  const struct {
+    const char* name;
+    std::vector<std::string> place;
+    const char* date;
+    double fromMinutes;  // the day's clock
+    double toMinutes;
+  } rows[] = {
+      {"Nuuk: on at 23:00", PlaceArgs("64.183333", "-51.733333", "America/Nuuk", "2026-03-27", 3),
+       "2026-03-28", 0, 1380},
+      {"Santiago: midnight skipped", PlaceArgs("-33.45", "-70.6667", "America/Santiago", "2026-09-05", 2),
+       "2026-09-06", 60, 1440},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PlaceChart chart(row.place);
+    const std::size_t day = chart.IndexOf(row.date);
+    bool drawn = false;
+    for (const char* band : {"day", "civil", "nautical", "astronomical"}) {
+      SCOPED_TRACE(band);
+      for (const auto& [top, bottom] : chart.Drawn(band, day)) {
+        drawn = true;
+        EXPECT_GE(top, chart.Plot().Level(row.toMinutes) - 0.5);
+        EXPECT_LE(bottom, chart.Plot().Level(row.fromMinutes) + 0.5);
+      }
+    }
+    EXPECT_TRUE(drawn);
+  }
+}
+
 TEST(ChartCli, TheClocksChangeAsASteps) {
   const struct {
     const char* name;
