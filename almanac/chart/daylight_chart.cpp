@@ -103,8 +103,9 @@ void AppendBands(std::string& svg, const DaylightChart& chart, const ChartPlot& 
   }
 }
 
-// Through the middle of each day's column; where the clocks change, a step
-// at the edge between the two days; broken where a day has no transit.
+// Through the middle of each day's column, across the whole column at the
+// ends of a run of days; where the clocks change, a step at the edge between
+// the two days; broken where a day has no transit.
 void AppendNoon(std::string& svg, const DaylightChart& chart, const ChartPlot& plot) {
   std::string d;
   const ChartDay* before = nullptr;  // the day drawn last, when it is the one before
@@ -119,7 +120,11 @@ void AppendNoon(std::string& svg, const DaylightChart& chart, const ChartPlot& p
       AppendCommand(d, 'L', plot.X(k), plot.Y(*before->NoonMinutes));
       AppendCommand(d, 'L', plot.X(k), y);
     }
-    AppendCommand(d, before ? 'L' : 'M', plot.Centre(k), y);
+    // A run of days with a transit starts and ends at its columns' outer edges.
+    if (!before) AppendCommand(d, 'M', plot.X(k), y);
+    AppendCommand(d, 'L', plot.Centre(k), y);
+    const bool lastOfRun = k + 1 == chart.Days.size() || !chart.Days[k + 1].NoonMinutes;
+    if (lastOfRun) AppendCommand(d, 'L', plot.X(k + 1), y);
     before = &day;
   }
   if (d.empty()) return;
@@ -158,14 +163,15 @@ void AppendMarkers(std::string& svg, const std::vector<ChartMarker>& markers, co
   }
 }
 
-LabelRows MarkerRowsOf(const std::vector<ChartMarker>& markers, const ChartPlot& plot, double width) {
+LabelRows MarkerRowsOf(const std::vector<ChartMarker>& markers, const ChartPlot& plot) {
   std::vector<RowLabel> labels;
   for (const ChartMarker& marker : markers) {
     const double x =
         marker.Bracket() ? (plot.X(marker.First) + plot.X(marker.Last + 1)) / 2 : plot.Centre(marker.First);
     labels.push_back({x, TextWidth(marker.Text, kChartLabelSize), !marker.Bracket()});
   }
-  return PlaceLabels(labels, kPageEdge, width - kPageEdge);
+  // Within the plot's width, so that no label stands beside the plot's edge.
+  return PlaceLabels(labels, plot.Left, plot.Right());
 }
 
 void AppendLegend(std::string& svg, double left, double baseline) {
@@ -224,7 +230,7 @@ std::string DaylightChartSvg(const DaylightChart& chart) {
   plot.Width = width - kMarginLeft - kMarginRight;
   plot.Days = chart.Days.size();
   const std::vector<ChartMarker> markers = ChartMarkersOf(chart);
-  const LabelRows rows = MarkerRowsOf(markers, plot, width);
+  const LabelRows rows = MarkerRowsOf(markers, plot);
   plot.Top = kMarkerRowsTop + rows.Rows * kMarkerRowHeight + kMarkerRowsGap;
   plot.Height = height - kMarginBottom - plot.Top;
 

@@ -154,7 +154,8 @@ TEST(DaylightChart, NoonStepsWhereTheClocksChange) {
   const auto subpaths = tavrel::testing::SubpathsOf(PathOf(svg, "noon"));
   ASSERT_EQ(subpaths.size(), 1u);
   const auto& points = subpaths[0];
-  std::vector<std::pair<double, double>> expected;
+  // From the first column's left edge to the last one's right edge.
+  std::vector<std::pair<double, double>> expected = {{plot.Edge(0), plot.Level(*days[0].NoonMinutes)}};
   for (std::size_t k = 0; k < days.size(); ++k) {
     if (k == 3) {
       expected.push_back({plot.Edge(3), plot.Level(*days[2].NoonMinutes)});
@@ -162,6 +163,7 @@ TEST(DaylightChart, NoonStepsWhereTheClocksChange) {
     }
     expected.push_back({plot.Centre(k), plot.Level(*days[k].NoonMinutes)});
   }
+  expected.push_back({plot.Edge(days.size()), plot.Level(*days.back().NoonMinutes)});
   ASSERT_EQ(points.size(), expected.size());
   for (std::size_t k = 0; k < points.size(); ++k) {
     SCOPED_TRACE(k);
@@ -178,8 +180,11 @@ TEST(DaylightChart, NoonBreaksOnADayWithoutTransit) {
   const PlotBox plot = PlotOf(svg, days.size());
   const auto subpaths = tavrel::testing::SubpathsOf(PathOf(svg, "noon"));
   ASSERT_EQ(subpaths.size(), 2u);
-  EXPECT_EQ(subpaths[0].size(), 2u);
-  EXPECT_NEAR(subpaths[1].front().first, plot.Centre(3), 0.1);
+  // Each part across its days' whole columns: edge, centres, edge.
+  EXPECT_EQ(subpaths[0].size(), 4u);
+  EXPECT_NEAR(subpaths[0].back().first, plot.Edge(2), 0.1);
+  EXPECT_NEAR(subpaths[1].front().first, plot.Edge(3), 0.1);
+  EXPECT_NEAR(subpaths[1].back().first, plot.Edge(5), 0.1);
 }
 
 TEST(DaylightChart, ABandTheSunNeverReachesHasNoPath) {
