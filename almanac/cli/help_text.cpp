@@ -51,11 +51,17 @@ std::string PlaceOutput() {
   return R"(  The text has the window's lines, the header with the decimal degrees and the zone's name or offset.
   csv adds the columns local_time (ISO 8601 with the offset, 2026-12-22T08:59+03:00), noon (the sun's
   transit the same way), day_length and place; json adds to each event "time", and to each day "noon",
-  "day_length" and "place". day_length is the minutes from the rising to the setting when the day has one
-  of each in that order, 0 when the sun stays down, )" +
-         std::to_string(kMinutesPerDay) + R"( when it stays up, otherwise null (empty in csv);
-  latitude and longitude are decimal degrees, zone the zone's name or offset, and place "zone1970.tab"
-  or "zone.tab" when the place is the zone's own, else "given".
+  "day_length" and "place". day_length is the minutes the sun is up within the day, the sum of its
+  stretches between the times as printed: 0 when the sun stays down, the day's whole length when it stays
+  up ()" +
+         std::to_string(kMinutesPerDay) +
+         R"(, or 1380 and 1500 where the clocks change). Every crossing is found to the second and
+  printed at its nearest minute, on the local date of its instant, with the zone's offset there; csv and
+  json carry no seconds but an offset's own (a local mean time's: -00:44:30). On a day the sun stays up
+  or down json adds "stretch_began" and "stretch_ends", the dates of the last crossing before the
+  stretch and the first after it (null beyond 366 days). latitude and longitude are decimal degrees,
+  zone the zone's name or offset, and place "zone1970.tab" or "zone.tab" when the place is the zone's
+  own, else "given".
   Examples:
     tavrel-cli --tz Asia/Kolkata
     tavrel-cli --lat 55.7558 --lon 37.6173 --tz Europe/Moscow --date 2026-12-22
