@@ -254,10 +254,11 @@ CourseCrossings CrossingsWithin(const HourScan& scan, double fromHours, double t
     const double value = AltitudeAt(scan, hours);
     return SpanPoint{hours, value > 0, value, -1};
   };
-  const auto valued = [&scan](SpanPoint point) {
+  // A mark's value from the scan where it has it, else from the piece's course.
+  const auto valued = [&scan](const PieceCourse& course, SpanPoint point) {
     if (point.Mark >= 0) {
       const std::optional<double>& known = scan.Marks[point.Mark].Value;
-      const double value = known ? *known : StoredAltitude(scan, PointAt(scan, point.Mark));
+      const double value = known ? *known : course.At(point.Hours);
       // The side the scan gave the mark, should the evaluation of the value differ from the sign's.
       point.Value = (value > 0) == point.Up ? value : (point.Up ? 0x1p-60 : -0x1p-60);
     }
@@ -274,7 +275,6 @@ CourseCrossings CrossingsWithin(const HourScan& scan, double fromHours, double t
   CourseCrossings result;
   SpanPoint a = Extended(mark) == from ? nextPoint() : hoursPoint(from);
   if (upAtStart && *upAtStart != a.Up) {
-    a = valued(a);
     a.Up = *upAtStart;
     a.Value = a.Up ? 0x1p-60 : -0x1p-60;
   }
@@ -282,9 +282,9 @@ CourseCrossings CrossingsWithin(const HourScan& scan, double fromHours, double t
   while (a.Hours < to) {
     SpanPoint b = nextPoint();
     if (a.Up != b.Up) {
-      a = valued(a);
-      b = valued(b);
       const PieceCourse course(scan, a.Hours);
+      a = valued(course, a);
+      b = valued(course, b);
       result.Crossings.push_back(CrossingAt(scan, RootNear(course, a, b, ParabolaGuess(course, a, b)), b.Up));
     } else if (const std::optional<Extended> transit =
                    TransitWithin(a.Up ? transits.Lower : transits.Upper, a.Hours, b.Hours)) {
@@ -295,8 +295,8 @@ CourseCrossings CrossingsWithin(const HourScan& scan, double fromHours, double t
         const PieceCourse course(scan, a.Hours);
         const SpanPoint extreme = ExtremeBetween(course, a.Hours, b.Hours, !a.Up);
         if (extreme.Up != a.Up) {
-          a = valued(a);
-          b = valued(b);
+          a = valued(course, a);
+          b = valued(course, b);
           result.Crossings.push_back(CrossingAt(scan, RootBetween(course, a, extreme), extreme.Up));
           result.Crossings.push_back(CrossingAt(scan, RootBetween(course, extreme, b), b.Up));
         }
