@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "almanac/chart/chart_model.h"
-#include "almanac/text/chart_texts.h"
 #include "almanac/text/clock_text.h"
+#include "almanac/text/number_text.h"
 #include "engine/constants.h"
 
 namespace tavrel {
