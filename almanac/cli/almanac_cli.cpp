@@ -4,8 +4,8 @@
 #include <ostream>
 #include <sstream>
 
-#include "almanac/cli/cli_options.h"
 #include "almanac/cli/help_text.h"
+#include "almanac/cli/parse_options.h"
 #include "almanac/cli/place_cli.h"
 #include "almanac/cli/place_wait.h"
 #include "almanac/input_fields.h"

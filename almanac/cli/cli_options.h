@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <date/date.h>
 
@@ -47,18 +46,8 @@ struct CliOptions {
   std::optional<std::string> OutputFile;
 };
 
-struct CliParse {
-  std::optional<CliOptions> Options;  // empty on bad usage
-  std::string Error;                  // what was wrong, for the usage message
-};
-
 // How many days --days may ask for.
 inline constexpr int kMinDays = 1;
 inline constexpr int kMaxDays = 100000;
-
-// Reads the arguments after the program name by the table of options
-// (option_table.h). Only "--" words are options: "-3" or "-" is a field's
-// text. A repeated option takes its last value.
-CliParse ParseCliOptions(const std::vector<std::string>& args);
 
 }  // namespace tavrel
