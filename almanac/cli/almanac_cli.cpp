@@ -10,6 +10,7 @@
 #include "almanac/cli/place_wait.h"
 #include "almanac/input_fields.h"
 #include "almanac/output/day_output.h"
+#include "almanac/place/place_options.h"
 #include "almanac/text/field_text.h"
 #include "almanac/text/gregorian_date.h"
 #include "engine/almanac_run.h"
