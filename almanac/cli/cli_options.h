@@ -8,7 +8,7 @@
 
 #include <date/date.h>
 
-#include "almanac/output/day_output.h"
+#include "almanac/output/text_output.h"
 #include "almanac/place/place_option_texts.h"
 #include "almanac/place/zeniths.h"
 
