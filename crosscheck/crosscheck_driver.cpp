@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "almanac/cli/almanac_cli.h"
+#include "almanac/tavrel_cli.h"
 #include "calendar/cli/calendar_cli.h"
 #include "engine/almanac_run.h"
 #include "platform/arithmetic/float_fault.h"

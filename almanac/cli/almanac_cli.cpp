@@ -1,4 +1,4 @@
-#include "almanac/cli/almanac_cli.h"
+#include "almanac/tavrel_cli.h"
 
 #include <limits>
 #include <ostream>
