@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "almanac/cli/daylight_chart.h"
+#include "almanac/cli/twilight_table.h"
 #include "almanac/input_fields.h"
 #include "engine/constants.h"
 #include "platform/degree.h"
@@ -44,10 +45,9 @@ std::optional<OutputFormat> ParseFormat(const std::string& text) {
 }
 
 std::optional<double> ParseTwilight(const std::string& text) {
-  if (text == "civil") return engine::kCivilTwilightZenith;
-  if (text == "nautical") return engine::kNauticalTwilightZenith;
-  if (text == "astronomical") return engine::kAstronomicalTwilightZenith;
-  return std::nullopt;
+  const auto row = TwilightNamed(text);
+  if (!row) return std::nullopt;
+  return row->ZenithDegrees;
 }
 
 // Plain decimal degrees strictly between the zenith and the nadir.
@@ -106,7 +106,7 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
     options.OutputFile = value;
   } else if (name == "--twilight") {
     const auto zenith = ParseTwilight(value);
-    if (!zenith) return "--twilight takes civil, nautical or astronomical";
+    if (!zenith) return "--twilight takes " + std::string(TwilightNamesText());
     options.ZenithDegrees = zenith;
   } else {  // --zenith
     const auto zenith = ParseZenith(value);

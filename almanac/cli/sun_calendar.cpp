@@ -8,6 +8,7 @@
 
 #include "almanac/cli/event_names.h"
 #include "almanac/cli/ical_text.h"
+#include "almanac/cli/twilight_table.h"
 #include "engine/constants.h"
 
 namespace tavrel {
@@ -15,10 +16,8 @@ namespace {
 
 // The twilight a zenith distance ends, or empty for any other.
 std::string TwilightName(double zenithDegrees) {
-  if (zenithDegrees == engine::kCivilTwilightZenith) return "civil";
-  if (zenithDegrees == engine::kNauticalTwilightZenith) return "nautical";
-  if (zenithDegrees == engine::kAstronomicalTwilightZenith) return "astronomical";
-  return "";
+  const auto row = TwilightOfZenith(zenithDegrees);
+  return row ? std::string(row->Name) : "";
 }
 
 // The shortest decimal that reads back as the same double: 96, 93.5.
