@@ -8,6 +8,7 @@
 #include "almanac/cli/day_table.h"
 #include "almanac/cli/gregorian_date.h"
 #include "almanac/cli/place_cli.h"
+#include "almanac/cli/place_now.h"
 #include "almanac/cli/place_wait.h"
 #include "almanac/cli/text_output.h"
 #include "almanac/input_fields.h"
@@ -106,8 +107,9 @@ int RunOptions(const CliOptions& options, WallClock& clock, const std::string& u
   // The default horizon is the engine's own constant, not 90.833 degrees converted here.
   const double zenith =
       options.ZenithDegrees ? ZenithRadians(*options.ZenithDegrees) : engine::kHorizonZenith;
-  if (options.Wait || options.Place.AnyGiven()) {
+  if (options.Wait || options.Now || options.Place.AnyGiven()) {
     try {
+      if (options.Now) return RunPlaceNow(options, clock, out, err);
       return options.Wait ? RunPlaceWait(options, zenith, clock, out, err)
                           : RunPlaceAlmanac(options, zenith, clock.Now(), out, err);
     } catch (const PlaceError& error) {
@@ -159,7 +161,10 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
 int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                   WallClock& clock) {
   const CliParse parse = ParseCliOptions(arguments);
-  const std::string usage = !arguments.empty() && arguments[0] == "wait" ? WaitUsageText() : UsageText();
+  const std::string command = arguments.empty() ? "" : arguments[0];
+  const std::string usage = command == "wait"  ? WaitUsageText()
+                            : command == "now" ? NowUsageText()
+                                               : UsageText();
   if (!parse.Options) return Usage(err, parse.Error, usage);
   const CliOptions& options = *parse.Options;
   if (options.Help) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "almanac/cli/clock_text.h"
 #include "almanac/cli/daylight_chart.h"
 #include "almanac/cli/twilight_table.h"
 #include "almanac/input_fields.h"
@@ -67,6 +68,8 @@ std::optional<std::string>* PlaceTextOf(const std::string& name, PlaceTexts& pla
   if (name == "--tz") return &place.Zone;
   if (name == "--utc-offset") return &place.UtcOffset;
   if (name == "--date") return &place.Date;
+  if (name == "--elevation") return &place.Elevation;
+  if (name == "--place") return &place.Name;
   return nullptr;
 }
 
@@ -75,6 +78,14 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
                                        CliOptions& options) {
   if (auto* text = PlaceTextOf(name, options.Place)) {
     *text = value;
+  } else if (name == "--at") {
+    if (!options.Now) return "--at goes only with now";
+    const auto at = ParseIsoInstant(value);
+    if (!at) {
+      return "--at takes an instant YYYY-MM-DDTHH:MM with Z or its offset (2026-12-22T08:59+03:00), not \"" +
+             value + "\"";
+    }
+    options.Now->At = at;
   } else if (IsWaitOption(name)) {
     if (!options.Wait) return name + " goes only with wait";
     return ApplyWaitOption(name, value, *options.Wait);
@@ -118,9 +129,9 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
 
 bool TakesAValue(const std::string& name) {
   PlaceTexts place;
-  return PlaceTextOf(name, place) || IsWaitOption(name) || name == "--days" || name == "--encoding" ||
-         name == "--format" || name == "--twilight" || name == "--zenith" || name == "--width" ||
-         name == "--height" || name == "--output";
+  return PlaceTextOf(name, place) || IsWaitOption(name) || name == "--at" || name == "--days" ||
+         name == "--encoding" || name == "--format" || name == "--twilight" || name == "--zenith" ||
+         name == "--width" || name == "--height" || name == "--output";
 }
 
 CliParse Failure(std::string error) { return {std::nullopt, std::move(error)}; }
@@ -138,6 +149,13 @@ std::string FieldMinimums() {
 // The options of the days' output, which a wait has no use for.
 bool IsDaysOption(const std::string& name) {
   return name == "--days" || name == "--format" || name == "--encoding" || name == "--date";
+}
+
+// The options that take a value and go with now: the place's, --at, --format and --output.
+bool IsNowOption(const std::string& name) {
+  PlaceTexts place;
+  return (PlaceTextOf(name, place) && name != "--date") || name == "--at" || name == "--format" ||
+         name == "--output";
 }
 
 // What is wrong with the chart's options, or nothing: a chart draws the days of a place.
@@ -175,6 +193,9 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     options.Wait->Event = *event;
     options.Wait->EventName = args[1];
     i = 2;
+  } else if (!args.empty() && args[0] == "now") {
+    options.Now.emplace();
+    i = 1;
   }
   for (; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -198,6 +219,8 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     if (!TakesAValue(name)) return Failure("unknown option " + arg);
+    if (options.Now && !IsNowOption(name))
+      return Failure("now takes no " + name + ": it gives the sun at one instant, in text or json");
     if (options.Wait && IsDaysOption(name))
       return Failure("wait takes no " + name + ": it looks from now, or --now, for the next event");
     std::string value;
@@ -216,6 +239,12 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     if (const auto error = ApplyOption(name, value, options)) return Failure(*error);
   }
   if (const auto misuse = ChartMisuse(options, !fields.empty())) return Failure(*misuse);
+  if (options.Now) {
+    if (!fields.empty()) return Failure("now takes the place options, not the six field texts");
+    if (options.Format != OutputFormat::Text && options.Format != OutputFormat::Json)
+      return Failure("now prints --format text or json");
+    return {options, ""};
+  }
   if (options.Wait) {
     if (!fields.empty()) return Failure("wait takes the place options, not the six field texts");
     // Dawn and dusk are the ends of civil twilight unless told otherwise.
@@ -247,6 +276,12 @@ std::string WaitUsageText() {
   return "usage: tavrel-cli wait rise|set|dawn|dusk|noon [--offset +HH:MM|-HH:MM] [--print] [--now INSTANT] "
          "[--lat DEGREES --lon DEGREES] [--tz NAME | --utc-offset +HH:MM] "
          "[--twilight civil|nautical|astronomical | --zenith DEGREES]";
+}
+
+std::string NowUsageText() {
+  return "usage: tavrel-cli now [--at INSTANT] [--lat DEGREES --lon DEGREES] [--tz NAME | --utc-offset "
+         "+HH:MM] "
+         "[--place NAME] [--elevation METRES] [--format text|json] [--output FILE]";
 }
 
 std::string HelpText() {

@@ -13,6 +13,11 @@ namespace tavrel {
 enum class OutputEncoding { Utf8, Cp1251 };
 enum class OutputFormat { Text, Csv, Json, Ics, Svg };
 
+// What `tavrel-cli now` was asked.
+struct NowOptions {
+  std::optional<date::sys_seconds> At;  // --at; the clock's now when empty
+};
+
 struct CliOptions {
   int Days = 1;
   OutputEncoding Encoding = OutputEncoding::Utf8;
@@ -27,6 +32,8 @@ struct CliOptions {
   PlaceTexts Place;
   // `tavrel-cli wait EVENT …`: wait for the event instead of printing days.
   std::optional<WaitOptions> Wait;
+  // `tavrel-cli now …`: the sun at one instant instead of days.
+  std::optional<NowOptions> Now;
   // The chart's size in px, from --width and --height; the default when empty.
   std::optional<int> ChartWidth;
   std::optional<int> ChartHeight;
@@ -58,6 +65,9 @@ std::string UsageText();
 
 // The one-line synopsis of a wait, the tail of its usage errors.
 std::string WaitUsageText();
+
+// The one-line synopsis of now, the tail of its usage errors.
+std::string NowUsageText();
 
 // The synopsis and what each option and output form means, for --help.
 std::string HelpText();

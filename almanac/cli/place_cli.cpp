@@ -11,6 +11,7 @@
 #include "almanac/cli/sun_calendar.h"
 #include "almanac/cli/text_output.h"
 #include "engine/constants.h"
+#include "engine/horizon_dip.h"
 #include "platform/float_fault.h"
 
 namespace tavrel {
@@ -45,7 +46,8 @@ PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith) {
           horizonZenith,
           DegreesText(request.LatitudeDeg),
           DegreesText(request.LongitudeDeg),
-          request.Clock.Name()};
+          request.Clock.Name(),
+          engine::HorizonDip(request.ElevationMetres)};
 }
 
 int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,

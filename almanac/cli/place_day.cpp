@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/event_text.h"
+#include "platform/extended_arithmetic.h"
 
 namespace tavrel {
 namespace {
@@ -38,7 +39,10 @@ OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono
                                 -static_cast<double>(offset.count()) / 60};
   engine::RunAlmanac(
       input, scan.Lines,
-      {.HorizonZenith = query.HorizonZenith, .Events = &scan.Events, .Place = place, .Series = series});
+      {.HorizonZenith = platform::Store(platform::Extended(query.HorizonZenith) + query.HorizonDip),
+       .Events = &scan.Events,
+       .Place = place,
+       .Series = series});
   return scan;
 }
 

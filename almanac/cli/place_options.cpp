@@ -42,6 +42,17 @@ ZoneClock ClockOf(const PlaceTexts& texts) {
   return *local;
 }
 
+double ElevationOrThrow(const std::string& text) {
+  double metres = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), metres);
+  if (error != std::errc() || end != text.data() + text.size() ||
+      !(metres >= 0 && metres <= kMaxElevationMetres))
+    throw PlaceError(
+        "--elevation takes the observer's height in metres from 0 to 10000 (1500, 35.5), not \"" + text +
+        "\"");
+  return metres;
+}
+
 }  // namespace
 
 std::optional<date::year_month_day> PlaceDateOf(std::string_view text) {
@@ -92,6 +103,7 @@ PlaceRequest ResolvePlace(const PlaceTexts& texts, std::chrono::system_clock::ti
   } else {
     request.First = date::year_month_day{request.Clock.Today(now)};
   }
+  if (texts.Elevation) request.ElevationMetres = ElevationOrThrow(*texts.Elevation);
   return request;
 }
 

@@ -19,8 +19,10 @@ struct PlaceTexts {
   std::optional<std::string> Zone;       // --tz
   std::optional<std::string> UtcOffset;  // --utc-offset
   std::optional<std::string> Date;       // --date
+  std::optional<std::string> Elevation;  // --elevation
+  std::optional<std::string> Name;       // --place
 
-  bool AnyGiven() const { return Latitude || Longitude || Zone || UtcOffset || Date; }
+  bool AnyGiven() const { return Latitude || Longitude || Zone || UtcOffset || Date || Elevation || Name; }
 };
 
 // What is wrong with the place options, as one line for the user.
@@ -36,7 +38,14 @@ struct PlaceRequest {
   const char* PlaceTable = nullptr;  // the table of the zone's own place; null for a given place
   ZoneClock Clock{std::chrono::minutes(0)};
   date::year_month_day First;
+  double ElevationMetres = 0;  // the observer's height above the land around
+  // Of --place: the name as its list gives it, and that list (a file's path, or "zone1970.tab").
+  std::string PlaceName;
+  std::string PlaceSource;
 };
+
+// The observer's heights --elevation takes, metres.
+inline constexpr double kMaxElevationMetres = 10000;
 
 // The first year --date takes: the calendar's first Gregorian year. Four digits end it at 9999.
 inline constexpr int kFirstPlaceYear = 1583;
