@@ -61,7 +61,7 @@ int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,
                              query.ZoneText,
                              nlohmann::json(options.ZenithDegrees.value_or(kHorizonZenithDegrees)).dump(),
                              options.ZenithDegrees.has_value(),
-                             request.PlaceTable};
+                             request.PlaceSource.empty() ? request.PlaceTable : request.PlaceSource.c_str()};
 
   if (options.Format == OutputFormat::Csv) out << PlaceCsvHeaderRow();
   if (options.Format == OutputFormat::Json) out << '[';

@@ -28,8 +28,8 @@ SunNow SunNowAt(const PlaceQuery& query, date::sys_seconds at) {
   now.At = {at, query.Clock.OffsetAt(at)};
   const EpochDay day = EpochDayOf(at);
   now.Sky = engine::SunInSky(day.T0, day.DayFraction, query.LatitudeDeg, query.LongitudeDeg);
-  now.State = SunStateOf(now.Sky.AltitudeDeg,
-                         platform::Store(platform::Extended(query.HorizonDip) / platform::Extended(platform::kDegree)));
+  now.State = SunStateOf(now.Sky.AltitudeDeg, platform::Store(platform::Extended(query.HorizonDip) /
+                                                              platform::Extended(platform::kDegree)));
 
   // The local day of the instant may hold all three still ahead of it.
   PlaceSeries series;
