@@ -57,8 +57,8 @@ std::vector<ListedPlace> ParsePlacesList(std::string_view text, const std::strin
     if (line.empty() || line.front() == '#') continue;
     ListedPlace place;
     if (const auto problem = ProblemOf(FieldsOf(line), place))
-      throw PlaceError(fileName + ":" + std::to_string(number) + ": the place \"" + std::string(line) + "\" " +
-                       *problem);
+      throw PlaceError(fileName + ":" + std::to_string(number) + ": the place \"" + std::string(line) +
+                       "\" " + *problem);
     places.push_back(std::move(place));
   }
   return places;
