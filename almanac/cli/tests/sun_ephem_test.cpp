@@ -47,7 +47,8 @@ TEST(SunAgainstPyEphem, AltitudeAndAzimuthOfRandomInstantsAndPlaces) {
   std::vector<Row> rows;
   nlohmann::json questions = nlohmann::json::array();
   for (int k = 0; k < 150; ++k) {
-    const Row row{instant(random), std::stod(Decimal(latitude(random))), std::stod(Decimal(longitude(random)))};
+    const Row row{instant(random), std::stod(Decimal(latitude(random))),
+                  std::stod(Decimal(longitude(random)))};
     rows.push_back(row);
     questions.push_back({{"sky", row.At}, {"lat", row.Lat}, {"lon", row.Lon}});
   }
@@ -65,8 +66,8 @@ TEST(SunAgainstPyEphem, AltitudeAndAzimuthOfRandomInstantsAndPlaces) {
     const double azimuth = (*answers)[k]["azimuth"];
     EXPECT_NEAR(now["altitude"].get<double>(), altitude, kDegreeTolerance);
     // The azimuth's error as an arc of the sky: near the zenith every azimuth is close.
-    const double arc = std::remainder(now["azimuth"].get<double>() - azimuth, 360.0) *
-                       std::cos(altitude * M_PI / 180);
+    const double arc =
+        std::remainder(now["azimuth"].get<double>() - azimuth, 360.0) * std::cos(altitude * M_PI / 180);
     EXPECT_LT(std::abs(arc), kDegreeTolerance) << "azimuth " << now["azimuth"] << " against " << azimuth;
   }
 }
@@ -94,13 +95,17 @@ TEST(SunAgainstPyEphem, GoldenAndBlueEdgesAndTheDipOfAHeight) {
   std::uniform_real_distribution<double> latitude(-60, 60), longitude(-180, 180);
   std::vector<Day> days;
   for (int k = 0; k < 12; ++k)
-    days.push_back({day(random) * 86400, std::stod(Decimal(latitude(random))), std::stod(Decimal(longitude(random)))});
+    days.push_back(
+        {day(random) * 86400, std::stod(Decimal(latitude(random))), std::stod(Decimal(longitude(random)))});
 
   nlohmann::json questions = nlohmann::json::array();
   for (const Row& row : rows) {
     for (const Day& d : days)
-      questions.push_back(
-          {{"crossings", d.Start}, {"lat", d.Lat}, {"lon", d.Lon}, {"altitude", row.altitudeDeg}, {"hours", 24}});
+      questions.push_back({{"crossings", d.Start},
+                           {"lat", d.Lat},
+                           {"lon", d.Lon},
+                           {"altitude", row.altitudeDeg},
+                           {"hours", 24}});
   }
   std::string missing;
   const auto answers = testing_ephem::AskPyEphem(questions, missing);
@@ -110,8 +115,8 @@ TEST(SunAgainstPyEphem, GoldenAndBlueEdgesAndTheDipOfAHeight) {
     for (const Day& d : days) {
       const std::string date = date::format("%F", date::sys_seconds{std::chrono::seconds(d.Start)});
       SCOPED_TRACE(std::string(row.name) + ", " + date + " at " + Decimal(d.Lat) + " " + Decimal(d.Lon));
-      std::vector<std::string> args = {"--lat", Decimal(d.Lat), "--lon", Decimal(d.Lon), "--utc-offset",
-                                       "+00:00", "--date", date, "--format", "json"};
+      std::vector<std::string> args = {"--lat",  Decimal(d.Lat), "--lon", Decimal(d.Lon), "--utc-offset",
+                                       "+00:00", "--date",       date,    "--format",     "json"};
       args.insert(args.end(), row.options.begin(), row.options.end());
       const CliResult run = RunCli(args);
       ASSERT_EQ(run.status, 0) << run.err;
@@ -122,7 +127,8 @@ TEST(SunAgainstPyEphem, GoldenAndBlueEdgesAndTheDipOfAHeight) {
         const std::string kind = event["kind"];
         (kind == "rise" || kind == "dawn" ? rises : sets).push_back(UnixOf(event["time"]));
       }
-      for (const auto& [found, expected] : {std::pair{&rises, answer["rise"]}, std::pair{&sets, answer["set"]}}) {
+      for (const auto& [found, expected] :
+           {std::pair{&rises, answer["rise"]}, std::pair{&sets, answer["set"]}}) {
         ASSERT_EQ(found->size(), expected.size()) << run.out << answer.dump();
         for (std::size_t i = 0; i < found->size(); ++i)
           EXPECT_LE(std::abs((*found)[i] - expected[i].get<long long>()), kSecondTolerance) << run.out;
