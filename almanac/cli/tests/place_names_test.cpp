@@ -98,7 +98,8 @@ TEST(CityOfZonesIn, FindsTheZoneOfACityByItsFoldedName) {
   };
   const Row rows[] = {
       {"a city with an underscore", "sao paulo", "America/Sao_Paulo", "Sao Paulo"},
-      {"the last part of a three-part name", "buenos aires", "America/Argentina/Buenos_Aires", "Buenos Aires"},
+      {"the last part of a three-part name", "buenos aires", "America/Argentina/Buenos_Aires",
+       "Buenos Aires"},
       {"coordinates with seconds", "moscow", "Europe/Moscow", "Moscow"},
   };
   for (const Row& row : rows) {
