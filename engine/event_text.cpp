@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/extended_arithmetic.h"
+#include "platform/arithmetic/extended_arithmetic.h"
 
 namespace engine {
 namespace {
@@ -53,12 +53,6 @@ std::string EventLineOf(const HorizonCrossing& event) {
   line += ", азимут ";
   AppendAzimuth(line, event.Azimuth);
   return line;
-}
-
-std::string PadLeft(std::int32_t value, int width) {
-  std::string text;
-  AppendPadded(text, value, width);
-  return text;
 }
 
 std::string AzimuthText(double degrees) {

@@ -2,13 +2,10 @@
 
 #include <charconv>
 
-#include "almanac/cli/clock_text.h"
-#include "almanac/cli/daylight_chart.h"
-#include "almanac/cli/twilight_table.h"
+#include "almanac/chart/daylight_chart.h"
 #include "almanac/input_fields.h"
+#include "almanac/text/clock_text.h"
 #include "engine/constants.h"
-#include "platform/degree.h"
-#include "platform/extended_arithmetic.h"
 
 namespace tavrel {
 namespace {
@@ -46,9 +43,9 @@ std::optional<OutputFormat> ParseFormat(const std::string& text) {
 }
 
 std::optional<double> ParseTwilight(const std::string& text) {
-  const auto row = TwilightNamed(text);
-  if (!row) return std::nullopt;
-  return row->ZenithDegrees;
+  const Twilight* twilight = TwilightNamed(text);
+  if (!twilight) return std::nullopt;
+  return twilight->ZenithDegrees;
 }
 
 // Plain decimal degrees strictly between the zenith and the nadir.
@@ -62,7 +59,7 @@ std::optional<double> ParseZenith(const std::string& text) {
 }
 
 // Where a place option's text goes; the place mode reads it.
-std::optional<std::string>* PlaceTextOf(const std::string& name, PlaceTexts& place) {
+std::optional<std::string>* PlaceTextOf(const std::string& name, PlaceOptionTexts& place) {
   if (name == "--lat") return &place.Latitude;
   if (name == "--lon") return &place.Longitude;
   if (name == "--tz") return &place.Zone;
@@ -117,7 +114,7 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
     options.OutputFile = value;
   } else if (name == "--twilight") {
     const auto zenith = ParseTwilight(value);
-    if (!zenith) return "--twilight takes " + std::string(TwilightNamesText());
+    if (!zenith) return "--twilight takes " + TwilightNames(", ", " or ");
     options.ZenithDegrees = zenith;
   } else {  // --zenith
     const auto zenith = ParseZenith(value);
@@ -128,7 +125,7 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
 }
 
 bool TakesAValue(const std::string& name) {
-  PlaceTexts place;
+  PlaceOptionTexts place;
   return PlaceTextOf(name, place) || IsWaitOption(name) || name == "--at" || name == "--days" ||
          name == "--encoding" || name == "--format" || name == "--twilight" || name == "--zenith" ||
          name == "--width" || name == "--height" || name == "--output";
@@ -153,7 +150,7 @@ bool IsDaysOption(const std::string& name) {
 
 // The options that take a value and go with now: the place's, --at, --format and --output.
 bool IsNowOption(const std::string& name) {
-  PlaceTexts place;
+  PlaceOptionTexts place;
   return (PlaceTextOf(name, place) && name != "--date") || name == "--at" || name == "--format" ||
          name == "--output";
 }
@@ -172,10 +169,6 @@ std::optional<std::string> ChartMisuse(const CliOptions& options, bool fieldsGiv
 }
 
 }  // namespace
-
-double ZenithRadians(double degrees) {
-  return platform::Store(degrees * platform::Extended(platform::kDegree));
-}
 
 CliParse ParseCliOptions(const std::vector<std::string>& args) {
   CliOptions options;
@@ -250,7 +243,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     // Dawn and dusk are the ends of civil twilight unless told otherwise.
     const bool twilightEvent =
         options.Wait->Event == WaitEvent::Dawn || options.Wait->Event == WaitEvent::Dusk;
-    if (twilightEvent && !options.ZenithDegrees) options.ZenithDegrees = engine::kCivilTwilightZenith;
+    if (twilightEvent && !options.ZenithDegrees) options.ZenithDegrees = kTwilights[0].ZenithDegrees;
     return {options, ""};
   }
   if (options.Place.AnyGiven()) {

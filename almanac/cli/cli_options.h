@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "almanac/cli/place_options.h"
 #include "almanac/cli/wait_options.h"
+#include "almanac/output/text_output.h"
+#include "almanac/place/place_options.h"
+#include "almanac/place/zeniths.h"
 
 namespace tavrel {
 
-enum class OutputEncoding { Utf8, Cp1251 };
 enum class OutputFormat { Text, Csv, Json, Ics, Svg };
 
 // What `tavrel-cli now` was asked.
@@ -29,7 +30,7 @@ struct CliOptions {
   // The texts of latitude, longitude, zone, day, month and year, as typed.
   std::array<std::string, 6> FieldTexts;
   // The place mode's options instead of the six texts.
-  PlaceTexts Place;
+  PlaceOptionTexts Place;
   // `tavrel-cli wait EVENT …`: wait for the event instead of printing days.
   std::optional<WaitOptions> Wait;
   // `tavrel-cli now …`: the sun at one instant instead of days.
@@ -49,12 +50,6 @@ struct CliParse {
 // How many days --days may ask for.
 inline constexpr int kMinDays = 1;
 inline constexpr int kMaxDays = 100000;
-
-// engine::kHorizonZenith in degrees, as the json names the default horizon.
-inline constexpr double kHorizonZenithDegrees = 90.833;
-
-// The zenith distance in radians as a run takes it, from --twilight's or --zenith's degrees.
-double ZenithRadians(double degrees);
 
 // Reads the arguments after the program name. Only "--" words are options:
 // "-3" or "-" is a field's text.

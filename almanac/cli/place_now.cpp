@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "almanac/cli/now_output.h"
-#include "almanac/cli/place_cli.h"
+#include "almanac/output/now_output.h"
+#include "almanac/place/place_options.h"
 #include "engine/constants.h"
-#include "platform/float_fault.h"
+#include "platform/arithmetic/float_fault.h"
 
 namespace tavrel {
 

@@ -9,7 +9,7 @@
 
 #include "almanac/cli/tests/cli_run.h"
 #include "almanac/cli/tests/scoped_environment.h"
-#include "almanac/cli/tests/still_clock.h"
+#include "almanac/place/tests/still_clock.h"
 #include "testing/temporary_folder.h"
 
 namespace {
@@ -52,7 +52,9 @@ TEST(NowCli, TheJsonHasTheSunAndTheNextEvents) {
        "2026-12-22T08:58+03:00", "2026-12-22T15:58+03:00"},
       {"the polar night's noon is twilight, the sun back in February",
        {"--lat", "78.22", "--lon", "15.65", "--tz", "Arctic/Longyearbyen", "--at", "2026-12-21T12:00+01:00"},
-       "nautical", "2027-02-16T11:21+01:00", "2027-02-16T13:04+01:00"},
+       "nautical",
+       "2027-02-16T11:21+01:00",
+       "2027-02-16T13:04+01:00"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -133,8 +135,10 @@ TEST(PlaceByName, FromTheUsersListThenTheZoneTables) {
     const char* zone;
     bool fromList;
   } rows[] = {
-      {"a city of zone1970.tab", "Sao Paulo", "Sao Paulo", -23.533333, -46.616667, "America/Sao_Paulo", false},
-      {"its name with the accent", "São Paulo", "Sao Paulo", -23.533333, -46.616667, "America/Sao_Paulo", false},
+      {"a city of zone1970.tab", "Sao Paulo", "Sao Paulo", -23.533333, -46.616667, "America/Sao_Paulo",
+       false},
+      {"its name with the accent", "São Paulo", "Sao Paulo", -23.533333, -46.616667, "America/Sao_Paulo",
+       false},
       {"lower case with a space", "new york", "New York", 40.714167, -74.006389, "America/New_York", false},
       {"a city of zone.tab alone", "oslo", "Oslo", 59.916667, 10.75, "Europe/Oslo", false},
       {"the user's own name without its accents", "zurich hutte", "Zürich Hütte", 47.376944, 8.541667,
@@ -143,16 +147,17 @@ TEST(PlaceByName, FromTheUsersListThenTheZoneTables) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const CliResult result = RunCli(Now({"--place", row.place, "--at", "2026-06-21T12:00Z", "--format", "json"}));
+    const CliResult result =
+        RunCli(Now({"--place", row.place, "--at", "2026-06-21T12:00Z", "--format", "json"}));
     ASSERT_EQ(result.status, 0) << result.err;
     const auto json = nlohmann::json::parse(result.out);
     EXPECT_EQ(json.at("name"), row.shownName);
     EXPECT_EQ(json.at("latitude"), row.latitude);
     EXPECT_EQ(json.at("longitude"), row.longitude);
     EXPECT_EQ(json.at("zone"), row.zone);
-    EXPECT_EQ(json.at("place"), row.fromList ? list.Path() : std::string(row.place == std::string("oslo")
-                                                                              ? "zone.tab"
-                                                                              : "zone1970.tab"));
+    EXPECT_EQ(json.at("place"),
+              row.fromList ? list.Path()
+                           : std::string(row.place == std::string("oslo") ? "zone.tab" : "zone1970.tab"));
   }
 }
 

@@ -8,9 +8,9 @@
 #include <date/date.h>
 #include <nlohmann/json.hpp>
 
-#include "almanac/cli/clock_text.h"
 #include "almanac/cli/tests/cli_run.h"
 #include "almanac/cli/tests/python_ephem.h"
+#include "almanac/text/clock_text.h"
 #include "engine/horizon_dip.h"
 
 namespace {

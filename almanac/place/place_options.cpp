@@ -1,0 +1,153 @@
+#include "almanac/place/place_options.h"
+
+#include <charconv>
+
+#include "almanac/place/places_file.h"
+#include "almanac/text/angle_text.h"
+#include "almanac/text/clock_text.h"
+#include "almanac/text/place_name_fold.h"
+#include "almanac/zones/zone_places.h"
+#include "engine/constants.h"
+#include "engine/horizon_dip.h"
+#include "platform/text/file_bytes.h"
+
+namespace tavrel {
+namespace {
+
+double AngleOrThrow(const std::string& text, const char* option, char positive, char negative, double limit) {
+  const auto degrees = AngleOf(text, positive, negative);
+  if (!degrees || *degrees < -limit || *degrees > limit) {
+    const std::string range = "-" + DegreesText(limit) + " to " + DegreesText(limit);
+    const std::string examples =
+        positive == 'N' ? "55.7558, 33.8688S, 55:45:21N" : "37.6173, 151.2093E, 37:37:02E";
+    throw PlaceError(std::string(option) + " takes degrees from " + range + " (" + examples + "), not \"" +
+                     text + "\"");
+  }
+  return *degrees;
+}
+
+ZoneClock ClockOf(const PlaceOptionTexts& texts) {
+  if (texts.Zone && texts.UtcOffset) throw PlaceError("--tz and --utc-offset exclude each other");
+  if (texts.Zone) {
+    const std::optional<ZoneClock> zone = ZoneNamed(*texts.Zone);
+    if (!zone) throw PlaceError("--tz: no zone \"" + *texts.Zone + "\" in the system's time zone database");
+    return *zone;
+  }
+  if (texts.UtcOffset) {
+    const auto offset = UtcOffsetOf(*texts.UtcOffset);
+    if (!offset) {
+      throw PlaceError("--utc-offset takes +HH:MM or -HH:MM from -14:00 to +14:00, not \"" +
+                       *texts.UtcOffset + "\"");
+    }
+    return ZoneClock(*offset);
+  }
+  const std::optional<ZoneClock> local = LocalZone();
+  if (!local)
+    throw PlaceError(
+        "the system's local zone (TZ) is not in its time zone database; give --tz or --utc-offset");
+  return *local;
+}
+
+// A place of --place, its zone as a text for --tz or --utc-offset.
+struct NamedPlace {
+  std::string Name;
+  double LatitudeDeg;
+  double LongitudeDeg;
+  std::string Zone;
+  std::string Source;
+};
+
+// From the user's list first, so that a name of its own shadows a city of the zone tables.
+NamedPlace PlaceNamedOrThrow(const std::string& name) {
+  const std::string folded = FoldedPlaceName(name);
+  const auto listPath = PlacesListPath();
+  if (listPath) {
+    if (const auto text = platform::ReadFileBytes(*listPath)) {
+      for (const ListedPlace& place : ParsePlacesList(*text, listPath->string())) {
+        if (FoldedPlaceName(place.Name) == folded)
+          return {place.Name, place.LatitudeDeg, place.LongitudeDeg, place.Zone, listPath->string()};
+      }
+    }
+  }
+  if (const auto city = CityOfZones(name))
+    return {city->City, city->Place.LatitudeDeg, city->Place.LongitudeDeg, city->Zone, city->Table};
+  throw PlaceError("--place: no place \"" + name + "\" in " + (listPath ? listPath->string() + ", " : "") +
+                   "zone1970.tab or zone.tab");
+}
+
+ZoneClock ClockOfNamedPlace(const NamedPlace& place) {
+  if (auto zone = ZoneNamed(place.Zone)) return *zone;
+  if (const auto offset = UtcOffsetOf(place.Zone)) return ZoneClock(*offset);
+  throw PlaceError("--place " + place.Name + ": no zone \"" + place.Zone +
+                   "\" in the system's time zone database");
+}
+
+double ElevationOrThrow(const std::string& text) {
+  double metres = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), metres);
+  if (error != std::errc() || end != text.data() + text.size() ||
+      !(metres >= 0 && metres <= kMaxElevationMetres))
+    throw PlaceError(
+        "--elevation takes the observer's height in metres from 0 to 10000 (1500, 35.5), not \"" + text +
+        "\"");
+  return metres;
+}
+
+}  // namespace
+
+PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clock::time_point now) {
+  if (texts.Latitude.has_value() != texts.Longitude.has_value())
+    throw PlaceError(texts.Latitude ? "--lat needs --lon" : "--lon needs --lat");
+  if (texts.Name && texts.Latitude) throw PlaceError("--place and --lat with --lon exclude each other");
+  if (!texts.Latitude && !texts.Zone && !texts.Name)
+    throw PlaceError("a place needs --lat and --lon, --place NAME, or --tz NAME for the zone's own place");
+
+  PlaceRequest request;
+  if (texts.Name) {
+    const NamedPlace place = PlaceNamedOrThrow(*texts.Name);
+    // --tz or --utc-offset still set the clock of a place by name.
+    request.Clock = texts.Zone || texts.UtcOffset ? ClockOf(texts) : ClockOfNamedPlace(place);
+    request.LatitudeDeg = place.LatitudeDeg;
+    request.LongitudeDeg = place.LongitudeDeg;
+    request.PlaceName = place.Name;
+    request.PlaceSource = place.Source;
+  } else if (texts.Latitude) {
+    request.Clock = ClockOf(texts);
+    request.LatitudeDeg = AngleOrThrow(*texts.Latitude, "--lat", 'N', 'S', 90);
+    request.LongitudeDeg = AngleOrThrow(*texts.Longitude, "--lon", 'E', 'W', 180);
+  } else {
+    request.Clock = ClockOf(texts);
+    const auto found = PlaceOfZone(*texts.Zone);
+    if (!found)
+      throw PlaceError("--tz " + *texts.Zone +
+                       " has no place in zone1970.tab or zone.tab; give --lat and --lon");
+    request.LatitudeDeg = found->Place.LatitudeDeg;
+    request.LongitudeDeg = found->Place.LongitudeDeg;
+    request.PlaceTable = found->Table;
+  }
+  if (texts.Date) {
+    const auto first = PlaceDateOf(*texts.Date);
+    if (!first) {
+      throw PlaceError("--date takes a real date YYYY-MM-DD from " + std::to_string(engine::kGregorianYear) +
+                       "-01-01 on, not \"" + *texts.Date + "\"");
+    }
+    request.First = *first;
+  } else {
+    request.First = date::year_month_day{request.Clock.Today(now)};
+  }
+  if (texts.Elevation) request.ElevationMetres = ElevationOrThrow(*texts.Elevation);
+  return request;
+}
+
+PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith) {
+  return {request.LatitudeDeg,
+          request.LongitudeDeg,
+          request.Clock,
+          horizonZenith,
+          DegreesText(request.LatitudeDeg),
+          DegreesText(request.LongitudeDeg),
+          request.Clock.Name(),
+          engine::HorizonDip(request.ElevationMetres)};
+}
+
+}  // namespace tavrel
