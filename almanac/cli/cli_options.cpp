@@ -259,16 +259,20 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   return "usage: tavrel-cli [--days N] [--format text|csv|json|ics|svg [--width PX] [--height PX]] "
-         "[--twilight civil|nautical|astronomical | --zenith DEGREES] [--encoding utf-8|cp1251] "
+         "[--twilight " +
+         TwilightNames("|", "|") +
+         " | --zenith DEGREES] [--encoding utf-8|cp1251] "
          "[--output FILE] ([--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR | "
          "--lat DEGREES --lon DEGREES [--tz NAME | --utc-offset +HH:MM] [--date YYYY-MM-DD] | "
-         "--tz NAME [--date YYYY-MM-DD])";
+         "--tz NAME [--date YYYY-MM-DD] | --place NAME [--date YYYY-MM-DD]) [--elevation METRES]";
 }
 
 std::string WaitUsageText() {
   return "usage: tavrel-cli wait rise|set|dawn|dusk|noon [--offset +HH:MM|-HH:MM] [--print] [--now INSTANT] "
-         "[--lat DEGREES --lon DEGREES] [--tz NAME | --utc-offset +HH:MM] "
-         "[--twilight civil|nautical|astronomical | --zenith DEGREES]";
+         "[--lat DEGREES --lon DEGREES | --place NAME] [--tz NAME | --utc-offset +HH:MM] [--elevation "
+         "METRES] "
+         "[--twilight " +
+         TwilightNames("|", "|") + " | --zenith DEGREES]";
 }
 
 std::string NowUsageText() {
@@ -278,7 +282,7 @@ std::string NowUsageText() {
 }
 
 std::string HelpText() {
-  return UsageText() + "\n" + WaitUsageText() + R"(
+  return UsageText() + "\n" + WaitUsageText() + "\n" + NowUsageText() + R"(
 
 Prints the almanac of the day: each rising and setting of the sun's centre at zenith distance
 90.833 degrees, found hour by hour, with its clock time and azimuth, and a summary when the sun
@@ -323,6 +327,11 @@ hours local clock time lags universal time: a place east of Greenwich has a nega
                    bad usage FILE is as it was)
   --twilight civil|nautical|astronomical
                    the same search for the sun's centre at 96, 102 or 108 degrees from the zenith
+  --twilight golden|blue
+                   the photographers' hours by their outer edges: golden at +6 degrees of altitude
+                   (84 from the zenith), blue at -4 (94); the golden hour runs from +6 to -4 degrees,
+                   the blue hour from -4 to -6, where civil twilight ends. The morning's edge is dawn,
+                   the evening's dusk, as for the twilights
   --zenith DEGREES any other zenith distance, greater than 0 and less than 180
   --encoding cp1251  the text in Windows-1251 with CR LF, the bytes of the results file DATA.TXT
 
@@ -337,6 +346,18 @@ Place mode, instead of the six texts: a real place on a real clock.
                    zone an old name links to (Asia/Calcutta); the output shows its coordinates
   --utc-offset +HH:MM  a fixed offset from UTC instead, -14:00 to +14:00 (+05:30, -03:30)
                    Neither --tz nor --utc-offset: the system's local zone (TZ when it is set)
+  --place NAME     the place and zone of a name instead of --lat, --lon and --tz: first a line of the
+                   user's $XDG_CONFIG_HOME/tavrel/places.txt (~/.config/tavrel/places.txt), one place
+                   a line as name, latitude, longitude, zone, separated by commas or tabs, each as
+                   --lat, --lon and --tz or --utc-offset take it (Hut, 46:33N, 7:58E, Europe/Zurich;
+                   # starts a comment); then a city of the zone database's zone1970.tab, then
+                   zone.tab (Moscow, "Sao Paulo" or "São Paulo", "new york"). Names match without
+                   case or accents, with spaces for underscores; a bad line of the file is named
+                   with its number. --tz or --utc-offset still sets the clock. The output's place
+                   is the file's path or the table, and now shows the name
+  --elevation METRES  the observer's height above the land around, 0 to 10000: every search of the
+                   place mode takes the horizon lower by its dip, acos(R / (R + h)) with R = 6371 km
+                   (1.24 degrees at 1500 m); the json's zenith stays the one asked for
   --date YYYY-MM-DD  the first day, from 1583; today on the zone's clock when not given
   The text has the window's lines, the header with the decimal degrees and the zone's name or offset.
   csv adds the columns local_time (ISO 8601 with the offset, 2026-12-22T08:59+03:00), noon (the sun's
@@ -365,7 +386,21 @@ the wall clock's instant, so a suspend or a change of the clock does not make it
 Exit status of wait: 0 at the event; 3, with one line on stderr, when no such event falls within 366
 days; 130 after SIGINT, 143 after SIGTERM; 1 after a floating-point fault; 2 on bad usage.
 
+now prints where the sun is at one instant of the place: its centre's altitude above the horizon
+(without refraction, as the almanac's model of the sun gives it) and its azimuth from north through
+east, the state that gives (day above -0.833 degrees, civil twilight down to -6, nautical to -12,
+astronomical to -18, then night; each edge lower by --elevation's dip), and the next rising, setting
+and noon with their times (none within 366 days: "none", null in json).
+  --at INSTANT     the instant instead of the clock's now, as wait's --now takes it
+  --format json    one object: time (to the second, with the offset), name (of --place, else null),
+                   place, latitude, longitude, zone, elevation, altitude, azimuth (degrees to three
+                   decimals), state and next with rise, set and noon
+Exit status of now: 0; 1 after a floating-point fault; 2 on bad usage or an unknown place.
+
 Examples:
+  tavrel-cli now --place Moscow
+  tavrel-cli now --lat 46.55 --lon 7.98 --tz Europe/Zurich --elevation 1500 --at 2026-12-22T16:00+01:00
+  tavrel-cli --place "Sao Paulo" --twilight golden --days 7 --format ics > golden-hours.ics
   tavrel-cli wait set --offset -00:30 --tz Europe/Moscow && porch-light on
   5 0 * * *  tavrel-cli wait set --offset -00:30 --lat 55.7558 --lon 37.6173 --tz Europe/Moscow && porch-light on
                (a crontab line: from five past midnight, it starts the light 30 minutes before sunset)
