@@ -108,6 +108,33 @@ TEST(NowCli, MisuseIsOneLineAndStatusTwo) {
   }
 }
 
+TEST(NewHorizons, ReachTheWaitAndTheCalendarToo) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    const char* says;
+  } rows[] = {
+      {"the evening's golden hour begins",
+       {"wait", "dusk", "--twilight", "golden", "--now", "2026-12-22T12:00+03:00", "--print"},
+       "2026-12-22T14:40+03:00\n"},
+      {"the blue hour begins",
+       {"wait", "dusk", "--twilight", "blue", "--now", "2026-12-22T12:00+03:00", "--print"},
+       "2026-12-22T16:28+03:00\n"},
+      {"sunset from 1500 m",
+       {"wait", "set", "--elevation", "1500", "--now", "2026-12-22T12:00+03:00", "--print"},
+       "2026-12-22T16:10+03:00\n"},
+      {"the golden hour in a calendar",
+       {"--twilight", "golden", "--date", "2026-12-22", "--format", "ics"},
+       "SUMMARY:Dusk (golden)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CliResult result = RunCli(Joined(row.args, kMoscow));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find(row.says), std::string::npos) << result.out;
+  }
+}
+
 // The user's places.txt in a folder of the test's, as XDG_CONFIG_HOME.
 class PlacesList {
  public:
