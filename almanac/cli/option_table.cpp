@@ -222,12 +222,11 @@ std::vector<CliOption> MakeTable() {
       {"--twilight", AlternativesText(TwilightNames()), Any, ApplyTwilight, "horizon", HelpSection::Days,
        "  --twilight " + AlternativesText(TwilightNames()) +
            "\n                   the same search for the sun's centre at " + ListText(twilightZeniths) +
-           " degrees from the zenith; golden and blue are the photographers' hours by their outer\n"
-           "                   edges, +6 and -4 degrees of altitude: the golden hour runs from +6 to -4 "
-           "degrees,\n"
-           "                   the blue hour from -4 to -6, where civil twilight ends. The morning's edge "
-           "is\n"
-           "                   dawn, the evening's dusk, as for the twilights\n"},
+           " degrees from the\n"
+           "                   zenith; golden and blue: the photographers' hours by their outer edges\n"
+           "                   at +6 and -4 degrees of altitude; the golden hour runs from +6 to -4,\n"
+           "                   the blue hour from -4 to -6, where civil twilight ends; the morning's\n"
+           "                   edge is dawn, the evening's dusk, as for the twilights\n"},
       {"--zenith", "DEGREES", Any, ApplyZenith, "horizon", HelpSection::Days,
        "  --zenith DEGREES any other zenith distance, greater than 0 and less than 180\n"},
       {"--encoding", AlternativesText(NamesOf(kEncodings)), Days, ApplyEncoding, "", HelpSection::Days,
