@@ -16,7 +16,21 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+// A line without a comma or a tab is split at its last three runs of spaces: the name may have spaces.
+std::vector<std::string_view> SpacedFieldsOf(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (int k = 0; k < 3; ++k) {
+    const std::size_t space = line.find_last_of(' ');
+    if (space == std::string_view::npos) break;
+    fields.insert(fields.begin(), line.substr(space + 1));
+    line = Trimmed(line.substr(0, space));
+  }
+  fields.insert(fields.begin(), line);
+  return fields;
+}
+
 std::vector<std::string_view> FieldsOf(std::string_view line) {
+  if (line.find_first_of(",\t") == std::string_view::npos) return SpacedFieldsOf(line);
   std::vector<std::string_view> fields;
   while (true) {
     const std::size_t end = line.find_first_of(",\t");

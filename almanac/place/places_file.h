@@ -18,8 +18,9 @@ struct ListedPlace {
 
 // The places of the list's text: one a line, its name, latitude, longitude
 // and zone separated by commas or tabs (Zürich, 47.3769, 8.5417,
-// Europe/Zurich), each in a form that --lat, --lon and --tz or --utc-offset
-// take; blank lines and lines starting with # are skipped. Throws PlaceError
+// Europe/Zurich), or without either by spaces, the name being all before the
+// last three words; each in a form that --lat, --lon and --tz or
+// --utc-offset take; blank lines and lines starting with # are skipped. Throws PlaceError
 // naming `fileName`, the line's number and what is wrong with it.
 std::vector<ListedPlace> ParsePlacesList(std::string_view text, const std::string& fileName);
 

@@ -37,9 +37,10 @@ TEST(ParsePlacesList, ReadsEachPlaceInTheFormsTheOptionsTake) {
       "\n"
       "Zürich Hütte, 47.3769, 8.5417, Europe/Zurich\n"
       "Cabin\t60:10N\t24:56E\t+02:00\r\n"
-      "  Sydney Harbour ,33.8568S, 151.2153E ,Australia/Sydney",
+      "  Sydney Harbour ,33.8568S, 151.2153E ,Australia/Sydney\n"
+      "Port of Spain   10.65 -61.5167  America/Port_of_Spain\n",
       "places.txt");
-  ASSERT_EQ(places.size(), 3u);
+  ASSERT_EQ(places.size(), 4u);
   struct Row {
     const char* name;
     double latitude, longitude;
@@ -49,6 +50,7 @@ TEST(ParsePlacesList, ReadsEachPlaceInTheFormsTheOptionsTake) {
       {"Zürich Hütte", 47.3769, 8.5417, "Europe/Zurich"},
       {"Cabin", 60 + 10 / 60.0, 24 + 56 / 60.0, "+02:00"},
       {"Sydney Harbour", -33.8568, 151.2153, "Australia/Sydney"},
+      {"Port of Spain", 10.65, -61.5167, "America/Port_of_Spain"},
   };
   for (std::size_t k = 0; k < places.size(); ++k) {
     SCOPED_TRACE(rows[k].name);
@@ -67,6 +69,7 @@ TEST(ParsePlacesList, ABadLineIsNamedWithItsNumberAndFault) {
   };
   const Row rows[] = {
       {"too few fields", "Hut, 47, 8", "places.txt:2: the place \"Hut, 47, 8\" needs a name"},
+      {"too few words without commas", "Hut 47 8", "the place \"Hut 47 8\" needs a name"},
       {"no name", ", 47, 8, UTC", "places.txt:2: the place \", 47, 8, UTC\" has no name"},
       {"latitude out of range", "Hut, 91, 8, UTC", "latitude \"91\" is not degrees from -90 to 90"},
       {"longitude not an angle", "Hut, 47, east, UTC", "longitude \"east\" is not degrees"},
