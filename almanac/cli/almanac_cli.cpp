@@ -61,7 +61,7 @@ bool SeriesFits(const GregorianDate& first, int days) {
 // The days, or the wait, the options ask for, on `out`; `usage` ends a usage error.
 int RunOptions(const CliOptions& options, WallClock& clock, const std::string& usage, std::ostream& out,
                std::ostream& err) {
-  // The default horizon is the engine's own constant, not 90.833 degrees converted here.
+  // The default horizon is the engine's own constant, not its degrees converted back here.
   const double zenith =
       options.ZenithDegrees ? ZenithRadians(*options.ZenithDegrees) : engine::kHorizonZenith;
   if (options.Wait || options.Now || options.Place.AnyGiven()) {

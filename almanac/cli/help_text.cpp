@@ -4,8 +4,8 @@
 
 #include "almanac/cli/option_table.h"
 #include "almanac/input_fields.h"
-#include "almanac/text/chart_texts.h"
 #include "almanac/text/clock_text.h"
+#include "almanac/text/number_text.h"
 
 namespace tavrel {
 namespace {
