@@ -1,13 +1,14 @@
 #include "almanac/output/now_output.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "almanac/output/place_table.h"
+#include "almanac/text/number_text.h"
 
 namespace tavrel {
 namespace {
@@ -21,14 +22,16 @@ std::vector<NextEvent> NextEventsOf(const SunNow& now) {
   return {{"rise", &now.NextRise}, {"set", &now.NextSet}, {"noon", &now.NextNoon}};
 }
 
-// Degrees to `decimals` places, without a negative zero.
+// Degrees to exactly `decimals` places, without a negative zero ("-0.00").
 std::string Fixed(double degrees, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  double rounded = std::round(degrees * scale) / scale;
-  if (rounded == 0) rounded = 0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, rounded);
+  std::string text = FixedText(degrees, decimals);
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   return text;
+}
+
+// An azimuth just short of north rounds to it: 0, not 360.
+double ShownAzimuth(double degrees, int decimals) {
+  return std::stod(FixedText(degrees, decimals)) >= 360 ? 0 : degrees;
 }
 
 std::string PlaceHeading(const NowPlace& place) {
@@ -52,8 +55,8 @@ std::string LocalSecondText(const ClockInstant& at) {
 
 std::string SunNowText(const SunNow& now, const NowPlace& place) {
   std::string text = PlaceHeading(place) + " at " + LocalSecondText(now.At) + "\n";
-  text += "sun at " + Fixed(now.Sky.AltitudeDeg, 2) + "° altitude, azimuth " + Fixed(now.Sky.AzimuthDeg, 2) +
-          "°: " + std::string(SunStateName(now.State));
+  text += "sun at " + Fixed(now.Sky.AltitudeDeg, 2) + "° altitude, azimuth " +
+          Fixed(ShownAzimuth(now.Sky.AzimuthDeg, 2), 2) + "°: " + std::string(SunStateName(now.State));
   std::vector<NextEvent> events = NextEventsOf(now);
   // The ones that come in the order they come, then the ones that do not.
   std::stable_sort(events.begin(), events.end(), [](const NextEvent& a, const NextEvent& b) {
@@ -84,8 +87,8 @@ std::string SunNowJson(const SunNow& now, const NowPlace& place) {
   object["longitude"] = nlohmann::ordered_json::parse(place.LongitudeText);
   object["zone"] = place.ZoneText;
   object["elevation"] = place.ElevationMetres;
-  object["altitude"] = nlohmann::ordered_json::parse(Fixed(now.Sky.AltitudeDeg, 3));
-  object["azimuth"] = nlohmann::ordered_json::parse(Fixed(now.Sky.AzimuthDeg, 3));
+  object["altitude"] = nlohmann::ordered_json::parse(DecimalText(now.Sky.AltitudeDeg, 3));
+  object["azimuth"] = nlohmann::ordered_json::parse(DecimalText(ShownAzimuth(now.Sky.AzimuthDeg, 3), 3));
   object["state"] = SunStateName(now.State);
   object["next"] = std::move(next);
   return object.dump() + "\n";

@@ -97,6 +97,29 @@ TEST(SunNowText, AnEventThatDoesNotComeIsSaidLast) {
             "2026-12-22T15:58+03:00, rise none within 366 days\n");
 }
 
+TEST(SunNowJson, AnAzimuthJustShortOfNorthIsNorth) {
+  const struct {
+    const char* name;
+    double azimuth;
+    double shown;
+  } rows[] = {
+      {"rounds up to north", 359.9996, 0},
+      {"stays short of north", 359.9994, 359.999},
+      {"a hair east of north", 0.0001, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    NowFixture f = MoscowAtNoon();
+    f.Now.Sky.AzimuthDeg = row.azimuth;
+    EXPECT_EQ(nlohmann::json::parse(tavrel::SunNowJson(f.Now, f.Place))["azimuth"], row.shown);
+  }
+  NowFixture f = MoscowAtNoon();
+  f.Now.Sky = {-0.001, 359.999};
+  EXPECT_NE(tavrel::SunNowText(f.Now, f.Place).find("sun at 0.00° altitude, azimuth 0.00°"),
+            std::string::npos)
+      << tavrel::SunNowText(f.Now, f.Place);
+}
+
 TEST(SunNowJson, HasTheTimeTheSunItsStateAndTheNextEvents) {
   NowFixture f = MoscowAtNoon();
   f.Now.NextSet.reset();
