@@ -25,6 +25,11 @@ struct WaitOptions {
   std::optional<date::sys_seconds> Now;  // --now
 };
 
+// What `tavrel-cli now` was asked.
+struct NowOptions {
+  std::optional<date::sys_seconds> At;  // --at; the clock's now when empty
+};
+
 struct CliOptions {
   int Days = 1;
   OutputEncoding Encoding = OutputEncoding::Utf8;
@@ -39,6 +44,8 @@ struct CliOptions {
   PlaceOptionTexts Place;
   // `tavrel-cli wait EVENT …`: wait for the event instead of printing days.
   std::optional<WaitOptions> Wait;
+  // `tavrel-cli now …`: the sun at one instant instead of days.
+  std::optional<NowOptions> Now;
   // The chart's size in px, from --width and --height; the default when empty.
   std::optional<int> ChartWidth;
   std::optional<int> ChartHeight;

@@ -150,6 +150,17 @@ ApplyResult ApplyNow(const CliOption& option, const std::string& value, CliOptio
   return std::nullopt;
 }
 
+ApplyResult ApplyAt(const CliOption& option, const std::string& value, CliOptions& options) {
+  const auto at = ParseIsoInstant(value);
+  if (!at) {
+    return Named(option) +
+           " takes an instant YYYY-MM-DDTHH:MM with Z or its offset (2026-12-22T08:59+03:00), not \"" +
+           value + "\"";
+  }
+  options.Now->At = at;
+  return std::nullopt;
+}
+
 ApplyResult ApplyHelp(const CliOption&, const std::string&, CliOptions& options) {
   options.Help = true;
   return std::nullopt;
@@ -207,6 +218,35 @@ constexpr std::string_view kUtcOffsetHelp =
                    Neither --tz nor --utc-offset: the system's local zone (TZ when it is set)
 )";
 
+constexpr std::string_view kPlaceHelp =
+    R"(  --place NAME     the place and zone of a name instead of --lat, --lon and --tz: first a line of the
+                   user's $XDG_CONFIG_HOME/tavrel/places.txt (~/.config/tavrel/places.txt), one place
+                   a line as name, latitude, longitude, zone, separated by commas or tabs, each as
+                   --lat, --lon and --tz or --utc-offset take it (Hut, 46:33N, 7:58E, Europe/Zurich;
+                   # starts a comment); then a city of the zone database's zone1970.tab, then
+                   zone.tab (Moscow, "Sao Paulo" or "São Paulo", "new york"). Names match without
+                   case or accents, with spaces for underscores; a bad line of the file is named
+                   with its number. --tz or --utc-offset still sets the clock. The output's place
+                   is the file's path or the table, and now shows the name
+)";
+
+constexpr std::string_view kElevationHelp =
+    R"(  --elevation METRES  the observer's height above the land around, 0 to 10000: every search of the
+                   place mode takes the horizon lower by its dip, acos(R / (R + h)) with R = 6371 km
+                   (1.24 degrees at 1500 m); the json's zenith stays the one asked for
+)";
+
+constexpr std::string_view kAtHelp =
+    "  --at INSTANT     the instant instead of the clock's now, as wait's --now takes it\n";
+
+// After the twilights' zenith distances: what the photographers' two hours are.
+constexpr std::string_view kHoursHelp =
+    R"(                   zenith; golden and blue: the photographers' hours by their outer edges
+                   at +6 and -4 degrees of altitude; the golden hour runs from +6 to -4,
+                   the blue hour from -4 to -6, where civil twilight ends; the morning's
+                   edge is dawn, the evening's dusk, as for the twilights
+)";
+
 constexpr std::string_view kPrintHelp =
     R"(  --print          print that time as the json's "time" does (2026-12-22T15:28+03:00) and exit at once
 )";
@@ -243,7 +283,7 @@ std::vector<CliOption> MakeTable() {
       {"--twilight", AlternativesText(TwilightNames()), Any, ApplyTwilight, "horizon", HelpSection::Days,
        "  --twilight " + AlternativesText(TwilightNames()) +
            "\n                   the same search for the sun's centre at " + ListText(twilightZeniths) +
-           " degrees from the zenith\n"},
+           " degrees from the\n" + std::string(kHoursHelp)},
       {"--zenith", "DEGREES", Any, ApplyZenith, "horizon", HelpSection::Days,
        "  --zenith DEGREES any other zenith distance, greater than 0 and less than 180\n"},
       {"--encoding", AlternativesText(NamesOf(kEncodings)), Days, ApplyEncoding, "", HelpSection::Days,
@@ -257,6 +297,10 @@ std::vector<CliOption> MakeTable() {
        std::string(kZoneHelp)},
       {"--utc-offset", "+HH:MM", Any, ApplyPlaceText<&PlaceOptionTexts::UtcOffset>, "", HelpSection::Place,
        std::string(kUtcOffsetHelp)},
+      {"--place", "NAME", Any, ApplyPlaceText<&PlaceOptionTexts::Name>, "", HelpSection::Place,
+       std::string(kPlaceHelp)},
+      {"--elevation", "METRES", Any, ApplyPlaceText<&PlaceOptionTexts::Elevation>, "", HelpSection::Place,
+       std::string(kElevationHelp)},
       {"--date", "YYYY-MM-DD", Days, ApplyPlaceText<&PlaceOptionTexts::Date>, "", HelpSection::Place,
        "  --date YYYY-MM-DD  the first day, from " + firstYear +
            "; today on the zone's clock when not given\n"},
@@ -264,6 +308,7 @@ std::vector<CliOption> MakeTable() {
        "  --offset +HH:MM  after the event, -HH:MM before it, up to 14 hours\n"},
       {"--print", "", OptionUse::Wait, ApplyPrint, "", HelpSection::Wait, std::string(kPrintHelp)},
       {"--now", "INSTANT", OptionUse::Wait, ApplyNow, "", HelpSection::Wait, std::string(kNowHelp)},
+      {"--at", "INSTANT", OptionUse::Now, ApplyAt, "", HelpSection::Now, std::string(kAtHelp)},
       {"--help", "", Any, ApplyHelp, "", HelpSection::None, ""},
   };
 }

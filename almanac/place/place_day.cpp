@@ -7,6 +7,7 @@
 #include "almanac/text/clock_text.h"
 #include "almanac/text/field_text.h"
 #include "engine/event_text.h"
+#include "platform/arithmetic/extended_arithmetic.h"
 
 namespace tavrel {
 namespace {
@@ -38,7 +39,10 @@ OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono
                                 -static_cast<double>(offset.count()) / 60};
   engine::RunAlmanac(
       input, scan.Lines,
-      {.HorizonZenith = query.HorizonZenith, .Events = &scan.Events, .Place = place, .Series = series});
+      {.HorizonZenith = platform::Store(platform::Extended(query.HorizonZenith) + query.HorizonDip),
+       .Events = &scan.Events,
+       .Place = place,
+       .Series = series});
   return scan;
 }
 

@@ -12,8 +12,10 @@ struct PlaceOptionTexts {
   std::optional<std::string> Zone;       // --tz
   std::optional<std::string> UtcOffset;  // --utc-offset
   std::optional<std::string> Date;       // --date
+  std::optional<std::string> Elevation;  // --elevation
+  std::optional<std::string> Name;       // --place
 
-  bool AnyGiven() const { return Latitude || Longitude || Zone || UtcOffset || Date; }
+  bool AnyGiven() const { return Latitude || Longitude || Zone || UtcOffset || Date || Elevation || Name; }
 };
 
 }  // namespace tavrel

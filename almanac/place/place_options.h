@@ -27,7 +27,14 @@ struct PlaceRequest {
   const char* PlaceTable = nullptr;  // the table of the zone's own place; null for a given place
   ZoneClock Clock{std::chrono::minutes(0)};
   date::year_month_day First;
+  double ElevationMetres = 0;  // the observer's height above the land around
+  // Of --place: the name as its list gives it, and that list (a file's path, or "zone1970.tab").
+  std::string PlaceName;
+  std::string PlaceSource;
 };
+
+// The observer's heights --elevation takes, metres.
+inline constexpr double kMaxElevationMetres = 10000;
 
 // Reads the place options: --lat and --lon, or the place of --tz from the
 // zone table; the clock of --tz, of --utc-offset or the system's local zone;

@@ -9,6 +9,7 @@
 #include <date/date.h>
 
 #include "almanac/cli/tests/cli_run.h"
+#include "almanac/cli/tests/scoped_environment.h"
 #include "almanac/place/tests/still_clock.h"
 #include "almanac/text/clock_text.h"
 
@@ -216,26 +217,6 @@ TEST(PlaceCli, OutputNamesThePlaceAndKeepsTheLineForms) {
     EXPECT_EQ(result.out, row.out);
   }
 }
-
-// Sets an environment variable for one scope, and puts back what was there.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnvironment() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(PlaceCli, AZoneWithoutALineInZone1970HasItsPlaceFromZoneTabOrItsLink) {
   const struct {
