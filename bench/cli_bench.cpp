@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "almanac/cli/almanac_cli.h"
+#include "almanac/tavrel_cli.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "almanac/cli/almanac_cli.h"
+#include "almanac/tavrel_cli.h"
 #include "calendar/cli/calendar_cli.h"
 #include "engine/almanac_run.h"
 #include "platform/arithmetic/float_fault.h"
@@ -81,7 +81,10 @@ class Inputs {
 
   std::string Next() {
     const auto kind = Below(10);
-    std::vector<std::string> words = kind < 4 ? Tavrel() : kind < 7 ? Ombrin() : Engine();
+    std::vector<std::string> words = kind < 4   ? Tavrel()
+                                     : kind < 7 ? Ombrin()
+                                     : kind < 9 ? Engine()
+                                                : SunNow();
     std::string line;
     for (std::size_t i = 0; i < words.size(); ++i) line += (i == 0 ? "" : "\t") + Escaped(words[i]);
     return line;
@@ -218,6 +221,23 @@ class Inputs {
             number(1, 12),
             std::to_string(YearNumber()),
             zenith};
+  }
+
+  // The sun at an instant of a place, from its altitude and azimuth to the next events' search.
+  std::vector<std::string> SunNow() {
+    std::uniform_real_distribution<double> latitude(-90, 90), longitude(-180, 180);
+    char lat[24], lon[24], at[40];
+    std::snprintf(lat, sizeof lat, "%.4f", latitude(random_));
+    std::snprintf(lon, sizeof lon, "%.4f", longitude(random_));
+    const auto year = Below(4) == 0 ? Between(1583, 4000) : Between(1900, 2100);
+    std::snprintf(at, sizeof at,
+                  "%04" PRId64 "-%02" PRId64 "-%02" PRId64 "T%02" PRId64 ":%02" PRId64 ":%02" PRId64 "Z",
+                  year, Between(1, 12), Between(1, 28), Between(0, 23), Between(0, 59), Between(0, 59));
+    std::vector<std::string> words = {"tavrel", "now",          "--lat",  lat,    "--lon",
+                                      lon,      "--utc-offset", "+00:00", "--at", at};
+    if (Below(2) == 0) words.insert(words.end(), {"--format", "json"});
+    if (Below(3) == 0) words.insert(words.end(), {"--elevation", OneOf({"1500", "0.5", "10000", "-1"})});
+    return words;
   }
 
   std::mt19937_64 random_;

@@ -14,6 +14,12 @@ constexpr double kHorizonZenith = 1.5853349194640094;
 constexpr long double kCivilTwilightZenith = 96;
 constexpr long double kNauticalTwilightZenith = 102;
 constexpr long double kAstronomicalTwilightZenith = 108;
+// Zenith distances of the outer edges of the golden hour (6 degrees of altitude) and the blue hour (-4),
+// degrees.
+constexpr long double kGoldenHourZenith = 84;
+constexpr long double kBlueHourZenith = 94;
+// The Earth's mean radius, for the dip of the horizon seen from a height, metres.
+constexpr long double kEarthRadius = 6371000;
 // Sidereal rotation of one clock hour, 15 degrees times 1.0027379, in radians.
 constexpr long double kHourStep = 0.2625161683430047278L;
 // Half a minute in hours, so that truncation gives the nearest minute.

@@ -13,9 +13,9 @@ namespace {
 // The zenith distances of the bands' edges, radians: the almanac's horizon,
 // and the ends of twilight as --twilight gives them.
 std::array<double, kChartBandCount> BandZeniths() {
-  static_assert(kTwilights.size() + 1 == kChartBandCount);
+  static_assert(kTwilightBands + 1 == kChartBandCount);
   std::array<double, kChartBandCount> zeniths{engine::kHorizonZenith};
-  for (std::size_t k = 0; k < kTwilights.size(); ++k)
+  for (std::size_t k = 0; k < kTwilightBands; ++k)
     zeniths[k + 1] = ZenithRadians(kTwilights[k].ZenithDegrees);
   return zeniths;
 }

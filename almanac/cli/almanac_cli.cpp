@@ -1,15 +1,17 @@
-#include "almanac/cli/almanac_cli.h"
+#include "almanac/tavrel_cli.h"
 
 #include <limits>
 #include <ostream>
 #include <sstream>
 
-#include "almanac/cli/cli_options.h"
 #include "almanac/cli/help_text.h"
+#include "almanac/cli/parse_options.h"
 #include "almanac/cli/place_cli.h"
+#include "almanac/cli/place_now.h"
 #include "almanac/cli/place_wait.h"
 #include "almanac/input_fields.h"
 #include "almanac/output/day_output.h"
+#include "almanac/place/place_options.h"
 #include "almanac/text/field_text.h"
 #include "almanac/text/gregorian_date.h"
 #include "engine/almanac_run.h"
@@ -60,11 +62,12 @@ bool SeriesFits(const GregorianDate& first, int days) {
 // The days, or the wait, the options ask for, on `out`; `usage` ends a usage error.
 int RunOptions(const CliOptions& options, WallClock& clock, const std::string& usage, std::ostream& out,
                std::ostream& err) {
-  // The default horizon is the engine's own constant, not 90.833 degrees converted here.
+  // The default horizon is the engine's own constant, not its degrees converted back here.
   const double zenith =
       options.ZenithDegrees ? ZenithRadians(*options.ZenithDegrees) : engine::kHorizonZenith;
-  if (options.Wait || options.Place.AnyGiven()) {
+  if (options.Wait || options.Now || options.Place.AnyGiven()) {
     try {
+      if (options.Now) return RunPlaceNow(options, clock, out, err);
       return options.Wait ? RunPlaceWait(options, zenith, clock, out, err)
                           : RunPlaceAlmanac(options, zenith, clock.Now(), out, err);
     } catch (const PlaceError& error) {
@@ -114,7 +117,10 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
 int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                   WallClock& clock) {
   const CliParse parse = ParseCliOptions(arguments);
-  const std::string usage = !arguments.empty() && arguments[0] == "wait" ? WaitUsageText() : UsageText();
+  const std::string command = arguments.empty() ? "" : arguments[0];
+  const std::string usage = command == "wait"  ? WaitUsageText()
+                            : command == "now" ? NowUsageText()
+                                               : UsageText();
   if (!parse.Options) return Usage(err, parse.Error, usage);
   const CliOptions& options = *parse.Options;
   if (options.Help) {

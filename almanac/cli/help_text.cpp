@@ -4,14 +4,28 @@
 
 #include "almanac/cli/option_table.h"
 #include "almanac/input_fields.h"
-#include "almanac/text/chart_texts.h"
 #include "almanac/text/clock_text.h"
+#include "almanac/text/number_text.h"
 
 namespace tavrel {
 namespace {
 
-// The synopsis of the option of that name.
-std::string S(std::string_view name) { return CliOptionNamed(name)->Synopsis(); }
+// The pattern with each {name} replaced by the synopsis of the option --name.
+std::string WithSynopses(std::string_view pattern) {
+  std::string text;
+  for (std::size_t at = 0; at < pattern.size();) {
+    const std::size_t open = pattern.find('{', at);
+    if (open == std::string_view::npos) {
+      text += pattern.substr(at);
+      break;
+    }
+    const std::size_t close = pattern.find('}', open);
+    text += pattern.substr(at, open - at);
+    text += CliOptionNamed("--" + std::string(pattern.substr(open + 1, close - open - 1)))->Synopsis();
+    at = close + 1;
+  }
+  return text;
+}
 
 // "0, 0, 0, 1, 1, 1997": the minimum of each field, in the order of the arguments.
 std::string FieldMinimums() {
@@ -83,8 +97,26 @@ the wall clock's instant, so a suspend or a change of the clock does not make it
 constexpr std::string_view kWaitStatus =
     R"(Exit status of wait: 0 at the event; 3, with one line on stderr, when no such event falls within 366
 days; 130 after SIGINT, 143 after SIGTERM; 1 after a floating-point fault; 2 on bad usage.
+)";
+
+constexpr std::string_view kNow =
+    R"(now prints where the sun is at one instant of the place: its centre's altitude above the horizon
+(without refraction, as the almanac's model of the sun gives it) and its azimuth from north through
+east, the state that gives (day above -0.833 degrees, civil twilight down to -6, nautical to -12,
+astronomical to -18, then night; each edge lower by --elevation's dip), and the next rising, setting
+and noon with their times (none within 366 days: "none", null in json).
+)";
+
+constexpr std::string_view kNowOutput =
+    R"(  --format json    one object: time (to the second, with the offset), name (of --place, else null),
+                   place, latitude, longitude, zone, elevation, altitude, azimuth (degrees to three
+                   decimals), state and next with rise, set and noon
+Exit status of now: 0; 1 after a floating-point fault; 2 on bad usage or an unknown place.
 
 Examples:
+  tavrel-cli now --place Moscow
+  tavrel-cli now --lat 46.55 --lon 7.98 --tz Europe/Zurich --elevation 1500 --at 2026-12-22T16:00+01:00
+  tavrel-cli --place "Sao Paulo" --twilight golden --days 7 --format ics > golden-hours.ics
   tavrel-cli wait set --offset -00:30 --tz Europe/Moscow && porch-light on
   5 0 * * *  tavrel-cli wait set --offset -00:30 --lat 55.7558 --lon 37.6173 --tz Europe/Moscow && porch-light on
                (a crontab line: from five past midnight, it starts the light 30 minutes before sunset)
@@ -99,24 +131,31 @@ line on stderr.)";
 }  // namespace
 
 std::string UsageText() {
-  return "usage: tavrel-cli [" + S("--days") + "] [" + S("--format") + " [" + S("--width") + "] [" +
-         S("--height") + "]] [" + S("--twilight") + " | " + S("--zenith") + "] [" + S("--encoding") + "] [" +
-         S("--output") + "] ([--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR | " + S("--lat") + " " + S("--lon") +
-         " [" + S("--tz") + " | " + S("--utc-offset") + "] [" + S("--date") + "] | " + S("--tz") + " [" +
-         S("--date") + "])";
+  return WithSynopses(
+      "usage: tavrel-cli [{days}] [{format} [{width}] [{height}]] [{twilight} | {zenith}] [{encoding}] "
+      "[{output}] ([--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR | {lat} {lon} [{tz} | {utc-offset}] [{date}] "
+      "| {tz} [{date}] | {place} [{date}]) [{elevation}]");
 }
 
 std::string WaitUsageText() {
-  return "usage: tavrel-cli wait " + AlternativesText(WaitEventNames()) + " [" + S("--offset") + "] [" +
-         S("--print") + "] [" + S("--now") + "] [" + S("--lat") + " " + S("--lon") + "] [" + S("--tz") +
-         " | " + S("--utc-offset") + "] [" + S("--twilight") + " | " + S("--zenith") + "]";
+  return WithSynopses(
+      "usage: tavrel-cli wait " + AlternativesText(WaitEventNames()) +
+      " [{offset}] [{print}] [{now}] [{lat} {lon} | {place}] [{tz} | {utc-offset}] [{elevation}] "
+      "[{twilight} | {zenith}]");
+}
+
+std::string NowUsageText() {
+  return WithSynopses(
+      "usage: tavrel-cli now [{at}] [{lat} {lon} | {place}] [{tz} | {utc-offset}] [{elevation}] "
+      "[--format text|json] [{output}]");
 }
 
 std::string HelpText() {
-  return UsageText() + "\n" + WaitUsageText() + "\n\n" + Introduction() + "\n" +
+  return UsageText() + "\n" + WaitUsageText() + "\n" + NowUsageText() + "\n\n" + Introduction() + "\n" +
          SectionLines(HelpSection::Days) + "\n" + std::string(kPlaceMode) + SectionLines(HelpSection::Place) +
          PlaceOutput() + "\n" + std::string(kWait) + SectionLines(HelpSection::Wait) +
-         std::string(kWaitStatus);
+         std::string(kWaitStatus) + "\n" + std::string(kNow) + SectionLines(HelpSection::Now) +
+         std::string(kNowOutput);
 }
 
 }  // namespace tavrel

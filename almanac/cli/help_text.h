@@ -10,6 +10,9 @@ std::string UsageText();
 // The one-line synopsis of a wait, the tail of its usage errors.
 std::string WaitUsageText();
 
+// The one-line synopsis of now, the tail of its usage errors.
+std::string NowUsageText();
+
 // The synopsis and what each option and output form means, for --help: the
 // options' own lines from the table of options, between the texts of the modes.
 std::string HelpText();

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "almanac/cli/almanac_cli.h"
+#include "almanac/tavrel_cli.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);

@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "almanac/chart/chart_model.h"
-#include "almanac/text/chart_texts.h"
 #include "almanac/text/clock_text.h"
+#include "almanac/text/number_text.h"
 #include "engine/constants.h"
 
 namespace tavrel {
@@ -150,31 +150,24 @@ ApplyResult ApplyNow(const CliOption& option, const std::string& value, CliOptio
   return std::nullopt;
 }
 
+ApplyResult ApplyAt(const CliOption& option, const std::string& value, CliOptions& options) {
+  const auto at = ParseIsoInstant(value);
+  if (!at) {
+    return Named(option) +
+           " takes an instant YYYY-MM-DDTHH:MM with Z or its offset (2026-12-22T08:59+03:00), not \"" +
+           value + "\"";
+  }
+  options.Now->At = at;
+  return std::nullopt;
+}
+
 ApplyResult ApplyHelp(const CliOption&, const std::string&, CliOptions& options) {
   options.Help = true;
   return std::nullopt;
 }
 
-std::vector<CliOption> MakeTable() {
-  const std::string minDays = std::to_string(kMinDays);
-  const std::string maxDays = std::to_string(kMaxDays);
-  const std::string firstYear = std::to_string(engine::kGregorianYear);
-  std::vector<std::string_view> twilightZeniths;
-  std::vector<std::string> zenithTexts;
-  for (const Twilight& twilight : kTwilights) zenithTexts.push_back(DecimalText(twilight.ZenithDegrees, 3));
-  for (const std::string& text : zenithTexts) twilightZeniths.push_back(text);
-  const std::string size = "the chart's size in pixels, " + std::to_string(kMinChartWidth) + " to " +
-                           std::to_string(kMaxChartSize) + " wide and " + std::to_string(kMinChartHeight) +
-                           " to " + std::to_string(kMaxChartSize) + " high (" +
-                           std::to_string(kDefaultChartWidth) + " by " + std::to_string(kDefaultChartHeight) +
-                           ")";
-  using enum OptionUse;
-  return {
-      {"--days", "N", Days, ApplyDays, "", HelpSection::Days,
-       "  --days N         N consecutive days from the date, " + minDays + " to " + maxDays +
-           " (a real Gregorian date from " + firstYear + " on)\n"},
-      {"--format", AlternativesText(NamesOf(kFormats)), Days, ApplyFormat, "", HelpSection::Days,
-       R"(  --format text    the lines of the window's list (the default)
+// The lines of --help of the options whose text is long, each with its line end.
+constexpr std::string_view kFormatHelp = R"(  --format text    the lines of the window's list (the default)
   --format csv     a header row date,latitude,longitude,zone,event,time,azimuth, then a row for each
                    event and each summary, in the order of the lines:
                      event    rise, set; dawn, dusk with --twilight or --zenith; crossing for an event
@@ -199,53 +192,123 @@ std::vector<CliOption> MakeTable() {
                    the steps where the clocks change, the longest and the shortest day with their lengths
                    (or the polar day and night) and today marked. An SVG 1.1 document in UTF-8, whatever
                    --encoding says
-)"},
+)";
+
+constexpr std::string_view kOutputHelp =
+    R"(  --output FILE    the output into FILE instead of stdout, in every format: written whole, through a
+                   temporary file beside it that then takes its place, or not at all (after a fault or
+                   bad usage FILE is as it was)
+)";
+
+constexpr std::string_view kLatitudeHelp =
+    R"(  --lat DEGREES    latitude: decimal degrees with a sign or a letter (55.7558, -33.8688, 33.8688S), or
+                   degrees, minutes and seconds (55:45:21N, 55°45′21″N, 55d45m21sN); -90 to 90
+)";
+
+constexpr std::string_view kZoneHelp =
+    R"(  --tz NAME        a zone of the system's time zone database (Europe/Berlin, Asia/Kolkata): each time is
+                   that zone's clock at the event, right on the days the clocks change (a day of 23 or 25
+                   hours has every event between its two midnights once). Without --lat and --lon, the
+                   zone's own place from zone1970.tab, else zone.tab (Europe/Oslo), or the place of the
+                   zone an old name links to (Asia/Calcutta); the output shows its coordinates
+)";
+
+constexpr std::string_view kUtcOffsetHelp =
+    R"(  --utc-offset +HH:MM  a fixed offset from UTC instead, -14:00 to +14:00 (+05:30, -03:30)
+                   Neither --tz nor --utc-offset: the system's local zone (TZ when it is set)
+)";
+
+constexpr std::string_view kPlaceHelp =
+    R"(  --place NAME     the place and zone of a name instead of --lat, --lon and --tz: first a line of the
+                   user's $XDG_CONFIG_HOME/tavrel/places.txt (~/.config/tavrel/places.txt), one place
+                   a line as name, latitude, longitude, zone, separated by commas or tabs, each as
+                   --lat, --lon and --tz or --utc-offset take it (Hut, 46:33N, 7:58E, Europe/Zurich;
+                   # starts a comment); then a city of the zone database's zone1970.tab, then
+                   zone.tab (Moscow, "Sao Paulo" or "São Paulo", "new york"). Names match without
+                   case or accents, with spaces for underscores; a bad line of the file is named
+                   with its number. --tz or --utc-offset still sets the clock. The output's place
+                   is the file's path or the table, and now shows the name
+)";
+
+constexpr std::string_view kElevationHelp =
+    R"(  --elevation METRES  the observer's height above the land around, 0 to 10000: every search of the
+                   place mode takes the horizon lower by its dip, acos(R / (R + h)) with R = 6371 km
+                   (1.24 degrees at 1500 m); the json's zenith stays the one asked for
+)";
+
+constexpr std::string_view kAtHelp =
+    "  --at INSTANT     the instant instead of the clock's now, as wait's --now takes it\n";
+
+// After the twilights' zenith distances: what the photographers' two hours are.
+constexpr std::string_view kHoursHelp =
+    R"(                   zenith; golden and blue: the photographers' hours by their outer edges
+                   at +6 and -4 degrees of altitude; the golden hour runs from +6 to -4,
+                   the blue hour from -4 to -6, where civil twilight ends; the morning's
+                   edge is dawn, the evening's dusk, as for the twilights
+)";
+
+constexpr std::string_view kPrintHelp =
+    R"(  --print          print that time as the json's "time" does (2026-12-22T15:28+03:00) and exit at once
+)";
+
+constexpr std::string_view kNowHelp =
+    R"(  --now INSTANT    look from this instant instead of the clock's, with Z or its offset
+                   (2026-12-22T12:00+03:00, 2026-12-22T09:00Z); a sleep still ends at the event
+)";
+
+std::vector<CliOption> MakeTable() {
+  const std::string minDays = std::to_string(kMinDays);
+  const std::string maxDays = std::to_string(kMaxDays);
+  const std::string firstYear = std::to_string(engine::kGregorianYear);
+  std::vector<std::string_view> twilightZeniths;
+  std::vector<std::string> zenithTexts;
+  for (const Twilight& twilight : kTwilights) zenithTexts.push_back(DecimalText(twilight.ZenithDegrees, 3));
+  for (const std::string& text : zenithTexts) twilightZeniths.push_back(text);
+  const std::string size = "the chart's size in pixels, " + std::to_string(kMinChartWidth) + " to " +
+                           std::to_string(kMaxChartSize) + " wide and " + std::to_string(kMinChartHeight) +
+                           " to " + std::to_string(kMaxChartSize) + " high (" +
+                           std::to_string(kDefaultChartWidth) + " by " + std::to_string(kDefaultChartHeight) +
+                           ")";
+  using enum OptionUse;
+  return {
+      {"--days", "N", Days, ApplyDays, "", HelpSection::Days,
+       "  --days N         N consecutive days from the date, " + minDays + " to " + maxDays +
+           " (a real Gregorian date from " + firstYear + " on)\n"},
+      {"--format", AlternativesText(NamesOf(kFormats)), Days, ApplyFormat, "", HelpSection::Days,
+       std::string(kFormatHelp)},
       {"--width", "PX", Any, ApplyWidth, "", HelpSection::Days,
        "  --width PX, --height PX\n                   " + size + "\n"},
       {"--height", "PX", Any, ApplyHeight, "", HelpSection::Days, ""},
-      {"--output", "FILE", Any, ApplyOutput, "", HelpSection::Days,
-       R"(  --output FILE    the output into FILE instead of stdout, in every format: written whole, through a
-                   temporary file beside it that then takes its place, or not at all (after a fault or
-                   bad usage FILE is as it was)
-)"},
+      {"--output", "FILE", Any, ApplyOutput, "", HelpSection::Days, std::string(kOutputHelp)},
       {"--twilight", AlternativesText(TwilightNames()), Any, ApplyTwilight, "horizon", HelpSection::Days,
        "  --twilight " + AlternativesText(TwilightNames()) +
            "\n                   the same search for the sun's centre at " + ListText(twilightZeniths) +
-           " degrees from the zenith\n"},
+           " degrees from the\n" + std::string(kHoursHelp)},
       {"--zenith", "DEGREES", Any, ApplyZenith, "horizon", HelpSection::Days,
        "  --zenith DEGREES any other zenith distance, greater than 0 and less than 180\n"},
       {"--encoding", AlternativesText(NamesOf(kEncodings)), Days, ApplyEncoding, "", HelpSection::Days,
        "  --encoding cp1251  the text in Windows-1251 with CR LF, the bytes of the results file DATA.TXT\n"},
       {"--lat", "DEGREES", Any, ApplyPlaceText<&PlaceOptionTexts::Latitude>, "", HelpSection::Place,
-       R"(  --lat DEGREES    latitude: decimal degrees with a sign or a letter (55.7558, -33.8688, 33.8688S), or
-                   degrees, minutes and seconds (55:45:21N, 55°45′21″N, 55d45m21sN); -90 to 90
-)"},
+       std::string(kLatitudeHelp)},
       {"--lon", "DEGREES", Any, ApplyPlaceText<&PlaceOptionTexts::Longitude>, "", HelpSection::Place,
        "  --lon DEGREES    longitude the same way with E or W (37.6173, 151.2093E, 70:40:00W); -180 to "
        "180\n"},
       {"--tz", "NAME", Any, ApplyPlaceText<&PlaceOptionTexts::Zone>, "", HelpSection::Place,
-       R"(  --tz NAME        a zone of the system's time zone database (Europe/Berlin, Asia/Kolkata): each time is
-                   that zone's clock at the event, right on the days the clocks change (a day of 23 or 25
-                   hours has every event between its two midnights once). Without --lat and --lon, the
-                   zone's own place from zone1970.tab, else zone.tab (Europe/Oslo), or the place of the
-                   zone an old name links to (Asia/Calcutta); the output shows its coordinates
-)"},
+       std::string(kZoneHelp)},
       {"--utc-offset", "+HH:MM", Any, ApplyPlaceText<&PlaceOptionTexts::UtcOffset>, "", HelpSection::Place,
-       R"(  --utc-offset +HH:MM  a fixed offset from UTC instead, -14:00 to +14:00 (+05:30, -03:30)
-                   Neither --tz nor --utc-offset: the system's local zone (TZ when it is set)
-)"},
+       std::string(kUtcOffsetHelp)},
+      {"--place", "NAME", Any, ApplyPlaceText<&PlaceOptionTexts::Name>, "", HelpSection::Place,
+       std::string(kPlaceHelp)},
+      {"--elevation", "METRES", Any, ApplyPlaceText<&PlaceOptionTexts::Elevation>, "", HelpSection::Place,
+       std::string(kElevationHelp)},
       {"--date", "YYYY-MM-DD", Days, ApplyPlaceText<&PlaceOptionTexts::Date>, "", HelpSection::Place,
        "  --date YYYY-MM-DD  the first day, from " + firstYear +
            "; today on the zone's clock when not given\n"},
       {"--offset", "+HH:MM|-HH:MM", OptionUse::Wait, ApplyOffset, "", HelpSection::Wait,
        "  --offset +HH:MM  after the event, -HH:MM before it, up to 14 hours\n"},
-      {"--print", "", OptionUse::Wait, ApplyPrint, "", HelpSection::Wait,
-       R"(  --print          print that time as the json's "time" does (2026-12-22T15:28+03:00) and exit at once
-)"},
-      {"--now", "INSTANT", OptionUse::Wait, ApplyNow, "", HelpSection::Wait,
-       R"(  --now INSTANT    look from this instant instead of the clock's, with Z or its offset
-                   (2026-12-22T12:00+03:00, 2026-12-22T09:00Z); a sleep still ends at the event
-)"},
+      {"--print", "", OptionUse::Wait, ApplyPrint, "", HelpSection::Wait, std::string(kPrintHelp)},
+      {"--now", "INSTANT", OptionUse::Wait, ApplyNow, "", HelpSection::Wait, std::string(kNowHelp)},
+      {"--at", "INSTANT", OptionUse::Now, ApplyAt, "", HelpSection::Now, std::string(kAtHelp)},
       {"--help", "", Any, ApplyHelp, "", HelpSection::None, ""},
   };
 }

@@ -15,10 +15,11 @@ enum class OptionUse {
   Any,   // the days and a wait alike
   Days,  // the days' output, which a wait has no use for
   Wait,  // a wait alone
+  Now,   // now alone
 };
 
 // Where --help describes an option.
-enum class HelpSection { Days, Place, Wait, None };
+enum class HelpSection { Days, Place, Wait, Now, None };
 
 // One option of the command line: all that parsing, --help, the usage lines
 // and the man page's test know of it.

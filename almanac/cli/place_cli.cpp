@@ -24,7 +24,7 @@ int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,
                              query.ZoneText,
                              nlohmann::json(options.ZenithDegrees.value_or(kHorizonZenithDegrees)).dump(),
                              options.ZenithDegrees.has_value(),
-                             request.PlaceTable};
+                             request.PlaceSource.empty() ? request.PlaceTable : request.PlaceSource.c_str()};
 
   DayOutput output(options.Format, options.Encoding, columns,
                    SunCalendar{request.LatitudeDeg, request.LongitudeDeg, options.ZenithDegrees,

@@ -34,12 +34,13 @@ OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono
   // The engine's zone is the hours local clock time lags universal time.
   const engine::RealPlace place{query.LatitudeDeg, query.LongitudeDeg,
                                 -static_cast<double>(offset.count()) / 3600};
-  engine::RunAlmanac(input, scan.Lines,
-                     {.HorizonZenith = query.HorizonZenith,
-                      .Events = &scan.Events,
-                      .Place = place,
-                      .Series = series,
-                      .CourseOnly = true});
+  engine::RunAlmanac(
+      input, scan.Lines,
+      {.HorizonZenith = platform::Store(platform::Extended(query.HorizonZenith) + query.HorizonDip),
+       .Events = &scan.Events,
+       .Place = place,
+       .Series = series,
+       .CourseOnly = true});
   return scan;
 }
 

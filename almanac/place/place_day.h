@@ -62,6 +62,8 @@ struct PlaceQuery {
   std::string LatitudeText;
   std::string LongitudeText;
   std::string ZoneText;
+  // How far the horizon lies below the eye's level, radians: every search adds it to its zenith distance.
+  double HorizonDip = 0;
 };
 
 // What one day of a series of a place's consecutive days leaves for the next:

@@ -2,10 +2,14 @@
 
 #include <charconv>
 
+#include "almanac/place/places_file.h"
 #include "almanac/text/angle_text.h"
 #include "almanac/text/clock_text.h"
+#include "almanac/text/place_name_fold.h"
 #include "almanac/zones/zone_places.h"
 #include "engine/constants.h"
+#include "engine/horizon_dip.h"
+#include "platform/text/file_bytes.h"
 
 namespace tavrel {
 namespace {
@@ -44,20 +48,75 @@ ZoneClock ClockOf(const PlaceOptionTexts& texts) {
   return *local;
 }
 
+// A place of --place, its zone as a text for --tz or --utc-offset.
+struct NamedPlace {
+  std::string Name;
+  double LatitudeDeg;
+  double LongitudeDeg;
+  std::string Zone;
+  std::string Source;
+};
+
+// From the user's list first, so that a name of its own shadows a city of the zone tables.
+NamedPlace PlaceNamedOrThrow(const std::string& name) {
+  const std::string folded = FoldedPlaceName(name);
+  const auto listPath = PlacesListPath();
+  if (listPath) {
+    if (const auto text = platform::ReadFileBytes(*listPath)) {
+      for (const ListedPlace& place : ParsePlacesList(*text, listPath->string())) {
+        if (FoldedPlaceName(place.Name) == folded)
+          return {place.Name, place.LatitudeDeg, place.LongitudeDeg, place.Zone, listPath->string()};
+      }
+    }
+  }
+  if (const auto city = CityOfZones(name))
+    return {city->City, city->Place.LatitudeDeg, city->Place.LongitudeDeg, city->Zone, city->Table};
+  throw PlaceError("--place: no place \"" + name + "\" in " + (listPath ? listPath->string() + ", " : "") +
+                   "zone1970.tab or zone.tab");
+}
+
+ZoneClock ClockOfNamedPlace(const NamedPlace& place) {
+  if (auto zone = ZoneNamed(place.Zone)) return *zone;
+  if (const auto offset = UtcOffsetOf(place.Zone)) return ZoneClock(*offset);
+  throw PlaceError("--place " + place.Name + ": no zone \"" + place.Zone +
+                   "\" in the system's time zone database");
+}
+
+double ElevationOrThrow(const std::string& text) {
+  double metres = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), metres);
+  if (error != std::errc() || end != text.data() + text.size() ||
+      !(metres >= 0 && metres <= kMaxElevationMetres))
+    throw PlaceError(
+        "--elevation takes the observer's height in metres from 0 to 10000 (1500, 35.5), not \"" + text +
+        "\"");
+  return metres;
+}
+
 }  // namespace
 
 PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clock::time_point now) {
   if (texts.Latitude.has_value() != texts.Longitude.has_value())
     throw PlaceError(texts.Latitude ? "--lat needs --lon" : "--lon needs --lat");
-  if (!texts.Latitude && !texts.Zone)
-    throw PlaceError("a place needs --lat and --lon, or --tz NAME for the zone's own place");
+  if (texts.Name && texts.Latitude) throw PlaceError("--place and --lat with --lon exclude each other");
+  if (!texts.Latitude && !texts.Zone && !texts.Name)
+    throw PlaceError("a place needs --lat and --lon, --place NAME, or --tz NAME for the zone's own place");
 
   PlaceRequest request;
-  request.Clock = ClockOf(texts);
-  if (texts.Latitude) {
+  if (texts.Name) {
+    const NamedPlace place = PlaceNamedOrThrow(*texts.Name);
+    // --tz or --utc-offset still set the clock of a place by name.
+    request.Clock = texts.Zone || texts.UtcOffset ? ClockOf(texts) : ClockOfNamedPlace(place);
+    request.LatitudeDeg = place.LatitudeDeg;
+    request.LongitudeDeg = place.LongitudeDeg;
+    request.PlaceName = place.Name;
+    request.PlaceSource = place.Source;
+  } else if (texts.Latitude) {
+    request.Clock = ClockOf(texts);
     request.LatitudeDeg = AngleOrThrow(*texts.Latitude, "--lat", 'N', 'S', 90);
     request.LongitudeDeg = AngleOrThrow(*texts.Longitude, "--lon", 'E', 'W', 180);
   } else {
+    request.Clock = ClockOf(texts);
     const auto found = PlaceOfZone(*texts.Zone);
     if (!found)
       throw PlaceError("--tz " + *texts.Zone +
@@ -76,6 +135,7 @@ PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clo
   } else {
     request.First = date::year_month_day{request.Clock.Today(now)};
   }
+  if (texts.Elevation) request.ElevationMetres = ElevationOrThrow(*texts.Elevation);
   return request;
 }
 
@@ -86,7 +146,8 @@ PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith) {
           horizonZenith,
           DegreesText(request.LatitudeDeg),
           DegreesText(request.LongitudeDeg),
-          request.Clock.Name()};
+          request.Clock.Name(),
+          engine::HorizonDip(request.ElevationMetres)};
 }
 
 }  // namespace tavrel

@@ -9,20 +9,10 @@
 #include <date/date.h>
 
 #include "almanac/place/place_day.h"
+#include "almanac/place/place_option_texts.h"
 #include "almanac/zones/zone_clock.h"
 
 namespace tavrel {
-
-// The place options as typed, each empty when not given.
-struct PlaceOptionTexts {
-  std::optional<std::string> Latitude;   // --lat
-  std::optional<std::string> Longitude;  // --lon
-  std::optional<std::string> Zone;       // --tz
-  std::optional<std::string> UtcOffset;  // --utc-offset
-  std::optional<std::string> Date;       // --date
-
-  bool AnyGiven() const { return Latitude || Longitude || Zone || UtcOffset || Date; }
-};
 
 // What is wrong with the place options, as one line for the user.
 class PlaceError : public std::runtime_error {
@@ -37,7 +27,14 @@ struct PlaceRequest {
   const char* PlaceTable = nullptr;  // the table of the zone's own place; null for a given place
   ZoneClock Clock{std::chrono::minutes(0)};
   date::year_month_day First;
+  double ElevationMetres = 0;  // the observer's height above the land around
+  // Of --place: the name as its list gives it, and that list (a file's path, or "zone1970.tab").
+  std::string PlaceName;
+  std::string PlaceSource;
 };
+
+// The observer's heights --elevation takes, metres.
+inline constexpr double kMaxElevationMetres = 10000;
 
 // Reads the place options: --lat and --lon, or the place of --tz from the
 // zone table; the clock of --tz, of --utc-offset or the system's local zone;

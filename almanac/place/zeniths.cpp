@@ -18,6 +18,15 @@ const Twilight* TwilightEndingAt(double zenithDegrees) {
   return nullptr;
 }
 
+std::string TwilightNames(std::string_view between, std::string_view beforeLast) {
+  std::string names;
+  for (std::size_t k = 0; k < kTwilights.size(); ++k) {
+    if (k > 0) names += k + 1 == kTwilights.size() ? beforeLast : between;
+    names += kTwilights[k].Name;
+  }
+  return names;
+}
+
 double ZenithRadians(double degrees) {
   return platform::Store(degrees * platform::Extended(platform::kDegree));
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "almanac/text/place_name_fold.h"
 #include "platform/text/file_bytes.h"
 
 namespace tavrel {
@@ -58,10 +59,13 @@ std::optional<ZonePlace> PlaceOf(std::string_view coordinates) {
   return ZonePlace{*latitude, *longitude};
 }
 
-}  // namespace
+// Each line of a table: country codes, coordinates, zone name, an optional comment; separated by tabs.
+struct TableLine {
+  std::string_view Coordinates;
+  std::string_view Zone;
+};
 
-std::optional<ZonePlace> PlaceOfZoneIn(std::string_view table, std::string_view zoneName) {
-  // Each line: country codes, coordinates, zone name, an optional comment; separated by tabs.
+std::optional<TableLine> NextTableLine(std::string_view& table) {
   while (!table.empty()) {
     const std::size_t end = table.find('\n');
     const std::string_view line = table.substr(0, end);
@@ -71,16 +75,57 @@ std::optional<ZonePlace> PlaceOfZoneIn(std::string_view table, std::string_view 
     const std::size_t second = line.find('\t', first + 1);
     if (first == std::string_view::npos || second == std::string_view::npos) continue;
     const std::size_t third = line.find('\t', second + 1);
-    if (line.substr(second + 1, third == std::string_view::npos ? line.npos : third - second - 1) != zoneName)
-      continue;
-    return PlaceOf(line.substr(first + 1, second - first - 1));
+    return TableLine{
+        line.substr(first + 1, second - first - 1),
+        line.substr(second + 1, third == std::string_view::npos ? line.npos : third - second - 1)};
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path DatabaseFolder() {
+  const char* folderName = std::getenv("TZDIR");
+  return folderName && *folderName ? folderName : kDatabaseFolder;
+}
+
+}  // namespace
+
+std::optional<ZoneCity> CityOfZonesIn(std::string_view table, std::string_view foldedName) {
+  while (const auto line = NextTableLine(table)) {
+    const std::string_view city = line->Zone.substr(line->Zone.rfind('/') + 1);
+    if (FoldedPlaceName(city) != foldedName) continue;
+    const auto place = PlaceOf(line->Coordinates);
+    if (!place) continue;
+    std::string cityName(city);
+    for (char& c : cityName) {
+      if (c == '_') c = ' ';
+    }
+    return ZoneCity{std::move(cityName), std::string(line->Zone), *place, nullptr};
+  }
+  return std::nullopt;
+}
+
+std::optional<ZoneCity> CityOfZones(std::string_view name) {
+  const std::string folded = FoldedPlaceName(name);
+  if (folded.empty()) return std::nullopt;
+  for (const char* tableName : kTables) {
+    const std::string table = platform::ReadFileBytes(DatabaseFolder() / tableName).value_or("");
+    if (auto city = CityOfZonesIn(table, folded)) {
+      city->Table = tableName;
+      return city;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ZonePlace> PlaceOfZoneIn(std::string_view table, std::string_view zoneName) {
+  while (const auto line = NextTableLine(table)) {
+    if (line->Zone == zoneName) return PlaceOf(line->Coordinates);
   }
   return std::nullopt;
 }
 
 std::optional<ZonePlaceFound> PlaceOfZone(std::string_view zoneName) {
-  const char* folderName = std::getenv("TZDIR");
-  const std::filesystem::path folder(folderName && *folderName ? folderName : kDatabaseFolder);
+  const std::filesystem::path folder = DatabaseFolder();
   std::string tables[std::size(kTables)];
   for (std::size_t k = 0; k < std::size(kTables); ++k)
     tables[k] = platform::ReadFileBytes(folder / kTables[k]).value_or("");

@@ -28,4 +28,18 @@ std::optional<ZonePlaceFound> PlaceOfZone(std::string_view zoneName);
 // The same from the table's text.
 std::optional<ZonePlace> PlaceOfZoneIn(std::string_view table, std::string_view zoneName);
 
+// A city of the tables: the last part of a zone's name, with spaces for underscores.
+struct ZoneCity {
+  std::string City;  // "Sao Paulo"
+  std::string Zone;  // "America/Sao_Paulo"
+  ZonePlace Place;
+  const char* Table;  // "zone1970.tab" or "zone.tab"
+};
+
+// The zone of the table's text whose city is `foldedName` (FoldedPlaceName), the first in the table.
+std::optional<ZoneCity> CityOfZonesIn(std::string_view table, std::string_view foldedName);
+
+// The same from zone1970.tab, then zone.tab, of the system's database.
+std::optional<ZoneCity> CityOfZones(std::string_view name);
+
 }  // namespace tavrel

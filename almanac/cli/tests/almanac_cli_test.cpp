@@ -1,4 +1,4 @@
-#include "almanac/cli/almanac_cli.h"
+#include "almanac/tavrel_cli.h"
 
 #include <gtest/gtest.h>
 
@@ -297,7 +297,7 @@ TEST(AlmanacCli, BadUsageSaysWhatIsWrongOnOneLineWithStatusTwo) {
        "--format takes text, csv, json, ics or svg"},
       {"a twilight there is not",
        {"--twilight", "polar", "55", "37", "-3", "21", "3", "2000"},
-       "--twilight takes civil, nautical or astronomical"},
+       "--twilight takes civil, nautical, astronomical, golden or blue"},
       {"the zenith itself",
        {"--zenith", "0", "55", "37", "-3", "21", "3", "2000"},
        "--zenith takes decimal degrees greater than 0 and less than 180"},

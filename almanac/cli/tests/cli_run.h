@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "almanac/cli/almanac_cli.h"
+#include "almanac/tavrel_cli.h"
 
 // What one run of the command line printed and returned.
 struct CliResult {

@@ -24,14 +24,14 @@ using Args = std::vector<std::string>;
 // sun only grazes the horizon.
 constexpr double kTimeToleranceSeconds = 180;
 
-// What ephem_check.py reports, or nothing with the reason in `missing`.
+// What ephem_days.py reports, or nothing with the reason in `missing`.
 std::optional<nlohmann::json> Reference(const Args& args, std::string& missing) {
   constexpr const char* kPython = "/usr/bin/python3";
   if (!std::filesystem::exists(kPython)) {
     missing = "/usr/bin/python3 is missing (Debian's python3 with python3-ephem computes the reference)";
     return std::nullopt;
   }
-  Args all = {EPHEM_CHECK_PATH};
+  Args all = {EPHEM_DAYS_PATH};
   all.insert(all.end(), args.begin(), args.end());
   const ProgramRun run = RunProgram(kPython, all);
   // The checker's own status for a missing module.

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "almanac/cli/help_text.h"
+#include "almanac/cli/parse_options.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ TEST(OptionTable, EachNameOnce) { EXPECT_EQ(TableNames().size(), tavrel::CliOpti
 
 // --help is the only option the synopses leave out: it needs no other.
 TEST(OptionTable, TheSynopsesNameEveryOptionWithItsValue) {
-  const std::string synopses = tavrel::UsageText() + " " + tavrel::WaitUsageText();
+  const std::string synopses =
+      tavrel::UsageText() + " " + tavrel::WaitUsageText() + " " + tavrel::NowUsageText();
   for (const tavrel::CliOption& option : tavrel::CliOptionTable()) {
     SCOPED_TRACE(option.Name);
     if (option.Name == "--help") continue;

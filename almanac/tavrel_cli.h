@@ -8,6 +8,11 @@
 
 namespace tavrel {
 
+// The command line's one entry, defined in almanac/cli/ and called by its
+// main and by the programs that run it in-process (the benchmark and the
+// two arithmetics' crosscheck), so that nothing outside almanac/cli/ builds
+// on its insides.
+//
 // The command-line twin of the almanac window: prints the blocks of lines
 // for the six field texts, or the same days as a CSV table or a JSON array.
 // Returns the exit status: 0, 1 after a floating-point fault (what was

@@ -1,4 +1,4 @@
-#include "almanac/cli/cli_options.h"
+#include "almanac/cli/parse_options.h"
 
 #include <map>
 
@@ -22,6 +22,9 @@ std::optional<std::string> StartWait(const std::vector<std::string>& args, CliOp
   options.Wait->EventName = args[1];
   return std::nullopt;
 }
+
+// The options of the days that now also takes: its two forms and the file.
+bool NowTakes(const CliOption& option) { return option.Use != OptionUse::Days || option.Name == "--format"; }
 
 // "--twilight and --zenith exclude each other".
 std::string ExclusionText(std::string_view group) {
@@ -49,6 +52,12 @@ std::optional<std::string> ChartMisuse(const CliOptions& options, bool fieldsGiv
 // What the options and the texts ask for together, once all are read.
 CliParse Finished(CliOptions options, const std::vector<std::string>& fields) {
   if (const auto misuse = ChartMisuse(options, !fields.empty())) return Failure(*misuse);
+  if (options.Now) {
+    if (!fields.empty()) return Failure("now takes the place options, not the six field texts");
+    if (options.Format != OutputFormat::Text && options.Format != OutputFormat::Json)
+      return Failure("now prints --format text or json");
+    return {options, ""};
+  }
   if (options.Wait) {
     if (!fields.empty()) return Failure("wait takes the place options, not the six field texts");
     // Dawn and dusk are the ends of civil twilight unless told otherwise.
@@ -79,6 +88,9 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "wait") {
     if (const auto error = StartWait(args, options)) return Failure(*error);
     i = 2;
+  } else if (!args.empty() && args[0] == "now") {
+    options.Now.emplace();
+    i = 1;
   }
   for (; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -96,6 +108,8 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     if (!option || (option->Value.empty() && equals != std::string::npos))
       return Failure("unknown option " + arg);
     const std::string name(option->Name);
+    if (options.Now && (!NowTakes(*option) || option->Group == "horizon"))
+      return Failure("now takes no " + name + ": it gives the sun at one instant, in text or json");
     if (options.Wait && option->Use == OptionUse::Days)
       return Failure("wait takes no " + name + ": it looks from now, or --now, for the next event");
     std::string value;
@@ -113,6 +127,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
       if (taken != option->Name) return Failure(ExclusionText(option->Group));
     }
     if (option->Use == OptionUse::Wait && !options.Wait) return Failure(name + " goes only with wait");
+    if (option->Use == OptionUse::Now && !options.Now) return Failure(name + " goes only with now");
     if (const auto error = option->Apply(*option, value, options)) return Failure(*error);
     if (options.Help) return {options, ""};
   }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "almanac/cli/cli_options.h"
+#include "almanac/place/wall_clock.h"
+
+namespace tavrel {
+
+// `tavrel-cli now`: the sun of the place at --at or at the clock's now, in
+// the text or the json. Throws PlaceError, before anything is printed, when a
+// place option is wrong. Returns 0, or 1 after a floating-point fault.
+int RunPlaceNow(const CliOptions& options, WallClock& clock, std::ostream& out, std::ostream& err);
+
+}  // namespace tavrel

@@ -1,0 +1,97 @@
+#include "almanac/output/now_output.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "almanac/output/place_table.h"
+#include "almanac/text/number_text.h"
+
+namespace tavrel {
+namespace {
+
+struct NextEvent {
+  const char* Name;
+  const std::optional<ClockInstant>* At;
+};
+
+std::vector<NextEvent> NextEventsOf(const SunNow& now) {
+  return {{"rise", &now.NextRise}, {"set", &now.NextSet}, {"noon", &now.NextNoon}};
+}
+
+// Degrees to exactly `decimals` places, without a negative zero ("-0.00").
+std::string Fixed(double degrees, int decimals) {
+  std::string text = FixedText(degrees, decimals);
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+// An azimuth just short of north rounds to it: 0, not 360.
+double ShownAzimuth(double degrees, int decimals) {
+  return std::stod(FixedText(degrees, decimals)) >= 360 ? 0 : degrees;
+}
+
+std::string PlaceHeading(const NowPlace& place) {
+  std::string text = place.Name.empty() ? "" : place.Name + ": ";
+  text += place.LatitudeText + " " + place.LongitudeText + " " + place.ZoneText + " (" + place.Source + ")";
+  if (place.ElevationMetres != 0) text += ", " + Fixed(place.ElevationMetres, 1) + " m up";
+  return text;
+}
+
+}  // namespace
+
+std::string LocalSecondText(const ClockInstant& at) {
+  std::string text = LocalTimeText(at);
+  const auto local = at.Instant + at.Offset;
+  const auto second = (local - std::chrono::floor<std::chrono::minutes>(local)).count();
+  char digits[4];
+  std::snprintf(digits, sizeof digits, ":%02d", static_cast<int>(second));
+  text.insert(text.find('T') + 6, digits);
+  return text;
+}
+
+std::string SunNowText(const SunNow& now, const NowPlace& place) {
+  std::string text = PlaceHeading(place) + " at " + LocalSecondText(now.At) + "\n";
+  text += "sun at " + Fixed(now.Sky.AltitudeDeg, 2) + "° altitude, azimuth " +
+          Fixed(ShownAzimuth(now.Sky.AzimuthDeg, 2), 2) + "°: " + std::string(SunStateName(now.State));
+  std::vector<NextEvent> events = NextEventsOf(now);
+  // The ones that come in the order they come, then the ones that do not.
+  std::stable_sort(events.begin(), events.end(), [](const NextEvent& a, const NextEvent& b) {
+    if (!*b.At) return a.At->has_value();
+    return *a.At && (*a.At)->Instant < (*b.At)->Instant;
+  });
+  const char* separator = "; next ";
+  for (const NextEvent& event : events) {
+    text += separator;
+    text += event.Name;
+    text += ' ';
+    text += *event.At ? LocalTimeText(**event.At) : "none within 366 days";
+    separator = ", ";
+  }
+  return text + "\n";
+}
+
+std::string SunNowJson(const SunNow& now, const NowPlace& place) {
+  nlohmann::ordered_json next = nlohmann::ordered_json::object();
+  for (const NextEvent& event : NextEventsOf(now))
+    next[event.Name] = *event.At ? nlohmann::ordered_json(LocalTimeText(**event.At)) : nullptr;
+  nlohmann::ordered_json object;
+  object["time"] = LocalSecondText(now.At);
+  object["name"] = place.Name.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(place.Name);
+  object["place"] = place.Source;
+  // The texts are already the decimal numbers the computation used.
+  object["latitude"] = nlohmann::ordered_json::parse(place.LatitudeText);
+  object["longitude"] = nlohmann::ordered_json::parse(place.LongitudeText);
+  object["zone"] = place.ZoneText;
+  object["elevation"] = place.ElevationMetres;
+  object["altitude"] = nlohmann::ordered_json::parse(DecimalText(now.Sky.AltitudeDeg, 3));
+  object["azimuth"] = nlohmann::ordered_json::parse(DecimalText(ShownAzimuth(now.Sky.AzimuthDeg, 3), 3));
+  object["state"] = SunStateName(now.State);
+  object["next"] = std::move(next);
+  return object.dump() + "\n";
+}
+
+}  // namespace tavrel
