@@ -182,7 +182,12 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, Pl
     series->NextDayStart = {local + date::days(1), dayEnd};
     series->UpAtNextDayStart = up.value_or(false);
   }
-  result.Summary = SummaryOf(result.Events, up.value_or(false));
+  if (stretches.empty()) {
+    // A date the zone skipped whole (Pacific/Apia's 30 December 2011): its header alone.
+    header = ScanAt(query, day, query.Clock.OffsetAt(dayStart), nullptr).Lines.front();
+  } else {
+    result.Summary = SummaryOf(result.Events, up.value_or(false));
+  }
   result.Lines = LinesOf(header, result);
   result.DayLengthMinutes = PrintedDayLength(result, dayStart, dayEnd);
   result.DayLengthSeconds = upHours * 3600;
