@@ -98,7 +98,7 @@ std::string PlaceJsonDay(const PlaceDay& day, const PlaceColumns& columns) {
   }
   object += "],\"summary\":";
   object += SummaryJson(day.Summary);
-  if (day.Summary == engine::DaySummary::AlwaysUp || day.Summary == engine::DaySummary::AlwaysDown) {
+  if (day.Summary != engine::DaySummary::None) {
     // The dates of the crossings around the stretch the day is in: a polar day's last rising and next
     // setting.
     for (const auto& [key, bound] : {std::pair{",\"stretch_began\":", &day.StretchBegan},

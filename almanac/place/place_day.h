@@ -46,8 +46,9 @@ struct PlaceDay {
   std::optional<int> DayLengthMinutes;
   double DayLengthSeconds = 0;
   bool UpAtStart = false;  // the side of the horizon at the day's first instant
-  // On a day with no crossing, the dates of the last crossing before it and
-  // the first after it, where known (StretchBounds).
+  // On a day with no rising or no setting, the dates of the crossings around
+  // the stretch without one, where known (StretchBounds): the last crossing
+  // before it and the first after it.
   std::optional<date::year_month_day> StretchBegan;
   std::optional<date::year_month_day> StretchEnds;
 };

@@ -9,6 +9,11 @@ void StretchBounds::Fill(PlaceDay& day) {
   if (!day.Events.empty()) {
     began_ = day.Date;
     ends_.reset();
+    // A day without a rising or without a setting starts a stretch with its last crossing.
+    if (day.Summary != engine::DaySummary::NoRise && day.Summary != engine::DaySummary::NoSet) return;
+    ends_ = NearestCrossing(today + date::days(1), date::days(1));
+    day.StretchBegan = began_;
+    day.StretchEnds = *ends_;
     return;
   }
   if (!follows) {

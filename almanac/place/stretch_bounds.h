@@ -19,7 +19,9 @@ class StretchBounds {
  public:
   explicit StretchBounds(const PlaceQuery& query) : query_(query) {}
 
-  // Sets day.StretchBegan and day.StretchEnds on a day with no crossing.
+  // Sets day.StretchBegan and day.StretchEnds on a day with no crossing, and
+  // on a day without a rising or without a setting, whose last crossing
+  // begins the stretch.
   void Fill(PlaceDay& day);
 
  private:

@@ -146,6 +146,38 @@ TEST(PlaceCli, EachLocalDayHasItsEventsOnTheZonesClock) {
   }
 }
 
+// A day with no rising or no setting names, in the json, the dates of the
+// crossings around its stretch, as PyEphem has them: the last before it and
+// the first after it.
+TEST(PlaceCli, ADayWithoutARisingOrASettingNamesItsStretchsEnds) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    const char* began;
+    const char* ends;
+  } rows[] = {
+      {"polar day", Json({"--lat", "69.65", "--lon", "18.96", "--tz", "Europe/Oslo", "--date", "2026-06-01"}),
+       "2026-05-18", "2026-07-26"},
+      {"polar night into the next year",
+       Json({"--lat", "69.65", "--lon", "18.96", "--tz", "Europe/Oslo", "--date", "2026-12-01"}),
+       "2026-11-27", "2027-01-15"},
+      {"the southern polar day",
+       Json({"--lat", "77.85S", "--lon", "166.67E", "--tz", "Antarctica/McMurdo", "--date", "2026-12-20"}),
+       "2026-10-23", "2027-02-20"},
+      {"a day that rises and does not set",
+       Json({"--lat", "69.65", "--lon", "18.96", "--tz", "Europe/Oslo", "--date", "2026-05-16"}),
+       "2026-05-16", "2026-05-17"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CliResult result = RunCli(row.args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const nlohmann::json day = nlohmann::json::parse(result.out).at(0);
+    EXPECT_EQ(day.at("stretch_began"), row.began);
+    EXPECT_EQ(day.at("stretch_ends"), row.ends);
+  }
+}
+
 // A crossing at the very moment the clocks change is seen by the scans of both offsets: swept across that
 // moment, the day always has exactly one rising and one setting.
 TEST(PlaceCli, ACrossingAtTheChangeOfTheClocksCountsOnce) {
