@@ -71,8 +71,8 @@ std::string PlaceOutput() {
          std::to_string(kMinutesPerDay) +
          R"(, or 1380 and 1500 where the clocks change). Every crossing is found to the second and
   printed at its nearest minute, on the local date of its instant, with the zone's offset there; csv and
-  json carry no seconds but an offset's own (a local mean time's: -00:44:30). On a day the sun stays up
-  or down json adds "stretch_began" and "stretch_ends", the dates of the last crossing before the
+  json carry no seconds but an offset's own (a local mean time's: -00:44:30). On a day without a rising
+  or a setting json adds "stretch_began" and "stretch_ends", the dates of the last crossing before the
   stretch and the first after it (null beyond 366 days). latitude and longitude are decimal degrees,
   zone the zone's name or offset, and place "zone1970.tab" or "zone.tab" when the place is the zone's
   own, else "given".
