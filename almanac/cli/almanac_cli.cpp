@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <ostream>
-#include <sstream>
 
 #include "almanac/cli/cli_options.h"
 #include "almanac/cli/day_table.h"
@@ -13,9 +12,11 @@
 #include "almanac/input_fields.h"
 #include "engine/almanac_run.h"
 #include "engine/constants.h"
+#include "platform/checked_output.h"
 #include "platform/file_bytes.h"
 #include "platform/float_fault.h"
 #include "platform/integer_text.h"
+#include "platform/quoted_text.h"
 
 namespace tavrel {
 namespace {
@@ -166,14 +167,19 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
     out << HelpText() << '\n';
     return 0;
   }
-  if (!options.OutputFile) return RunOptions(options, clock, usage, out, err);
-  // The file gets the whole output or stays as it was: after a fault, bad usage or a wait cut short it is
-  // not touched.
-  std::ostringstream output;
+  // "-" is standard output, as for most programs.
+  if (!options.OutputFile || *options.OutputFile == "-") return RunOptions(options, clock, usage, out, err);
+  // The output streams into a temporary beside the file, which takes the file's place only when all is
+  // written: after a fault, bad usage or a wait cut short the file is as it was. Nothing is opened before
+  // the first piece, so bad usage opens nothing.
+  platform::FileReplacement file(*options.OutputFile, platform::ReplaceTargets::OrStreamDevice);
+  platform::CheckedOutput buffer([&file](std::string_view bytes) { return file.Write(bytes); });
+  std::ostream output(&buffer);
   const int status = RunOptions(options, clock, usage, output, err);
   if (status != 0) return status;
-  if (!platform::ReplaceFileBytes(*options.OutputFile, output.str())) {
-    err << "tavrel-cli: cannot write " << *options.OutputFile << '\n';
+  if (!buffer.Flush() || !file.Commit()) {
+    err << "tavrel-cli: cannot write " << platform::QuotedText(*options.OutputFile) << ": " << file.Failure()
+        << '\n';
     return 1;
   }
   return 0;
