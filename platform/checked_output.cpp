@@ -30,7 +30,8 @@ bool CheckedOutput::Flush() {
 
 CheckedOutput::int_type CheckedOutput::overflow(int_type c) {
   if (failed_) return traits_type::eof();
-  if (traits_type::eq_int_type(c, traits_type::eof())) return Flush() ? traits_type::not_eof(c) : traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof()))
+    return Flush() ? traits_type::not_eof(c) : traits_type::eof();
   buffer_ += traits_type::to_char_type(c);
   if (buffer_.size() >= kPieceSize && !Flush()) return traits_type::eof();
   return c;

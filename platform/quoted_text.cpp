@@ -36,7 +36,9 @@ std::size_t SequenceAt(std::string_view text, std::uint32_t& codePoint) {
   return length;
 }
 
-bool IsControl(std::uint32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
+bool IsControl(std::uint32_t codePoint) {
+  return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+}
 
 void AppendEscaped(std::string& quoted, unsigned char byte) {
   switch (byte) {
@@ -58,8 +60,10 @@ void AppendEscaped(std::string& quoted, unsigned char byte) {
 
 }  // namespace
 
-std::string QuotedText(std::string_view text) {
-  std::string quoted = "\"";
+std::string QuotedText(std::string_view text) { return "\"" + EscapedText(text) + "\""; }
+
+std::string EscapedText(std::string_view text) {
+  std::string quoted;
   while (!text.empty()) {
     std::uint32_t codePoint = 0;
     const std::size_t length = SequenceAt(text, codePoint);
@@ -74,7 +78,7 @@ std::string QuotedText(std::string_view text) {
     quoted.append(text.substr(0, length));
     text.remove_prefix(length);
   }
-  return quoted + "\"";
+  return quoted;
 }
 
 }  // namespace platform

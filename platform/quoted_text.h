@@ -11,4 +11,7 @@ namespace platform {
 // "\\"); every other character, UTF-8 included, as it is.
 std::string QuotedText(std::string_view text);
 
+// The same without the quotes, for a text that a message names bare (an option, a zone).
+std::string EscapedText(std::string_view text);
+
 }  // namespace platform

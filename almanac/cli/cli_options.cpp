@@ -7,6 +7,7 @@
 #include "engine/constants.h"
 #include "platform/degree.h"
 #include "platform/extended_arithmetic.h"
+#include "platform/quoted_text.h"
 
 namespace tavrel {
 namespace {
@@ -168,8 +169,9 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
   if (!args.empty() && args[0] == "wait") {
     const auto event = args.size() > 1 ? WaitEventOf(args[1]) : std::nullopt;
     if (!event) {
-      return Failure(args.size() > 1 ? "wait takes rise, set, dawn, dusk or noon, not \"" + args[1] + "\""
-                                     : "wait needs an event: rise, set, dawn, dusk or noon");
+      return Failure(args.size() > 1
+                         ? "wait takes rise, set, dawn, dusk or noon, not " + platform::QuotedText(args[1])
+                         : "wait needs an event: rise, set, dawn, dusk or noon");
     }
     options.Wait.emplace();
     options.Wait->Event = *event;
@@ -197,7 +199,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (!TakesAValue(name)) return Failure("unknown option " + arg);
+    if (!TakesAValue(name)) return Failure("unknown option " + platform::EscapedText(arg));
     if (options.Wait && IsDaysOption(name))
       return Failure("wait takes no " + name + ": it looks from now, or --now, for the next event");
     std::string value;

@@ -4,6 +4,7 @@
 
 #include "almanac/cli/angle_text.h"
 #include "almanac/cli/zone_places.h"
+#include "platform/quoted_text.h"
 
 namespace tavrel {
 namespace {
@@ -14,8 +15,8 @@ double AngleOrThrow(const std::string& text, const char* option, char positive, 
     const std::string range = "-" + DegreesText(limit) + " to " + DegreesText(limit);
     const std::string examples =
         positive == 'N' ? "55.7558, 33.8688S, 55:45:21N" : "37.6173, 151.2093E, 37:37:02E";
-    throw PlaceError(std::string(option) + " takes degrees from " + range + " (" + examples + "), not \"" +
-                     text + "\"");
+    throw PlaceError(std::string(option) + " takes degrees from " + range + " (" + examples + "), not " +
+                     platform::QuotedText(text));
   }
   return *degrees;
 }
@@ -24,21 +25,22 @@ ZoneClock ClockOf(const PlaceTexts& texts) {
   if (texts.Zone && texts.UtcOffset) throw PlaceError("--tz and --utc-offset exclude each other");
   if (texts.Zone) {
     const std::optional<ZoneClock> zone = ZoneNamed(*texts.Zone);
-    if (!zone) throw PlaceError("--tz: no zone \"" + *texts.Zone + "\" in the system's time zone database");
+    if (!zone)
+      throw PlaceError("--tz: no zone " + platform::QuotedText(*texts.Zone) +
+                       " in the system's time zone database");
     return *zone;
   }
   if (texts.UtcOffset) {
     const auto offset = UtcOffsetOf(*texts.UtcOffset);
     if (!offset) {
-      throw PlaceError("--utc-offset takes +HH:MM or -HH:MM from -14:00 to +14:00, not \"" +
-                       *texts.UtcOffset + "\"");
+      throw PlaceError("--utc-offset takes +HH:MM or -HH:MM from -14:00 to +14:00, not " +
+                       platform::QuotedText(*texts.UtcOffset));
     }
     return ZoneClock(*offset);
   }
-  const std::optional<ZoneClock> local = LocalZone();
-  if (!local)
-    throw PlaceError(
-        "the system's local zone (TZ) is not in its time zone database; give --tz or --utc-offset");
+  std::string refusal;
+  const std::optional<ZoneClock> local = LocalZone(&refusal);
+  if (!local) throw PlaceError("the system's local zone: " + refusal + "; give --tz or --utc-offset");
   return *local;
 }
 
@@ -74,9 +76,14 @@ PlaceRequest ResolvePlace(const PlaceTexts& texts, std::chrono::system_clock::ti
     request.LatitudeDeg = AngleOrThrow(*texts.Latitude, "--lat", 'N', 'S', 90);
     request.LongitudeDeg = AngleOrThrow(*texts.Longitude, "--lon", 'E', 'W', 180);
   } else {
-    const auto found = PlaceOfZone(*texts.Zone);
+    std::optional<ZonePlaceFound> found;
+    try {
+      found = PlaceOfZone(*texts.Zone);
+    } catch (const ZoneTableError& error) {
+      throw PlaceError("--tz " + platform::EscapedText(*texts.Zone) + ": " + error.what());
+    }
     if (!found)
-      throw PlaceError("--tz " + *texts.Zone +
+      throw PlaceError("--tz " + platform::EscapedText(*texts.Zone) +
                        " has no place in zone1970.tab or zone.tab; give --lat and --lon");
     request.LatitudeDeg = found->Place.LatitudeDeg;
     request.LongitudeDeg = found->Place.LongitudeDeg;
@@ -86,7 +93,7 @@ PlaceRequest ResolvePlace(const PlaceTexts& texts, std::chrono::system_clock::ti
     const auto first = PlaceDateOf(*texts.Date);
     if (!first) {
       throw PlaceError("--date takes a real date YYYY-MM-DD from " + std::to_string(kFirstPlaceYear) +
-                       "-01-01 on, not \"" + *texts.Date + "\"");
+                       "-01-01 on, not " + platform::QuotedText(*texts.Date));
     }
     request.First = *first;
   } else {

@@ -2,6 +2,7 @@
 
 #include "almanac/cli/clock_text.h"
 #include "almanac/cli/zone_clock.h"
+#include "platform/quoted_text.h"
 
 namespace tavrel {
 
@@ -20,13 +21,14 @@ std::optional<std::string> ApplyWaitOption(std::string_view name, const std::str
                                            WaitOptions& wait) {
   if (name == "--offset") {
     const auto offset = UtcOffsetOf(value);
-    if (!offset) return "--offset takes +HH:MM or -HH:MM up to 14 hours (-00:30), not \"" + value + "\"";
+    if (!offset)
+      return "--offset takes +HH:MM or -HH:MM up to 14 hours (-00:30), not " + platform::QuotedText(value);
     wait.Offset = *offset;
   } else {  // --now
     const auto now = ParseIsoInstant(value);
     if (!now) {
-      return "--now takes an instant YYYY-MM-DDTHH:MM with Z or its offset (2026-12-22T08:59+03:00), not \"" +
-             value + "\"";
+      return "--now takes an instant YYYY-MM-DDTHH:MM with Z or its offset (2026-12-22T08:59+03:00), not " +
+             platform::QuotedText(value);
     }
     wait.Now = now;
   }

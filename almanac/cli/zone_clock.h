@@ -55,8 +55,11 @@ std::string UtcOffsetText(std::chrono::minutes offset);
 // The zone of that name in the system's database (links included), or nothing.
 std::optional<ZoneClock> ZoneNamed(std::string_view name);
 
-// The system's local zone: the one TZ names when it is set, otherwise the
-// system's own. Nothing when TZ names no zone of the database or the system has none.
-std::optional<ZoneClock> LocalZone();
+// The system's local zone: the one TZ names when it is set, read as the C
+// library reads it (a name, ":Area/City", or ":PATH" of a file in the
+// database's folder, TZDIR's or /usr/share/zoneinfo, or /etc/localtime),
+// otherwise the system's own. Nothing when TZ names no zone of the database or
+// the system has none; then `refusal`, when given, says why.
+std::optional<ZoneClock> LocalZone(std::string* refusal = nullptr);
 
 }  // namespace tavrel
