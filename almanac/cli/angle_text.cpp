@@ -97,7 +97,8 @@ std::optional<double> AngleOf(std::string_view text, char positive, char negativ
 }
 
 std::string DegreesText(double degrees) {
-  char buffer[32];
+  // Room for any double: 309 digits before the point, so a text of any size is never cut.
+  char buffer[400];
   std::snprintf(buffer, sizeof buffer, "%.6f", degrees);
   std::string text = buffer;
   text.erase(text.find_last_not_of('0') + 1);
