@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "almanac/cli/angle_text.h"
-#include "almanac/cli/place_options.h"
+#include "almanac/place/place_options.h"
+#include "almanac/text/angle_text.h"
 #include "fuzz/check.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "almanac/chart/daylight_chart.h"
 #include "almanac/cli/almanac_cli.h"
 #include "almanac/cli/cli_options.h"
-#include "almanac/cli/daylight_chart.h"
 #include "fuzz/check.h"
 
 namespace {

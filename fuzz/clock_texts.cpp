@@ -12,11 +12,11 @@
 
 #include <date/date.h>
 
-#include "almanac/cli/clock_text.h"
-#include "almanac/cli/place_options.h"
-#include "almanac/cli/place_table.h"
 #include "almanac/cli/wait_options.h"
-#include "almanac/cli/zone_clock.h"
+#include "almanac/output/place_table.h"
+#include "almanac/place/place_options.h"
+#include "almanac/text/clock_text.h"
+#include "almanac/zones/zone_clock.h"
 #include "fuzz/check.h"
 
 namespace {

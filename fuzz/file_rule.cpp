@@ -20,7 +20,7 @@
 #include <string>
 
 #include "fuzz/check.h"
-#include "platform/file_bytes.h"
+#include "platform/text/file_bytes.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "almanac/cli/place_options.h"
+#include "almanac/place/place_options.h"
 #include "calendar/cli/calendar_cli.h"
 #include "calendar/cli/date_argument.h"
 #include "fuzz/check.h"

@@ -21,19 +21,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "almanac/cli/angle_text.h"
-#include "almanac/cli/cli_options.h"
-#include "almanac/cli/daylight_chart.h"
-#include "almanac/cli/ical_text.h"
-#include "almanac/cli/place_chart.h"
-#include "almanac/cli/place_day.h"
-#include "almanac/cli/place_table.h"
-#include "almanac/cli/sun_calendar.h"
-#include "almanac/cli/text_output.h"
+#include "almanac/chart/daylight_chart.h"
+#include "almanac/chart/place_chart.h"
+#include "almanac/output/ical_text.h"
+#include "almanac/output/place_table.h"
+#include "almanac/output/sun_calendar.h"
+#include "almanac/output/text_output.h"
+#include "almanac/place/place_day.h"
+#include "almanac/place/place_options.h"
+#include "almanac/text/angle_text.h"
 #include "engine/constants.h"
 #include "fuzz/check.h"
-#include "platform/float_fault.h"
-#include "platform/quoted_text.h"
+#include "platform/arithmetic/float_fault.h"
+#include "platform/text/quoted_text.h"
 
 namespace {
 

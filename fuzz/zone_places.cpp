@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "almanac/cli/place_options.h"
-#include "almanac/cli/zone_clock.h"
-#include "almanac/cli/zone_places.h"
+#include "almanac/place/place_options.h"
+#include "almanac/zones/zone_clock.h"
+#include "almanac/zones/zone_places.h"
 #include "fuzz/check.h"
 
 namespace {

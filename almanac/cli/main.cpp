@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "almanac/cli/almanac_cli.h"
-#include "platform/checked_output.h"
+#include "platform/text/checked_output.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);

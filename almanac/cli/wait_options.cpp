@@ -1,8 +1,7 @@
 #include "almanac/cli/wait_options.h"
 
-#include "almanac/cli/clock_text.h"
-#include "almanac/cli/zone_clock.h"
-#include "platform/quoted_text.h"
+#include "almanac/text/clock_text.h"
+#include "platform/text/quoted_text.h"
 
 namespace tavrel {
 

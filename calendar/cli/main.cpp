@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "calendar/cli/calendar_cli.h"
-#include "platform/checked_output.h"
+#include "platform/text/checked_output.h"
 
 int main(int argc, char** argv) {
   platform::StandardOutput out;

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 
 #include "calendar/estimate/estimate.h"
-#include "platform/combo_box.h"
-#include "platform/month_calendar.h"
-#include "platform/spin_edit.h"
-#include "platform/window_font.h"
+#include "platform/widgets/combo_box.h"
+#include "platform/widgets/month_calendar.h"
+#include "platform/widgets/spin_edit.h"
+#include "platform/widgets/window_font.h"
 
 namespace ombrin {
 namespace {
