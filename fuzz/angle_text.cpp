@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(tavrel::DegreesText(*again) == written, "writing a read angle gives the same text",
                   written);
   }
-  tavrel::PlaceTexts place;
+  tavrel::PlaceOptionTexts place;
   place.Latitude = latitude ? text : "0";
   place.Longitude = latitude ? "0" : text;
   place.UtcOffset = "+00:00";

@@ -17,6 +17,7 @@
 #include "almanac/place/place_options.h"
 #include "almanac/text/clock_text.h"
 #include "almanac/zones/zone_clock.h"
+#include "engine/constants.h"
 #include "fuzz/check.h"
 
 namespace {
@@ -41,13 +42,13 @@ void CheckInstant(const std::string& text) {
   if (instant) {
     const date::year_month_day day{std::chrono::floor<date::days>(*instant)};
     const int year = static_cast<int>(day.year());
-    fuzz::Require(year >= tavrel::kFirstPlaceYear - 1 && year <= 10000, "an instant is within the years",
+    fuzz::Require(year >= engine::kGregorianYear - 1 && year <= 10000, "an instant is within the years",
                   text);
     const auto minute = std::chrono::floor<std::chrono::minutes>(*instant);
     // Written on a clock whose date is within the years, as the text's own clock was.
-    const std::chrono::minutes offset = year < tavrel::kFirstPlaceYear ? kLargestOffset
-                                        : year > 9999                  ? -kLargestOffset
-                                                                       : std::chrono::minutes(0);
+    const std::chrono::minutes offset = year < engine::kGregorianYear ? kLargestOffset
+                                        : year > 9999                 ? -kLargestOffset
+                                                                      : std::chrono::minutes(0);
     const std::string written = tavrel::LocalTimeText({minute, offset});
     fuzz::Require(tavrel::ParseIsoInstant(written) == minute, "an instant written back reads the same",
                   written);

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "almanac/place/place_options.h"
+#include "almanac/text/clock_text.h"
 #include "calendar/cli/calendar_cli.h"
 #include "calendar/cli/date_argument.h"
+#include "engine/constants.h"
 #include "fuzz/check.h"
 
 namespace {
@@ -28,13 +30,13 @@ void CheckPlaceDate(const std::string& text) {
   const auto date = tavrel::PlaceDateOf(text);
   if (date) {
     const int year = static_cast<int>(date->year());
-    fuzz::Require(date->ok() && year >= tavrel::kFirstPlaceYear && year <= 9999,
+    fuzz::Require(date->ok() && year >= engine::kGregorianYear && year <= 9999,
                   "--date is a real date in range", text);
     const std::string written =
         IsoText(year, static_cast<unsigned>(date->month()), static_cast<unsigned>(date->day()));
     fuzz::Require(written == text, "--date written back is the text", text);
   }
-  tavrel::PlaceTexts place;
+  tavrel::PlaceOptionTexts place;
   place.Latitude = "0";
   place.Longitude = "0";
   place.UtcOffset = "+00:00";

@@ -29,6 +29,7 @@
 #include "almanac/output/text_output.h"
 #include "almanac/place/place_day.h"
 #include "almanac/place/place_options.h"
+#include "almanac/place/zeniths.h"
 #include "almanac/text/angle_text.h"
 #include "engine/constants.h"
 #include "fuzz/check.h"
@@ -128,7 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   query.LatitudeDeg = input.ConsumeIntegralInRange<int>(-900000, 900000) / 10000.0;
   query.LongitudeDeg = input.ConsumeIntegralInRange<int>(-1800000, 1800000) / 10000.0;
   query.Clock = tavrel::ZoneClock(std::chrono::minutes(input.ConsumeIntegralInRange<int>(-14 * 60, 14 * 60)));
-  const std::size_t horizon = input.ConsumeIntegralInRange<std::size_t>(0, std::size(kZeniths) - 1);
+  const std::size_t horizon =
+      input.ConsumeIntegralInRange<std::size_t>(0, sizeof kZeniths / sizeof kZeniths[0] - 1);
   query.HorizonZenith = kZeniths[horizon];
   const date::year_month_day day{date::sys_days{date::year{1583} / 1 / 1} +
                                  date::days(input.ConsumeIntegralInRange<int>(0, 3000000))};

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "a zone's own name is a zone", zone->Name());
     return 0;
   }
-  tavrel::PlaceTexts texts;
+  tavrel::PlaceOptionTexts texts;
   texts.Latitude = "0";
   texts.Longitude = "0";
   texts.Zone = std::string(name);

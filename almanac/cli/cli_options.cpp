@@ -43,10 +43,9 @@ std::optional<OutputFormat> ParseFormat(const std::string& text) {
 }
 
 std::optional<double> ParseTwilight(const std::string& text) {
-  if (text == "civil") return engine::kCivilTwilightZenith;
-  if (text == "nautical") return engine::kNauticalTwilightZenith;
-  if (text == "astronomical") return engine::kAstronomicalTwilightZenith;
-  return std::nullopt;
+  const Twilight* twilight = TwilightNamed(text);
+  if (!twilight) return std::nullopt;
+  return twilight->ZenithDegrees;
 }
 
 // Plain decimal degrees strictly between the zenith and the nadir.
@@ -60,7 +59,7 @@ std::optional<double> ParseZenith(const std::string& text) {
 }
 
 // Where a place option's text goes; the place mode reads it.
-std::optional<std::string>* PlaceTextOf(const std::string& name, PlaceTexts& place) {
+std::optional<std::string>* PlaceTextOf(const std::string& name, PlaceOptionTexts& place) {
   if (name == "--lat") return &place.Latitude;
   if (name == "--lon") return &place.Longitude;
   if (name == "--tz") return &place.Zone;
@@ -116,7 +115,7 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
 }
 
 bool TakesAValue(const std::string& name) {
-  PlaceTexts place;
+  PlaceOptionTexts place;
   return PlaceTextOf(name, place) || IsWaitOption(name) || name == "--days" || name == "--encoding" ||
          name == "--format" || name == "--twilight" || name == "--zenith" || name == "--width" ||
          name == "--height" || name == "--output";
@@ -217,7 +216,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     // Dawn and dusk are the ends of civil twilight unless told otherwise.
     const bool twilightEvent =
         options.Wait->Event == WaitEvent::Dawn || options.Wait->Event == WaitEvent::Dusk;
-    if (twilightEvent && !options.ZenithDegrees) options.ZenithDegrees = engine::kCivilTwilightZenith;
+    if (twilightEvent && !options.ZenithDegrees) options.ZenithDegrees = kTwilights[0].ZenithDegrees;
     return {options, ""};
   }
   if (options.Place.AnyGiven()) {

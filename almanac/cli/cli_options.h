@@ -8,6 +8,7 @@
 #include "almanac/cli/wait_options.h"
 #include "almanac/output/text_output.h"
 #include "almanac/place/place_options.h"
+#include "almanac/place/zeniths.h"
 
 namespace tavrel {
 
@@ -24,7 +25,7 @@ struct CliOptions {
   // The texts of latitude, longitude, zone, day, month and year, as typed.
   std::array<std::string, 6> FieldTexts;
   // The place mode's options instead of the six texts.
-  PlaceTexts Place;
+  PlaceOptionTexts Place;
   // `tavrel-cli wait EVENT …`: wait for the event instead of printing days.
   std::optional<WaitOptions> Wait;
   // The chart's size in px, from --width and --height; the default when empty.
@@ -42,9 +43,6 @@ struct CliParse {
 // How many days --days may ask for.
 inline constexpr int kMinDays = 1;
 inline constexpr int kMaxDays = 100000;
-
-// engine::kHorizonZenith in degrees, as the json names the default horizon.
-inline constexpr double kHorizonZenithDegrees = 90.833;
 
 // Reads the arguments after the program name. Only "--" words are options:
 // "-3" or "-" is a field's text.

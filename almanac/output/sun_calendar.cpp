@@ -7,19 +7,11 @@
 #include <ostream>
 
 #include "almanac/output/ical_text.h"
+#include "almanac/place/zeniths.h"
 #include "almanac/text/event_names.h"
-#include "engine/constants.h"
 
 namespace tavrel {
 namespace {
-
-// The twilight a zenith distance ends, or empty for any other.
-std::string TwilightName(double zenithDegrees) {
-  if (zenithDegrees == engine::kCivilTwilightZenith) return "civil";
-  if (zenithDegrees == engine::kNauticalTwilightZenith) return "nautical";
-  if (zenithDegrees == engine::kAstronomicalTwilightZenith) return "astronomical";
-  return "";
-}
 
 // The shortest decimal that reads back as the same double: 96, 93.5.
 std::string ShortestDecimal(double value) {
@@ -47,9 +39,9 @@ EventName NameOf(engine::CrossingKind kind, const std::optional<double>& zenithD
     }
     return {"Sun on the horizon", kindName};
   }
-  const std::string twilight = TwilightName(*zenithDegrees);
+  const Twilight* twilight = TwilightEndingAt(*zenithDegrees);
   const std::string zenith = ShortestDecimal(*zenithDegrees);
-  const std::string which = " (" + (twilight.empty() ? "zenith " + zenith + "°" : twilight) + ")";
+  const std::string which = " (" + (twilight ? std::string(twilight->Name) : "zenith " + zenith + "°") + ")";
   switch (kind) {
     case engine::CrossingKind::Rise:
       return {"Dawn" + which, kindName + zenith};

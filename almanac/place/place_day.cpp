@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "almanac/text/clock_text.h"
 #include "engine/event_text.h"
 
 namespace tavrel {
@@ -151,7 +152,7 @@ std::vector<std::string> LinesOf(const std::string& header, const PlaceDay& day)
 
 std::optional<int> DayLengthOf(const PlaceDay& day) {
   if (day.Summary == engine::DaySummary::AlwaysDown) return 0;
-  if (day.Summary == engine::DaySummary::AlwaysUp) return 1440;
+  if (day.Summary == engine::DaySummary::AlwaysUp) return kMinutesPerDay;
   const PlaceEvent* rise = nullptr;
   const PlaceEvent* set = nullptr;
   for (const PlaceEvent& event : day.Events) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "engine/constants.h"
+
 namespace tavrel {
 namespace {
 
@@ -34,7 +36,7 @@ std::optional<date::year_month_day> PlaceDateOf(std::string_view text) {
   }
   const date::year_month_day day{date::year(parts[0]), date::month(static_cast<unsigned>(parts[1])),
                                  date::day(static_cast<unsigned>(parts[2]))};
-  if (!day.ok() || parts[0] < kFirstPlaceYear) return std::nullopt;
+  if (!day.ok() || parts[0] < engine::kGregorianYear) return std::nullopt;
   return day;
 }
 
