@@ -18,6 +18,7 @@ cases=(
   "wait_print_on_a_full_disk_is_an_error          self"
   "zone_table_that_is_a_fifo_is_refused           self"
   "zone_table_place_off_the_globe_is_none         self"
+  "zone_file_that_is_a_fifo_is_refused            self"
   "latitude_beyond_a_double_is_refused            self"
   "wait_latitude_beyond_a_double_is_refused       self"
   "control_characters_of_an_argument_escaped      self"
@@ -91,6 +92,18 @@ case_zone_table_that_is_a_fifo_is_refused() {
   mkfifo "$work/zoneinfo/zone1970.tab"
   TZDIR=$work/zoneinfo run "$tavrel" --tz Europe/Moscow --date 2026-01-01
   expect_error 2 "zone1970.tab" "FIFO"
+}
+
+case_zone_file_that_is_a_fifo_is_refused() {
+  zone_folder
+  cp /usr/share/zoneinfo/zone1970.tab "$work/zoneinfo/zone1970.tab"
+  rm "$work/zoneinfo/Europe/Moscow"
+  mkfifo "$work/zoneinfo/Europe/Moscow"
+  TZDIR=$work/zoneinfo run "$tavrel" --tz Europe/Moscow --date 2026-01-01
+  expect_error 2 "Europe/Moscow" "FIFO" || return 1
+  # TZ set for the program alone: this shell's own C library would wait on the FIFO too.
+  run env TZDIR="$work/zoneinfo" TZ=Europe/Moscow "$tavrel" --lat 0 --lon 0 --date 2026-01-01
+  expect_error 2 "Europe/Moscow" "FIFO"
 }
 
 case_zone_table_place_off_the_globe_is_none() {

@@ -55,7 +55,11 @@ PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clo
     throw PlaceError("a place needs --lat and --lon, or --tz NAME for the zone's own place");
 
   PlaceRequest request;
-  request.Clock = ClockOf(texts);
+  try {
+    request.Clock = ClockOf(texts);
+  } catch (const ZoneFileError& error) {
+    throw PlaceError(error.what());
+  }
   if (texts.Latitude) {
     request.LatitudeDeg = AngleOrThrow(*texts.Latitude, "--lat", 'N', 'S', 90);
     request.LongitudeDeg = AngleOrThrow(*texts.Longitude, "--lon", 'E', 'W', 180);

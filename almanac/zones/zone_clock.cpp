@@ -9,6 +9,7 @@
 #include <date/tz.h>
 
 #include "almanac/text/clock_text.h"
+#include "platform/text/file_bytes.h"
 #include "platform/text/quoted_text.h"
 
 namespace tavrel {
@@ -22,9 +23,16 @@ date::sys_seconds InstantOf(absl::Time time) {
   return date::sys_seconds{std::chrono::seconds(absl::ToUnixSeconds(time))};
 }
 
+std::vector<std::filesystem::path> DatabaseFolders();
+
 // The rules of a zone the database lists, by the name it lists it under.
 std::optional<ZoneClock> ClockOfZone(const date::time_zone* zone) {
   std::string name(zone->name());
+  // The rules' reader opens the zone's file as it finds it, and would wait for ever on a FIFO put there.
+  const std::filesystem::path file = DatabaseFolders().front() / name;
+  if (const platform::FileRead read = platform::ReadFileChecked(file); !read.Bytes && !read.Missing)
+    throw ZoneFileError("the zone's file " + platform::QuotedText(file.string()) +
+                        " cannot be read: " + read.Reason);
   absl::TimeZone rules;
   if (!absl::LoadTimeZone(name, &rules)) return std::nullopt;
   return ZoneClock(std::move(name), rules);
@@ -43,11 +51,13 @@ std::vector<std::filesystem::path> DatabaseFolders() {
 
 // The system's own zone, that /etc/localtime names.
 std::optional<ZoneClock> SystemZone() {
+  const date::time_zone* zone = nullptr;
   try {
-    return ClockOfZone(date::current_zone());
+    zone = date::current_zone();
   } catch (const std::runtime_error&) {  // no /etc/localtime
     return std::nullopt;
   }
+  return ClockOfZone(zone);
 }
 
 }  // namespace
@@ -109,11 +119,13 @@ date::local_days ZoneClock::LocalDayOf(date::sys_seconds instant) const {
 // The database's list of names decides which names are zones, so no text
 // reaches the rules' reader as a path of its own.
 std::optional<ZoneClock> ZoneNamed(std::string_view name) {
+  const date::time_zone* zone = nullptr;
   try {
-    return ClockOfZone(date::locate_zone(name));
+    zone = date::locate_zone(name);
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }
+  return ClockOfZone(zone);
 }
 
 std::optional<ZoneClock> LocalZone(std::string* refusal) {
