@@ -204,6 +204,11 @@ case_output_to_dev_stdout_and_dash_written_directly() {
     [ "$status" -eq 0 ] || fail "--output $target refused" || return 1
     cmp -s "$work/out" "$work/expected" || fail "--output $target printed other bytes" || return 1
   done
+  # Standard output that is a file the shell appends to: written on, not replaced behind its back.
+  echo earlier >"$work/appended"
+  timeout 20 "$tavrel" "${place[@]}" --output /dev/stdout >>"$work/appended" 2>"$work/err"
+  status=$?
+  { echo earlier; cat "$work/expected"; } | cmp -s - "$work/appended" || fail "/dev/stdout did not append"
 }
 
 case_output_to_a_fifo_without_reader_does_not_hang() {

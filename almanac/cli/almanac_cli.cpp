@@ -167,8 +167,10 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
     out << HelpText() << '\n';
     return 0;
   }
-  // "-" is standard output, as for most programs.
-  if (!options.OutputFile || *options.OutputFile == "-") return RunOptions(options, clock, usage, out, err);
+  // "-" and /dev/stdout are standard output itself, its offset shared, as for most programs: not a file to
+  // replace behind the shell's back when standard output is one.
+  if (!options.OutputFile || *options.OutputFile == "-" || *options.OutputFile == "/dev/stdout")
+    return RunOptions(options, clock, usage, out, err);
   // The output streams into a temporary beside the file, which takes the file's place only when all is
   // written: after a fault, bad usage or a wait cut short the file is as it was. Nothing is opened before
   // the first piece, so bad usage opens nothing.

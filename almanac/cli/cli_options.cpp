@@ -287,8 +287,8 @@ hours local clock time lags universal time: a place east of Greenwich has a nega
                    the chart's size in pixels, 720 to 10000 wide and 320 to 10000 high (900 by 450)
   --output FILE    the output into FILE instead of stdout, in every format: written whole, through a
                    temporary file beside it that then takes its place, or not at all (after a fault or
-                   bad usage FILE is as it was), keeping its owner and mode; "-", a character device or
-                   a pipe (/dev/stdout) written directly
+                   bad usage FILE is as it was), keeping its owner and mode; "-" and /dev/stdout are
+                   stdout, a character device or a pipe is written directly
   --twilight civil|nautical|astronomical
                    the same search for the sun's centre at 96, 102 or 108 degrees from the zenith
   --zenith DEGREES any other zenith distance, greater than 0 and less than 180
