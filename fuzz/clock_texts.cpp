@@ -12,7 +12,7 @@
 
 #include <date/date.h>
 
-#include "almanac/cli/wait_options.h"
+#include "almanac/cli/cli_options.h"
 #include "almanac/output/place_table.h"
 #include "almanac/place/place_options.h"
 #include "almanac/text/clock_text.h"
@@ -31,10 +31,11 @@ void CheckOffset(const std::string& text) {
     const std::string written = tavrel::UtcOffsetText(*offset);
     fuzz::Require(tavrel::UtcOffsetOf(written) == offset, "an offset written back reads the same", written);
   }
-  tavrel::WaitOptions wait;
-  const auto refusal = tavrel::ApplyWaitOption("--offset", text, wait);
-  fuzz::Require(refusal.has_value() != offset.has_value(), "--offset takes what an offset reads as", text);
-  if (refusal) fuzz::Require(fuzz::IsOneCleanLine(*refusal), "a refusal is one clean line", *refusal);
+  const tavrel::CliParse parse = tavrel::ParseCliOptions({"wait", "set", "--offset", text});
+  fuzz::Require(parse.Options.has_value() == offset.has_value(), "--offset takes what an offset reads as",
+                text);
+  if (!parse.Options)
+    fuzz::Require(fuzz::IsOneCleanLine(parse.Error), "a refusal is one clean line", parse.Error);
 }
 
 void CheckInstant(const std::string& text) {
@@ -53,10 +54,11 @@ void CheckInstant(const std::string& text) {
     fuzz::Require(tavrel::ParseIsoInstant(written) == minute, "an instant written back reads the same",
                   written);
   }
-  tavrel::WaitOptions wait;
-  const auto refusal = tavrel::ApplyWaitOption("--now", text, wait);
-  fuzz::Require(refusal.has_value() != instant.has_value(), "--now takes what an instant reads as", text);
-  if (refusal) fuzz::Require(fuzz::IsOneCleanLine(*refusal), "a refusal is one clean line", *refusal);
+  const tavrel::CliParse parse = tavrel::ParseCliOptions({"wait", "set", "--now", text});
+  fuzz::Require(parse.Options.has_value() == instant.has_value(), "--now takes what an instant reads as",
+                text);
+  if (!parse.Options)
+    fuzz::Require(fuzz::IsOneCleanLine(parse.Error), "a refusal is one clean line", parse.Error);
 }
 
 }  // namespace

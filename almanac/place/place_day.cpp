@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "almanac/text/clock_text.h"
+#include "almanac/text/field_text.h"
 #include "engine/event_text.h"
 
 namespace tavrel {
@@ -20,8 +21,6 @@ struct OffsetScan {
   date::sys_seconds Start;  // the instant of its hour 0
   std::chrono::minutes Offset;
 };
-
-engine::InputField FieldOf(std::int32_t value) { return {std::to_string(value), value}; }
 
 OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono::minutes offset,
                   engine::NextDaySun* series) {

@@ -3,7 +3,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
+
+#include "almanac/text/number_text.h"
 
 namespace tavrel {
 namespace {
@@ -96,14 +97,6 @@ std::optional<double> AngleOf(std::string_view text, char positive, char negativ
   return sign * *magnitude;
 }
 
-std::string DegreesText(double degrees) {
-  // Room for any double: 309 digits before the point, so a text of any size is never cut.
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.6f", degrees);
-  std::string text = buffer;
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.back() == '.') text.pop_back();
-  return text == "-0" ? "0" : text;
-}
+std::string DegreesText(double degrees) { return DecimalText(degrees, 6); }
 
 }  // namespace tavrel
