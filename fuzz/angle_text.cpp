@@ -5,6 +5,8 @@
 //
 // Input: the first byte chooses latitude (even) or longitude (odd); the rest is the text.
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -35,6 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "an angle written and read is the same", written);
     fuzz::Require(tavrel::DegreesText(*again) == written, "writing a read angle gives the same text",
                   written);
+  }
+  // A plain decimal number reads as the number itself: one beyond a double is refused, never 0.
+  const std::string_view digits = std::string_view(text).substr(!text.empty() && text[0] == '-');
+  if (!digits.empty() && digits.find_first_not_of("0123456789.") == std::string_view::npos &&
+      std::count(digits.begin(), digits.end(), '.') <= 1 && digits.front() != '.' && digits.back() != '.') {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool reads = error == std::errc() && end == text.data() + text.size();
+    fuzz::Require(angle.has_value() == reads, "a plain number is an angle exactly when it reads as one",
+                  text);
+    if (reads) fuzz::Require(*angle == number, "a plain number is its own angle", text);
   }
   tavrel::PlaceOptionTexts place;
   place.Latitude = latitude ? text : "0";
