@@ -12,6 +12,7 @@
 #include "almanac/chart/daylight_chart.h"
 #include "almanac/cli/almanac_cli.h"
 #include "almanac/cli/cli_options.h"
+#include "almanac/cli/parse_options.h"
 #include "fuzz/check.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include <date/date.h>
 
 #include "almanac/cli/cli_options.h"
+#include "almanac/cli/parse_options.h"
 #include "almanac/output/place_table.h"
 #include "almanac/place/place_options.h"
 #include "almanac/text/clock_text.h"
