@@ -58,10 +58,13 @@ QDate MonthCalendar::selectedDate() const { return selected_; }
 
 void MonthCalendar::setSelectedDate(QDate date) {
   if (!date.isValid()) return;
+  const bool moved = date != selected_;
   selected_ = date;
   shownMonth_ = QDate(date.year(), date.month(), 1);
+  // A screen reader speaks the description of the focused control whenever it changes.
   setAccessibleDescription(Russian().toString(date, QStringLiteral("d MMMM yyyy")));
   update();
+  if (moved) emit dateChanged();
 }
 
 void MonthCalendar::setClock(std::function<QDate()> today) {

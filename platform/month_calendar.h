@@ -13,7 +13,9 @@ namespace platform {
 // at the bottom. A left click on a day selects it, on an arrow turns the month
 // keeping the day, on the today mark selects today; every left click released
 // inside the control raises clicked(), once the click has set the date. The
-// keyboard moves the date without clicked().
+// keyboard moves the date without clicked(); every change of the date, by the
+// mouse, the keyboard or the program, raises dateChanged(). A screen reader
+// hears the date as the control's value, and again whenever it moves.
 class MonthCalendar : public QWidget {
   Q_OBJECT
 
@@ -41,6 +43,7 @@ class MonthCalendar : public QWidget {
 
  signals:
   void clicked();
+  void dateChanged();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real ombrin in its own X server, waits for the lines of the first
 # activation, clicks a day (the lines change), moves the date with a key (the
-# calendar changes, the lines do not), and closes the window as a window
-# manager would.
+# calendar and the lines change), and closes the window as a window manager
+# would.
 # Usage: real_window_test.sh OMBRIN WINDOW_PIXELS SEND_WM_DELETE XVFB_SESSION_SCRIPT
 set -euo pipefail
 ombrin=$1 window_pixels=$2 send_wm_delete=$3
@@ -47,7 +47,7 @@ after_click=$(lines)
 calendar_before=$(calendar)
 xdotool key Right
 wait_for differs calendar "$calendar_before" || fail "the key did not move the date"
-[ "$(lines)" = "$after_click" ] || fail "a keyboard date change recomputed"
+wait_for differs lines "$after_click" || fail "a keyboard date change left the lines of the day before"
 
 "$send_wm_delete" "$window"
 wait_for ended "$app_pid" || fail "the window did not close"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace platform {
+
+// A window's status for a screen reader: it takes no room and draws nothing,
+// and each say() tells it as a notification shown anew, named with the text,
+// which a screen reader speaks at once wherever the focus is (as the polite
+// live region of a web page). Nothing is told while the window is not shown.
+class SpokenStatus : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SpokenStatus(QWidget* parent);
+
+  void say(const QString& text);
+  QString text() const;
+};
+
+}  // namespace platform
