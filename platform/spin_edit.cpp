@@ -132,6 +132,12 @@ void SpinEdit::setText(const QString& text) {
   if (text != edit_->text()) edit_->setText(text);
 }
 
+// QLineEdit keeps the cursor in sight and, for a text that comes near the
+// width of the field, scrolls its start (the sign) under the frame: a field
+// left shows its text from the start. Every way back into the field selects
+// the text or sets the cursor where the mouse is, so typing is as it was.
+void SpinEdit::showStart() { edit_->home(false); }
+
 QLineEdit* SpinEdit::lineEdit() const { return edit_; }
 
 // The text field, which holds the focus, is the spin button a screen reader
@@ -160,6 +166,7 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut &&
         LeavesTheField(static_cast<const QFocusEvent&>(*event).reason())) {
       limitOnLeaving();
+      showStart();
     }
     if (event->type() == QEvent::FocusIn &&
         SelectsOnEntry(static_cast<const QFocusEvent&>(*event).reason())) {

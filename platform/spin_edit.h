@@ -71,6 +71,7 @@ class SpinEdit : public QWidget {
   void limitOnLeaving();
   int stepOf(const QAbstractButton* button) const;
   void textChanged();
+  void showStart();
 
   QLineEdit* edit_;
   QAbstractButton* up_;

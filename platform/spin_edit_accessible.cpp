@@ -37,8 +37,12 @@ class SpinEditAccessible : public QAccessibleWidget,
 
   QVariant currentValue() const override { return spin()->value(); }
   void setCurrentValue(const QVariant& value) override { spin()->setValue(value.toInt()); }
-  QVariant maximumValue() const override { return unlimited() ? std::numeric_limits<int>::max() : spin()->maxValue(); }
-  QVariant minimumValue() const override { return unlimited() ? std::numeric_limits<int>::min() : spin()->minValue(); }
+  QVariant maximumValue() const override {
+    return unlimited() ? std::numeric_limits<int>::max() : spin()->maxValue();
+  }
+  QVariant minimumValue() const override {
+    return unlimited() ? std::numeric_limits<int>::min() : spin()->minValue();
+  }
   QVariant minimumStepSize() const override { return 1; }
 
   void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
@@ -87,9 +91,24 @@ class SpinEditAccessible : public QAccessibleWidget,
   bool unlimited() const { return spin()->minValue() == spin()->maxValue(); }
 };
 
+// The control around the field only holds it and its arrows: without a name of
+// its own (Qt would lend it its group's caption) a screen reader passes it over.
+class SpinEditFrameAccessible : public QAccessibleWidget {
+ public:
+  explicit SpinEditFrameAccessible(SpinEdit* spin) : QAccessibleWidget(spin, QAccessible::Client) {}
+
+  QString text(QAccessible::Text text) const override {
+    if (text == QAccessible::Name) return {};
+    return QAccessibleWidget::text(text);
+  }
+};
+
 }  // namespace
 
 QAccessibleInterface* SpinEditAccessibleFor(const QString& className, QObject* object) {
+  if (className == QLatin1StringView(SpinEdit::staticMetaObject.className())) {
+    return new SpinEditFrameAccessible(static_cast<SpinEdit*>(object));
+  }
   if (className != QLatin1StringView(QLineEdit::staticMetaObject.className())) return nullptr;
   auto* edit = static_cast<QLineEdit*>(object);
   if (qobject_cast<SpinEdit*>(edit->parentWidget()) == nullptr) return nullptr;
