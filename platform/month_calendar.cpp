@@ -56,13 +56,16 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), today_([] { ret
 
 QDate MonthCalendar::selectedDate() const { return selected_; }
 
+QString MonthCalendar::selectedDateText() const {
+  return Russian().toString(selected_, QStringLiteral("d MMMM yyyy"));
+}
+
 void MonthCalendar::setSelectedDate(QDate date) {
   if (!date.isValid()) return;
   const bool moved = date != selected_;
   selected_ = date;
   shownMonth_ = QDate(date.year(), date.month(), 1);
-  // A screen reader speaks the description of the focused control whenever it changes.
-  setAccessibleDescription(Russian().toString(date, QStringLiteral("d MMMM yyyy")));
+  setAccessibleDescription(selectedDateText());
   update();
   if (moved) emit dateChanged();
 }

@@ -25,6 +25,8 @@ class MonthCalendar : public QWidget {
   explicit MonthCalendar(QWidget* parent = nullptr);
 
   QDate selectedDate() const;
+  // The selected date in words, as a screen reader hears it: "11 сентября 2003".
+  QString selectedDateText() const;
   // Selects the date and shows its month.
   void setSelectedDate(QDate date);
   // Where today's date comes from; the local date unless a test sets another.

@@ -157,7 +157,8 @@ void TForm1::Calendar1Change() {
 void TForm1::showLines(const QString& sunrise, const QString& sunset) {
   StaticText1->setText(sunrise);
   StaticText2->setText(sunset);
-  status_->say(sunrise + '\n' + sunset);
+  // The date too: after a move with the keyboard it is the one thing not yet heard.
+  status_->say(Calendar1->selectedDateText() + '\n' + sunrise + '\n' + sunset);
 }
 
 // The lines are first filled when the window is first shown or activated,
