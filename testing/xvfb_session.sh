@@ -1,13 +1,14 @@
 # Sourced by the real-window tests: starts a private Xvfb on a free display,
 # exports DISPLAY, and stops it when the test's shell exits.
 # Usage: start_xvfb [XVFB_ARGUMENT...], e.g. -ac to let in clients of other users,
-# -noreset to keep the server as it is when its last client leaves.
+# -noreset to keep the server as it is when its last client leaves. The screen
+# is 1024 x 768 unless XVFB_SCREEN gives another (WIDTHxHEIGHTxDEPTH).
 start_xvfb() {
   local number_file number tries
   number_file=$(mktemp)
   # Xvfb takes a display no other server holds and then writes its number, so
   # tests running in parallel never share a display, nor stop another's.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp "$@" 3>"$number_file" >/dev/null 2>&1 &
   XVFB_PID=$!
   for tries in $(seq 100); do
     # A whole line: the number is written once the server takes connections.
