@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "almanac/cli/place_day.h"
-#include "almanac/cli/zone_places.h"
+#include "almanac/place/place_day.h"
+#include "almanac/zones/zone_places.h"
 #include "engine/almanac_run.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/constants.h"
-#include "platform/degree.h"
+#include "platform/arithmetic/degree.h"
 
 namespace bench {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/spin_limits.h"
+#include "platform/text/spin_limits.h"
 
 namespace ombrin {
 

@@ -24,7 +24,7 @@
 #include "almanac/cli/almanac_cli.h"
 #include "calendar/cli/calendar_cli.h"
 #include "engine/almanac_run.h"
-#include "platform/float_fault.h"
+#include "platform/arithmetic/float_fault.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/sidereal_time.h"
 #include "engine/sun_position.h"
 #include "engine/transit.h"
-#include "platform/degree.h"
-#include "platform/extended_arithmetic.h"
+#include "platform/arithmetic/degree.h"
+#include "platform/arithmetic/extended_arithmetic.h"
 
 namespace engine {
 namespace {

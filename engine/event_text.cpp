@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/extended_arithmetic.h"
+#include "platform/arithmetic/extended_arithmetic.h"
 
 namespace engine {
 namespace {

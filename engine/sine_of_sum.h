@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/extended_arithmetic.h"
+#include "platform/arithmetic/extended_arithmetic.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/sine_of_sum.h"
-#include "platform/extended_arithmetic.h"
+#include "platform/arithmetic/extended_arithmetic.h"
 
 namespace engine {
 

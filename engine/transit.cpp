@@ -1,7 +1,7 @@
 #include "engine/transit.h"
 
 #include "engine/constants.h"
-#include "platform/extended_arithmetic.h"
+#include "platform/arithmetic/extended_arithmetic.h"
 
 namespace engine {
 

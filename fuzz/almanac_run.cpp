@@ -28,9 +28,9 @@
 #include "engine/hour_scan.h"
 #include "fuzz/check.h"
 #include "fuzz/input_lines.h"
-#include "platform/degree.h"
-#include "platform/float_fault.h"
-#include "platform/integer_text.h"
+#include "platform/arithmetic/degree.h"
+#include "platform/arithmetic/float_fault.h"
+#include "platform/text/integer_text.h"
 
 namespace {
 

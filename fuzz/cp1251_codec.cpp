@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz/check.h"
-#include "platform/cp1251.h"
+#include "platform/text/cp1251.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "fuzz/check.h"
-#include "platform/ini_profile.h"
-#include "platform/profile_text.h"
+#include "platform/text/ini_profile.h"
+#include "platform/text/profile_text.h"
 
 namespace {
 

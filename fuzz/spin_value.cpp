@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "fuzz/check.h"
-#include "platform/integer_text.h"
+#include "platform/text/integer_text.h"
 
 namespace {
 

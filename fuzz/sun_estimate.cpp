@@ -16,7 +16,7 @@
 #include "calendar/input_fields.h"
 #include "fuzz/check.h"
 #include "fuzz/input_lines.h"
-#include "platform/integer_text.h"
+#include "platform/text/integer_text.h"
 
 namespace {
 

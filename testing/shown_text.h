@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "platform/spin_edit.h"
+#include "platform/widgets/spin_edit.h"
 
 namespace test_support {
 

@@ -5,17 +5,17 @@
 #include <sstream>
 
 #include "almanac/cli/cli_options.h"
-#include "almanac/cli/day_table.h"
-#include "almanac/cli/gregorian_date.h"
 #include "almanac/cli/place_cli.h"
 #include "almanac/cli/place_wait.h"
-#include "almanac/cli/text_output.h"
 #include "almanac/input_fields.h"
+#include "almanac/output/day_table.h"
+#include "almanac/output/text_output.h"
+#include "almanac/text/gregorian_date.h"
 #include "engine/almanac_run.h"
 #include "engine/constants.h"
-#include "platform/file_bytes.h"
-#include "platform/float_fault.h"
-#include "platform/integer_text.h"
+#include "platform/arithmetic/float_fault.h"
+#include "platform/text/file_bytes.h"
+#include "platform/text/integer_text.h"
 
 namespace tavrel {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "almanac/cli/wall_clock.h"
+#include "almanac/place/wall_clock.h"
 
 namespace tavrel {
 

@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "almanac/cli/daylight_chart.h"
-#include "almanac/cli/place_chart.h"
-#include "platform/float_fault.h"
+#include "almanac/chart/daylight_chart.h"
+#include "almanac/chart/place_chart.h"
+#include "platform/arithmetic/float_fault.h"
 
 namespace tavrel {
 

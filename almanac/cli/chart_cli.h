@@ -6,7 +6,7 @@
 #include <date/date.h>
 
 #include "almanac/cli/cli_options.h"
-#include "almanac/cli/place_day.h"
+#include "almanac/place/place_day.h"
 
 namespace tavrel {
 

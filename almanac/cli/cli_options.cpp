@@ -2,11 +2,9 @@
 
 #include <charconv>
 
-#include "almanac/cli/daylight_chart.h"
+#include "almanac/chart/daylight_chart.h"
 #include "almanac/input_fields.h"
 #include "engine/constants.h"
-#include "platform/degree.h"
-#include "platform/extended_arithmetic.h"
 
 namespace tavrel {
 namespace {
@@ -154,10 +152,6 @@ std::optional<std::string> ChartMisuse(const CliOptions& options, bool fieldsGiv
 }
 
 }  // namespace
-
-double ZenithRadians(double degrees) {
-  return platform::Store(degrees * platform::Extended(platform::kDegree));
-}
 
 CliParse ParseCliOptions(const std::vector<std::string>& args) {
   CliOptions options;

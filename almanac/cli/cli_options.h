@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "almanac/cli/place_options.h"
 #include "almanac/cli/wait_options.h"
+#include "almanac/output/text_output.h"
+#include "almanac/place/place_options.h"
 
 namespace tavrel {
 
-enum class OutputEncoding { Utf8, Cp1251 };
 enum class OutputFormat { Text, Csv, Json, Ics, Svg };
 
 struct CliOptions {
@@ -45,9 +45,6 @@ inline constexpr int kMaxDays = 100000;
 
 // engine::kHorizonZenith in degrees, as the json names the default horizon.
 inline constexpr double kHorizonZenithDegrees = 90.833;
-
-// The zenith distance in radians as a run takes it, from --twilight's or --zenith's degrees.
-double ZenithRadians(double degrees);
 
 // Reads the arguments after the program name. Only "--" words are options:
 // "-3" or "-" is a field's text.

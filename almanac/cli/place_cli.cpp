@@ -4,14 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "almanac/cli/angle_text.h"
 #include "almanac/cli/chart_cli.h"
-#include "almanac/cli/place_options.h"
-#include "almanac/cli/place_table.h"
-#include "almanac/cli/sun_calendar.h"
-#include "almanac/cli/text_output.h"
+#include "almanac/output/place_table.h"
+#include "almanac/output/sun_calendar.h"
+#include "almanac/output/text_output.h"
+#include "almanac/place/place_options.h"
+#include "almanac/text/angle_text.h"
 #include "engine/constants.h"
-#include "platform/float_fault.h"
+#include "platform/arithmetic/float_fault.h"
 
 namespace tavrel {
 namespace {
@@ -37,16 +37,6 @@ void PrintDay(const PlaceDay& day, const PlaceColumns& columns, const CliOptions
 }
 
 }  // namespace
-
-PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith) {
-  return {request.LatitudeDeg,
-          request.LongitudeDeg,
-          request.Clock,
-          horizonZenith,
-          DegreesText(request.LatitudeDeg),
-          DegreesText(request.LongitudeDeg),
-          request.Clock.Name()};
-}
 
 int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,
                     std::chrono::system_clock::time_point now, std::ostream& out, std::ostream& err) {

@@ -4,12 +4,8 @@
 #include <iosfwd>
 
 #include "almanac/cli/cli_options.h"
-#include "almanac/cli/place_day.h"
 
 namespace tavrel {
-
-// What the engine's runs of a resolved place need. horizonZenith: radians.
-PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith);
 
 // The command line's place mode: the days of --lat and --lon, or of --tz's
 // own place, on the clock of --tz, --utc-offset or the system's zone, from

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "almanac/cli/place_cli.h"
-#include "almanac/cli/place_table.h"
-#include "almanac/cli/wait_command.h"
-#include "platform/float_fault.h"
+#include "almanac/output/place_table.h"
+#include "almanac/place/wait_command.h"
+#include "platform/arithmetic/float_fault.h"
 
 namespace tavrel {
 namespace {

@@ -3,7 +3,7 @@
 #include <iosfwd>
 
 #include "almanac/cli/cli_options.h"
-#include "almanac/cli/wall_clock.h"
+#include "almanac/place/wall_clock.h"
 
 namespace tavrel {
 

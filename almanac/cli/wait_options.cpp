@@ -1,7 +1,6 @@
 #include "almanac/cli/wait_options.h"
 
-#include "almanac/cli/clock_text.h"
-#include "almanac/cli/zone_clock.h"
+#include "almanac/text/clock_text.h"
 
 namespace tavrel {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <utility>
 
-#include "platform/cp1251.h"
-#include "platform/ini_profile.h"
+#include "platform/text/cp1251.h"
+#include "platform/text/ini_profile.h"
 
 namespace tavrel {
 namespace {

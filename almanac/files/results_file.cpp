@@ -2,7 +2,7 @@
 
 #include "almanac/files/file_error.h"
 #include "almanac/files/results_text.h"
-#include "platform/file_bytes.h"
+#include "platform/text/file_bytes.h"
 
 namespace tavrel {
 

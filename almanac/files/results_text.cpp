@@ -1,6 +1,6 @@
 #include "almanac/files/results_text.h"
 
-#include "platform/cp1251.h"
+#include "platform/text/cp1251.h"
 
 namespace tavrel {
 

@@ -6,9 +6,9 @@
 
 #include "almanac/window/sun_window.h"
 #include "almanac/window/user_settings_location.h"
-#include "platform/display_application.h"
-#include "platform/error_report_text.h"
-#include "platform/session_end.h"
+#include "platform/text/error_report_text.h"
+#include "platform/widgets/display_application.h"
+#include "platform/widgets/session_end.h"
 
 int main(int argc, char** argv) {
   const auto app = platform::OpenApplicationOrExit(argc, argv, "tavrel", "tavrel-cli");

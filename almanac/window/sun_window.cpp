@@ -12,13 +12,13 @@
 #include "almanac/files/place_settings.h"
 #include "almanac/files/results_file.h"
 #include "almanac/input_fields.h"
-#include "platform/error_report.h"
-#include "platform/integer_text.h"
-#include "platform/push_button.h"
-#include "platform/screen_placement.h"
-#include "platform/spin_edit.h"
-#include "platform/spoken_status.h"
-#include "platform/window_font.h"
+#include "platform/text/integer_text.h"
+#include "platform/widgets/error_report.h"
+#include "platform/widgets/push_button.h"
+#include "platform/widgets/screen_placement.h"
+#include "platform/widgets/spin_edit.h"
+#include "platform/widgets/spoken_status.h"
+#include "platform/widgets/window_font.h"
 
 namespace tavrel {
 namespace {

@@ -10,7 +10,7 @@
 #include "calendar/cli/date_argument.h"
 #include "calendar/estimate/estimate.h"
 #include "calendar/input_fields.h"
-#include "platform/integer_text.h"
+#include "platform/text/integer_text.h"
 
 namespace ombrin {
 namespace {

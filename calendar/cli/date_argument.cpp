@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/gregorian_calendar.h"
+#include "platform/text/gregorian_calendar.h"
 
 namespace ombrin {
 namespace {

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/degree.h"
-#include "platform/extended_arithmetic.h"
-#include "platform/gregorian_calendar.h"
+#include "platform/arithmetic/degree.h"
+#include "platform/arithmetic/extended_arithmetic.h"
+#include "platform/text/gregorian_calendar.h"
 
 namespace ombrin {
 namespace {

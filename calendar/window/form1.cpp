@@ -7,13 +7,13 @@
 
 #include "calendar/estimate/estimate.h"
 #include "calendar/input_fields.h"
-#include "platform/combo_box.h"
-#include "platform/error_report.h"
-#include "platform/month_calendar.h"
-#include "platform/screen_placement.h"
-#include "platform/spin_edit.h"
-#include "platform/spoken_status.h"
-#include "platform/window_font.h"
+#include "platform/widgets/combo_box.h"
+#include "platform/widgets/error_report.h"
+#include "platform/widgets/month_calendar.h"
+#include "platform/widgets/screen_placement.h"
+#include "platform/widgets/spin_edit.h"
+#include "platform/widgets/spoken_status.h"
+#include "platform/widgets/window_font.h"
 
 namespace ombrin {
 namespace {

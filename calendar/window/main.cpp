@@ -3,7 +3,7 @@
 #include <QStyleFactory>
 
 #include "calendar/window/form1.h"
-#include "platform/display_application.h"
+#include "platform/widgets/display_application.h"
 
 int main(int argc, char** argv) {
   const auto app = platform::OpenApplicationOrExit(argc, argv, "ombrin", "ombrin-cli");

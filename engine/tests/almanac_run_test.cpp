@@ -5,8 +5,8 @@
 #include "engine/constants.h"
 #include "engine/event_text.h"
 #include "engine/tests/almanac_input.h"
-#include "platform/degree.h"
-#include "platform/extended_arithmetic.h"
+#include "platform/arithmetic/degree.h"
+#include "platform/arithmetic/extended_arithmetic.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "engine/constants.h"
 #include "engine/hour_scan.h"
 #include "engine/tests/almanac_input.h"
-#include "platform/degree.h"
-#include "platform/extended_arithmetic.h"
-#include "platform/float_fault.h"
+#include "platform/arithmetic/degree.h"
+#include "platform/arithmetic/extended_arithmetic.h"
+#include "platform/arithmetic/float_fault.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "engine/sun_position.h"
-#include "platform/extended_arithmetic.h"
+#include "platform/arithmetic/extended_arithmetic.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/day_number.h"
 #include "engine/sidereal_time.h"
-#include "platform/float_fault.h"
+#include "platform/arithmetic/float_fault.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <map>
 
-#include "almanac/cli/tests/chart_test_days.h"
+#include "almanac/chart/tests/chart_test_days.h"
 #include "almanac/cli/tests/cli_run.h"
-#include "platform/file_bytes.h"
+#include "platform/text/file_bytes.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "almanac/cli/chart_palette.h"
-#include "almanac/cli/daylight_chart.h"
-#include "almanac/cli/tests/chart_test_days.h"
+#include "almanac/chart/chart_palette.h"
+#include "almanac/chart/daylight_chart.h"
+#include "almanac/chart/tests/chart_test_days.h"
 #include "almanac/cli/tests/cli_run.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <map>
 #include <set>
 
-#include "almanac/cli/clock_text.h"
 #include "almanac/cli/tests/cli_run.h"
-#include "almanac/cli/tests/python_ics.h"
-#include "almanac/cli/tests/still_clock.h"
+#include "almanac/output/tests/python_ics.h"
+#include "almanac/place/tests/still_clock.h"
+#include "almanac/text/clock_text.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <csignal>
 
-#include "almanac/cli/tests/child_process.h"
 #include "almanac/cli/tests/cli_run.h"
-#include "almanac/cli/tests/still_clock.h"
+#include "almanac/place/tests/child_process.h"
+#include "almanac/place/tests/still_clock.h"
 #include "testing/program_run.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "almanac/window/sun_window.h"
 #include "engine/almanac_run.h"
-#include "platform/error_report.h"
-#include "platform/float_fault.h"
-#include "platform/spin_edit.h"
+#include "platform/arithmetic/float_fault.h"
+#include "platform/widgets/error_report.h"
+#include "platform/widgets/spin_edit.h"
 #include "testing/resident_memory.h"
 
 namespace {

@@ -14,8 +14,8 @@
 
 #include "almanac/files/results_text.h"
 #include "almanac/window/sun_window.h"
-#include "platform/error_report.h"
-#include "platform/spin_edit.h"
+#include "platform/widgets/error_report.h"
+#include "platform/widgets/spin_edit.h"
 #include "testing/shown_text.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "calendar/estimate/estimate.h"
-#include "platform/combo_box.h"
-#include "platform/month_calendar.h"
-#include "platform/spin_edit.h"
+#include "platform/widgets/combo_box.h"
+#include "platform/widgets/month_calendar.h"
+#include "platform/widgets/spin_edit.h"
 #include "testing/resident_memory.h"
 
 namespace {

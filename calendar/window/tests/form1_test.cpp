@@ -11,9 +11,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/combo_box.h"
-#include "platform/month_calendar.h"
-#include "platform/spin_edit.h"
+#include "platform/widgets/combo_box.h"
+#include "platform/widgets/month_calendar.h"
+#include "platform/widgets/spin_edit.h"
 #include "testing/shown_text.h"
 
 namespace ombrin {

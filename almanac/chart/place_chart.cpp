@@ -1,0 +1,101 @@
+#include "almanac/chart/place_chart.h"
+
+#include <array>
+#include <future>
+
+#include "almanac/place/place_options.h"
+#include "engine/constants.h"
+
+namespace tavrel {
+namespace {
+
+// The zenith distances of the bands' edges, radians: the almanac's horizon,
+// and the ends of twilight as --twilight gives them.
+std::array<double, kChartBandCount> BandZeniths() {
+  return {engine::kHorizonZenith, ZenithRadians(engine::kCivilTwilightZenith),
+          ZenithRadians(engine::kNauticalTwilightZenith), ZenithRadians(engine::kAstronomicalTwilightZenith)};
+}
+
+// The local clock's minutes since the date's midnight at the instant.
+double ClockMinutesOf(const ClockInstant& at, date::year_month_day date) {
+  const auto clock = at.Instant + at.Offset - date::sys_seconds{date::sys_days{date}};
+  return std::chrono::duration<double, std::ratio<60>>(clock).count();
+}
+
+BandDay BandDayOf(const PlaceDay& day) {
+  BandDay band;
+  for (const PlaceEvent& event : day.Events) {
+    // An event that starts or ends exactly on the edge has no direction: it adds no edge to the band.
+    if (event.Crossing.Kind == engine::CrossingKind::Level) continue;
+    band.Crossings.push_back({static_cast<int>(ClockMinutesOf(event.At, day.Date)),
+                              event.Crossing.Kind == engine::CrossingKind::Rise});
+  }
+  band.AboveAllDay = day.Summary == engine::DaySummary::AlwaysUp;
+  return band;
+}
+
+GregorianDate GregorianOf(date::year_month_day date) {
+  return {static_cast<std::int32_t>(static_cast<unsigned>(date.day())),
+          static_cast<std::int32_t>(static_cast<unsigned>(date.month())),
+          static_cast<std::int32_t>(date.year())};
+}
+
+// One band of each day, for its edge's zenith distance.
+std::vector<BandDay> BandOfDays(PlaceQuery query, double zenith, date::sys_days first, int days) {
+  query.HorizonZenith = zenith;
+  std::vector<BandDay> band;
+  band.reserve(static_cast<std::size_t>(days));
+  for (int k = 0; k < days; ++k) band.push_back(BandDayOf(AlmanacOfPlaceDay(query, first + date::days(k))));
+  return band;
+}
+
+// A day of the chart with its day band, noon and day length, from the horizon's almanac.
+ChartDay ChartDayOf(const PlaceDay& day, const ZoneClock& clock) {
+  ChartDay chartDay;
+  chartDay.Date = GregorianOf(day.Date);
+  chartDay.Bands[static_cast<std::size_t>(ChartBand::Day)] = BandDayOf(day);
+  chartDay.DayLengthMinutes = day.DayLengthMinutes;
+  if (day.Noon) {
+    chartDay.NoonMinutes = ClockMinutesOf(*day.Noon, day.Date);
+    chartDay.UtcOffsetMinutes = static_cast<int>(day.Noon->Offset.count());
+  } else {
+    const auto midday = clock.DayStart(date::local_days{day.Date}) + std::chrono::hours(12);
+    chartDay.UtcOffsetMinutes = static_cast<int>(clock.OffsetAt(midday).count());
+  }
+  return chartDay;
+}
+
+}  // namespace
+
+DaylightChart DaylightChartOfPlace(const PlaceQuery& place, date::year_month_day first, int days,
+                                   std::optional<date::local_days> today) {
+  const auto zeniths = BandZeniths();
+  const date::sys_days start{first};
+  // The four searches do not depend on each other: the twilights' run beside the horizon's.
+  std::array<std::future<std::vector<BandDay>>, kChartBandCount> twilights;
+  for (std::size_t band = 1; band < kChartBandCount; ++band)
+    twilights[band] = std::async(std::launch::async, BandOfDays, place, zeniths[band], start, days);
+
+  DaylightChart chart;
+  chart.Latitude = place.LatitudeDeg;
+  chart.Longitude = place.LongitudeDeg;
+  chart.Zone = place.Clock.Name();
+  // A fixed offset reads as one: "UTC-03:30", not a bare "-03:30".
+  if (chart.Zone.front() == '+' || chart.Zone.front() == '-') chart.Zone.insert(0, "UTC");
+  PlaceQuery horizon = place;
+  horizon.HorizonZenith = zeniths[0];
+  chart.Days.reserve(static_cast<std::size_t>(days));
+  for (int k = 0; k < days; ++k)
+    chart.Days.push_back(ChartDayOf(AlmanacOfPlaceDay(horizon, start + date::days(k)), place.Clock));
+  for (std::size_t band = 1; band < kChartBandCount; ++band) {
+    const std::vector<BandDay> bandDays = twilights[band].get();
+    for (std::size_t k = 0; k < bandDays.size(); ++k) chart.Days[k].Bands[band] = bandDays[k];
+  }
+  if (today) {
+    const auto index = (*today - date::local_days{first}).count();
+    if (index >= 0 && index < days) chart.Today = static_cast<std::size_t>(index);
+  }
+  return chart;
+}
+
+}  // namespace tavrel

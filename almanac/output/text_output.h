@@ -1,0 +1,15 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tavrel {
+
+enum class OutputEncoding { Utf8, Cp1251 };
+
+// Prints a day's lines of the window's list: in UTF-8, each followed by a line
+// feed, or as the bytes of the results file. The day goes out in one write.
+void PrintTextLines(std::ostream& out, const std::vector<std::string>& lines, OutputEncoding encoding);
+
+}  // namespace tavrel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <date/date.h>
+
+#include "almanac/place/place_day.h"
+#include "almanac/zones/zone_clock.h"
+
+namespace tavrel {
+
+// The place options as typed, each empty when not given.
+struct PlaceTexts {
+  std::optional<std::string> Latitude;   // --lat
+  std::optional<std::string> Longitude;  // --lon
+  std::optional<std::string> Zone;       // --tz
+  std::optional<std::string> UtcOffset;  // --utc-offset
+  std::optional<std::string> Date;       // --date
+
+  bool AnyGiven() const { return Latitude || Longitude || Zone || UtcOffset || Date; }
+};
+
+// What is wrong with the place options, as one line for the user.
+class PlaceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A place, its clock and the first local date of the days asked for.
+struct PlaceRequest {
+  double LatitudeDeg = 0;            // north positive
+  double LongitudeDeg = 0;           // east positive
+  const char* PlaceTable = nullptr;  // the table of the zone's own place; null for a given place
+  ZoneClock Clock{std::chrono::minutes(0)};
+  date::year_month_day First;
+};
+
+// Reads the place options: --lat and --lon, or the place of --tz from the
+// zone table; the clock of --tz, of --utc-offset or the system's local zone;
+// --date or today on that clock at `now`. Throws PlaceError naming what is wrong.
+PlaceRequest ResolvePlace(const PlaceTexts& texts, std::chrono::system_clock::time_point now);
+
+// The zenith distance in radians as a run takes it, from --twilight's or --zenith's degrees.
+double ZenithRadians(double degrees);
+
+// What the engine's runs of a resolved place need. horizonZenith: radians.
+PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith);
+
+}  // namespace tavrel

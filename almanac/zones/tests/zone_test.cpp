@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "almanac/text/clock_text.h"
+#include "almanac/zones/zone_clock.h"
+#include "almanac/zones/zone_places.h"
+
+namespace {
+
+using std::chrono::minutes;
+
+TEST(ZoneClock, ReadsAndWritesUtcOffsets) {
+  const struct {
+    const char* text;
+    std::optional<minutes> offset;
+  } rows[] = {
+      {"+05:30", minutes(330)}, {"-03:30", minutes(-210)}, {"+05:45", minutes(345)}, {"+14:00", minutes(840)},
+      {"-14", minutes(-840)},   {"+00:00", minutes(0)},    {"+14:01", std::nullopt}, {"-15:00", std::nullopt},
+      {"05:30", std::nullopt},  {"+5:30", std::nullopt},   {"+05:60", std::nullopt}, {"+0530", std::nullopt},
+      {"", std::nullopt},       {"+05:3a", std::nullopt},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(tavrel::UtcOffsetOf(row.text), row.offset);
+    if (row.offset && std::string_view(row.text).size() == 6) {
+      EXPECT_EQ(tavrel::UtcOffsetText(*row.offset), row.text);
+    }
+  }
+}
+
+TEST(ZoneClock, CutsADayWhereTheClocksChange) {
+  using namespace date;
+  const struct {
+    const char* name;
+    const char* zone;
+    local_days day;
+    std::vector<int> offsets;  // minutes, one a stretch
+    int hours;                 // the day's length
+  } rows[] = {
+      {"spring north", "Europe/Berlin", local_days{2026_y / 3 / 29}, {60, 120}, 23},
+      {"autumn north", "Europe/Berlin", local_days{2026_y / 10 / 25}, {120, 60}, 25},
+      {"autumn south, back at midnight", "America/Santiago", local_days{2026_y / 4 / 4}, {-180, -240}, 25},
+      {"spring south, midnight skipped", "America/Santiago", local_days{2026_y / 9 / 6}, {-180}, 23},
+      {"no change", "Asia/Kolkata", local_days{2026_y / 3 / 29}, {330}, 24},
+      // Beyond the last year the zone files list, their rule for the years after it.
+      {"spring north, 2040", "Europe/Berlin", local_days{2040_y / 3 / 25}, {60, 120}, 23},
+      {"autumn north, 2040", "Europe/Berlin", local_days{2040_y / 10 / 28}, {120, 60}, 25},
+      {"autumn south, 2040", "America/Santiago", local_days{2040_y / 4 / 7}, {-180, -240}, 25},
+      {"spring south, 2040", "America/Santiago", local_days{2040_y / 9 / 2}, {-180}, 23},
+      {"spring south, half an hour, 2099", "Australia/Adelaide", local_days{2099_y / 10 / 4}, {570, 630}, 23},
+      {"summer north, 2400", "America/New_York", local_days{2400_y / 7 / 1}, {-240}, 24},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const tavrel::ZoneClock clock = tavrel::ZoneNamed(row.zone).value();
+    const sys_seconds start = clock.DayStart(row.day);
+    const sys_seconds end = clock.DayStart(row.day + days(1));
+    EXPECT_EQ(end - start, std::chrono::hours(row.hours));
+    std::vector<int> offsets;
+    for (const tavrel::ClockStretch& stretch : clock.Stretches(start, end))
+      offsets.push_back(static_cast<int>(stretch.Offset.count()));
+    EXPECT_EQ(offsets, row.offsets);
+  }
+}
+
+TEST(ZonePlaces, ReadsTheTablesCoordinates) {
+  const std::string table =
+      "# comment\n"
+      "CA\t+4734-05243\tAmerica/St_Johns\tNewfoundland\n"
+      "AQ\t-720041+0023206\tAntarctica/Troll\n"
+      "IN\t+2232+08822\tAsia/Kolkata\n"
+      "XX\t+2232\tBroken/Line\n";
+  const struct {
+    const char* zone;
+    std::optional<tavrel::ZonePlace> place;
+  } rows[] = {
+      {"America/St_Johns", tavrel::ZonePlace{47 + 34 / 60.0, -(52 + 43 / 60.0)}},
+      {"Antarctica/Troll", tavrel::ZonePlace{-(72 + 0 / 60.0 + 41 / 3600.0), 2 + 32 / 60.0 + 6 / 3600.0}},
+      {"Asia/Kolkata", tavrel::ZonePlace{22 + 32 / 60.0, 88 + 22 / 60.0}},
+      {"Asia/Kolkat", std::nullopt},
+      {"Broken/Line", std::nullopt},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.zone);
+    const auto place = tavrel::PlaceOfZoneIn(table, row.zone);
+    ASSERT_EQ(place.has_value(), row.place.has_value());
+    if (!place) continue;
+    EXPECT_DOUBLE_EQ(place->LatitudeDeg, row.place->LatitudeDeg);
+    EXPECT_DOUBLE_EQ(place->LongitudeDeg, row.place->LongitudeDeg);
+  }
+}
+
+}  // namespace

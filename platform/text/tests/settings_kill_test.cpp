@@ -1,0 +1,116 @@
+// A process saving a big config.txt is killed at each step of the save; the
+// file must then be byte for byte the old one or the new one, and the next
+// save must still work. The steps are seen through fsync and rename, which
+// this test wraps at link time (-Wl,--wrap).
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/text/ini_profile.h"
+#include "platform/text/profile_text.h"
+#include "testing/temporary_folder.h"
+
+namespace {
+
+enum class KillPoint { kNone, kHalfWritten, kWrittenNotFlushed, kFlushedNotReplaced, kReplaced };
+
+// Set only in the child that is to die.
+KillPoint armed = KillPoint::kNone;
+
+[[noreturn]] void DieNow() {
+  ::kill(::getpid(), SIGKILL);
+  std::abort();
+}
+
+// Comment lines make the file big enough for a save to take a while, as a torn write would need.
+std::string BigSettings() {
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "; line " + std::to_string(i) + " of a long comment\r\n";
+  return text + "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n";
+}
+
+}  // namespace
+
+extern "C" {
+int __real_fsync(int fd);
+int __real_rename(const char* from, const char* to);
+
+int __wrap_fsync(int fd) {
+  if (armed == KillPoint::kHalfWritten) {
+    // What a kill in the middle of the write leaves in the temporary.
+    if (::ftruncate(fd, ::lseek(fd, 0, SEEK_END) / 2) != 0) std::abort();
+    DieNow();
+  }
+  if (armed == KillPoint::kWrittenNotFlushed) DieNow();
+  return __real_fsync(fd);
+}
+
+int __wrap_rename(const char* from, const char* to) {
+  if (armed == KillPoint::kFlushedNotReplaced) DieNow();
+  const int result = __real_rename(from, to);
+  if (armed == KillPoint::kReplaced) DieNow();
+  return result;
+}
+}
+
+namespace {
+
+// Runs the save in a child armed to die at the point; its wait status.
+int SaveInAChild(const std::filesystem::path& file, KillPoint point, const std::string& value) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    armed = point;
+    ::_exit(platform::WriteProfileString(file, "main", "long", value) ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return status;
+}
+
+TEST(SettingsKilledWhileSaving, HoldTheOldOrTheNewBytes) {
+  struct Row {
+    const char* name;
+    KillPoint point;
+    bool replaced;
+  };
+  const Row rows[] = {
+      {"killed with half the bytes written", KillPoint::kHalfWritten, false},
+      {"killed before the bytes are flushed", KillPoint::kWrittenNotFlushed, false},
+      {"killed before the file is replaced", KillPoint::kFlushedNotReplaced, false},
+      {"killed once the file is replaced", KillPoint::kReplaced, true},
+      {"not killed", KillPoint::kNone, true},
+  };
+  const std::string oldBytes = BigSettings();
+  const std::string value(1000, '5');
+  const std::string newBytes = platform::UpdateProfileText(oldBytes, "main", "long", value);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TemporaryFolder folder;
+    const auto file = folder / "config.txt";
+    WriteBytes(file, oldBytes);
+
+    const int status = SaveInAChild(file, row.point, value);
+    if (row.point == KillPoint::kNone) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    } else {
+      // Proves the save reached the step at which the child was to die.
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    }
+    const std::string left = ReadBytes(file);
+    EXPECT_TRUE(left == (row.replaced ? newBytes : oldBytes))
+        << left.size() << " bytes, the old file has " << oldBytes.size() << ", the new " << newBytes.size();
+
+    // A temporary left by the killed save is in nobody's way, and the next save removes it.
+    ASSERT_TRUE(platform::WriteProfileString(file, "main", "long", "7"));
+    EXPECT_TRUE(ReadBytes(file) == platform::UpdateProfileText(left, "main", "long", "7"));
+    EXPECT_EQ(FileNamesIn(folder.Path()), std::vector<std::string>{"config.txt"});
+  }
+}
+
+}  // namespace

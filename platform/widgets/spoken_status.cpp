@@ -1,0 +1,34 @@
+#include "platform/widgets/spoken_status.h"
+
+#include <QAccessibleWidget>
+
+namespace platform {
+namespace {
+
+QAccessibleInterface* SpokenStatusAccessibleFor(const QString& className, QObject* object) {
+  if (className != QLatin1StringView(SpokenStatus::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<SpokenStatus*>(object), QAccessible::Notification);
+}
+
+}  // namespace
+
+SpokenStatus::SpokenStatus(QWidget* parent) : QWidget(parent) {
+  static const bool accessibleInstalled = (QAccessible::installFactory(SpokenStatusAccessibleFor), true);
+  Q_UNUSED(accessibleInstalled);
+  setObjectName(QStringLiteral("spokenStatus"));
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(0, 0, 0, 0);
+}
+
+void SpokenStatus::say(const QString& text) {
+  setAccessibleName(text);
+  if (!isVisible() || !QAccessible::isActive()) return;
+  // Told as shown anew, it is a new notification: the same text after a new computation is heard again.
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+QString SpokenStatus::text() const { return accessibleName(); }
+
+}  // namespace platform
