@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Starts a real window at twice the size (QT_SCALE_FACTOR=2) on a 1280 x 1024
 # X screen and checks where it stands: wholly on the screen, at twice its own
-# position where it fits there, or else moved onto it; and that it gives the
-# task bar its icon at every size from 16 to 256 pixels.
+# position where it fits there, or else moved onto it.
 # Usage: scaled_screen_test.sh PROGRAM X Y XVFB_SESSION_SCRIPT
 #   X, Y: where the window must stand, in the screen's pixels
 set -euo pipefail
@@ -26,9 +25,4 @@ echo "window at $X,$Y, $WIDTH x $HEIGHT"
 [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 1024 ] ||
   fail "the window at $X,$Y, $WIDTH x $HEIGHT is not wholly on the 1280 x 1024 screen"
 [ "$X,$Y" = "$x,$y" ] || fail "the window stands at $X,$Y, not at $x,$y"
-
-icons=$(xprop -len 2000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
-for size in 16 22 24 32 48 64 128 256; do
-  grep -qx "Icon ($size x $size)" <<<"$icons" || fail "no $size px icon among: $(tr '\n' ' ' <<<"$icons")"
-done
 echo "scaled screen test passed"

@@ -49,3 +49,14 @@ ended() { ! kill -0 "$1" 2>/dev/null; }
 starts_with() {
   cmp -s -n "$(printf '%s' "$2" | wc -c)" "$1" <(printf '%s' "$2")
 }
+
+# Whether the window gives the window manager its icon at each size given, in pixels.
+# Usage: has_icon_sizes WINDOW SIZE...
+has_icon_sizes() {
+  local window=$1 icons size
+  shift
+  icons=$(xprop -len 2000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+  for size in "$@"; do
+    grep -qx "Icon ($size x $size)" <<<"$icons" || { echo "no $size px icon among: $(tr '\n' ' ' <<<"$icons")" >&2; return 1; }
+  done
+}

@@ -32,6 +32,8 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head 
   fail "caption $(xdotool getwindowname "$window")"
 
 geometry=$(xdotool getwindowgeometry "$window")
+# For a task bar on any screen, from 16 to 256 pixels.
+has_icon_sizes "$window" 16 22 24 32 48 64 128 256 || fail "the icon is not given at every size"
 grep -q 'Position: 192,114' <<<"$geometry" || fail "window not at 192,114: $geometry"
 grep -q 'Geometry: 192x267' <<<"$geometry" || fail "window not 192x267: $geometry"
 
