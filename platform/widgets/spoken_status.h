@@ -8,7 +8,8 @@ namespace platform {
 // A window's status for a screen reader: it takes no room and draws nothing,
 // and each say() tells it as a notification shown anew, named with the text,
 // which a screen reader speaks at once wherever the focus is (as the polite
-// live region of a web page). Nothing is told while the window is not shown.
+// live region of a web page). Nothing is told while the window is not shown;
+// the last text is told again when the window is first activated.
 class SpokenStatus : public QWidget {
   Q_OBJECT
 
@@ -17,6 +18,14 @@ class SpokenStatus : public QWidget {
 
   void say(const QString& text);
   QString text() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void tell();
+
+  bool activated_ = false;
 };
 
 }  // namespace platform
