@@ -28,7 +28,7 @@ void SpokenStatus::say(const QString& text) {
 }
 
 void SpokenStatus::tell() {
-  if (!isVisible() || !QAccessible::isActive()) return;
+  if (!isVisible()) return;
   // Told as shown anew, it is a new notification: the same text after a new computation is heard again.
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
