@@ -11,7 +11,8 @@ class ColourContrastTest : public QObject {
     QTest::addColumn<QColor>("second");
     QTest::addColumn<double>("ratio");
     QTest::newRow("black on white, the most") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
-    QTest::newRow("the same colour, the least") << QColor(0x30, 0x8c, 0xc6) << QColor(0x30, 0x8c, 0xc6) << 1.0;
+    QTest::newRow("the same colour, the least")
+        << QColor(0x30, 0x8c, 0xc6) << QColor(0x30, 0x8c, 0xc6) << 1.0;
     QTest::newRow("either order") << QColor(Qt::white) << QColor(0x76, 0x76, 0x76) << 4.54;
   }
 
@@ -33,8 +34,8 @@ class ColourContrastTest : public QObject {
         << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::white) << 4.5 << false;
     QTest::newRow("a dark grey on near-black: lightened")
         << QColor(0x35, 0x35, 0x35) << QColor(0x2a, 0x2a, 0x2a) << 3.0 << false;
-    QTest::newRow("a middle grey can reach 4.5 on it") << QColor(0x77, 0x77, 0x77) << QColor(0x77, 0x77, 0x77) << 4.5
-                                                      << false;
+    QTest::newRow("a middle grey can reach 4.5 on it")
+        << QColor(0x77, 0x77, 0x77) << QColor(0x77, 0x77, 0x77) << 4.5 << false;
   }
 
   void legible() {

@@ -15,7 +15,8 @@ class ScreenPlacementTest : public QObject {
     QTest::newRow("fits: stays") << QPoint(192, 111) << QSize(-400, -300) << QPoint(192, 111);
     QTest::newRow("past the right edge: moved left to it")
         << QPoint(192, 111) << QSize(-100, -300) << QPoint(100, 111);
-    QTest::newRow("past the bottom edge: moved up to it") << QPoint(10, 200) << QSize(-100, -100) << QPoint(10, 100);
+    QTest::newRow("past the bottom edge: moved up to it")
+        << QPoint(10, 200) << QSize(-100, -100) << QPoint(10, 100);
     QTest::newRow("left of the area: moved right") << QPoint(-50, 20) << QSize(-300, -300) << QPoint(0, 20);
     QTest::newRow("larger than the area: its top left corner in it")
         << QPoint(50, 50) << QSize(40, 40) << QPoint(0, 0);
