@@ -41,12 +41,6 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 engine::InputField FieldOf(const platform::SpinEdit* edit) { return {Utf8(edit->text()), edit->value()}; }
 
-// Runs the handler of an event; an escaping exception is reported and the program goes on.
-template <class F>
-auto Handler(F handler) {
-  return [handler] { platform::RunHandler(handler); };
-}
-
 }  // namespace
 
 TSun::TSun(SunEnvironment environment, QWidget* parent)
@@ -122,7 +116,7 @@ QLabel* TSun::createLabel(QWidget* parent, const char* name, const QRect& bounds
 }
 
 void TSun::wireEvents() {
-  const auto recalculate = Handler([this] { Button1Click(); });
+  const auto recalculate = platform::Handled([this] { Button1Click(); });
   connect(Button1, &platform::PushButton::clicked, this, recalculate);
   for (platform::SpinEdit* edit : {EditH, EditB5, EditL5, EditM, EditY, EditD}) {
     connect(edit, &platform::SpinEdit::changed, this, recalculate);

@@ -30,12 +30,6 @@ constexpr platform::SpinLimits kLatitudeMinutes = kInputFields[1];
 constexpr platform::SpinLimits kLongitudeDegrees = kInputFields[2];
 constexpr platform::SpinLimits kLongitudeMinutes = kInputFields[3];
 
-// Runs the handler of an event; an escaping exception is reported and the program goes on.
-template <class F>
-auto Handler(F handler) {
-  return [handler] { platform::RunHandler(handler); };
-}
-
 QLabel* CreateStaticText(QWidget* parent, const char* name, const QRect& bounds) {
   auto* text = new QLabel(parent);
   text->setObjectName(name);
@@ -130,7 +124,7 @@ void TForm1::setTabOrder() {
 }
 
 void TForm1::wireEvents() {
-  const auto recompute = Handler([this] { Calendar1Change(); });
+  const auto recompute = platform::Handled([this] { Calendar1Change(); });
   for (platform::SpinEdit* spin : {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4}) {
     connect(spin, &platform::SpinEdit::changed, this, recompute);
   }
