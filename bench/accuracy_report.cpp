@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "almanac/place/place_day.h"
+#include "almanac/text/clock_text.h"
 #include "almanac/zones/zone_places.h"
 #include "engine/almanac_run.h"
 
@@ -33,7 +34,7 @@ constexpr std::uint64_t kSeed = 1997;
 constexpr int kDaysPerRow = 2500;  // random places and dates per band and hemisphere
 constexpr int kFirstYear = 1997;
 constexpr int kLastYear = 2099;
-constexpr double kMinutesPerDay = 1440;
+constexpr double kMinutesPerDay = tavrel::kMinutesPerDay;
 // Two events of a kind further apart than this are not the same event.
 constexpr double kLongestPairing = 180;  // minutes
 

@@ -55,12 +55,6 @@ std::string EventLineOf(const HorizonCrossing& event) {
   return line;
 }
 
-std::string PadLeft(std::int32_t value, int width) {
-  std::string text;
-  AppendPadded(text, value, width);
-  return text;
-}
-
 std::string AzimuthText(double degrees) {
   std::string text;
   AppendAzimuth(text, degrees);

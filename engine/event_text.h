@@ -12,9 +12,6 @@ namespace engine {
 // each right-aligned in two characters, and the azimuth.
 std::string EventLineOf(const HorizonCrossing& event);
 
-// An integer right-aligned in a field of at least `width` characters.
-std::string PadLeft(std::int32_t value, int width);
-
 // Azimuth in degrees with one decimal, to the nearest tenth with halves going
 // up on the double's exact value, right-aligned in 4 characters; the point
 // is always ".". Azimuths lie in [0, 360], far inside what this can write;

@@ -6,14 +6,14 @@ namespace tavrel {
 
 std::vector<ClockSpan> SpansAbove(const BandDay& day) {
   if (day.Crossings.empty()) {
-    if (day.AboveAllDay) return {{0, kMinutesPerClockDay}};
+    if (day.AboveAllDay) return {{0, kMinutesPerDay}};
     return {};
   }
   std::vector<ClockSpan> spans;
   bool above = !day.Crossings.front().Rising;
   int from = 0;
   for (const BandCrossing& crossing : day.Crossings) {
-    const int minute = std::clamp(crossing.Minute, 0, kMinutesPerClockDay);
+    const int minute = std::clamp(crossing.Minute, 0, kMinutesPerDay);
     if (crossing.Rising == above) continue;
     if (crossing.Rising) {
       from = minute;
@@ -22,7 +22,7 @@ std::vector<ClockSpan> SpansAbove(const BandDay& day) {
     }
     above = crossing.Rising;
   }
-  if (above && from < kMinutesPerClockDay) spans.push_back({from, kMinutesPerClockDay});
+  if (above && from < kMinutesPerDay) spans.push_back({from, kMinutesPerDay});
   return spans;
 }
 

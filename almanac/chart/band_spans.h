@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "almanac/text/clock_text.h"
+
 namespace tavrel {
 
 // A crossing of a band's edge (the sun's centre at the band's zenith
@@ -23,8 +25,6 @@ struct ClockSpan {
   int From = 0;
   int To = 0;
 };
-
-inline constexpr int kMinutesPerClockDay = 1440;
 
 // The stretches of the day during which the sun is above the band's edge, in
 // the order they happen. A day that begins above it (its first crossing sinks) starts a

@@ -57,7 +57,7 @@ Run BiggestGroupOf(const DaylightChart& chart, int length, std::size_t gap) {
 ChartMarker ExtremeMarker(const DaylightChart& chart, int length, bool longest) {
   ChartMarker marker;
   marker.Dashed = true;
-  if (length == 0 || length == kMinutesPerClockDay) {
+  if (length == 0 || length == kMinutesPerDay) {
     const Run run = BiggestGroupOf(chart, length, 1);
     marker.First = run.First;
     marker.Last = run.Last;

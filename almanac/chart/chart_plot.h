@@ -24,7 +24,7 @@ struct ChartPlot {
     return Left + Width * static_cast<double>(day) / static_cast<double>(Days);
   }
   double Centre(std::size_t day) const { return (X(day) + X(day + 1)) / 2; }
-  double Y(double minutes) const { return Top + Height * (1 - minutes / kMinutesPerClockDay); }
+  double Y(double minutes) const { return Top + Height * (1 - minutes / kMinutesPerDay); }
 };
 
 }  // namespace tavrel

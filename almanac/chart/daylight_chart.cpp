@@ -8,6 +8,7 @@
 #include "almanac/chart/chart_palette.h"
 #include "almanac/chart/label_rows.h"
 #include "almanac/chart/svg_markup.h"
+#include "almanac/place/zeniths.h"
 #include "almanac/text/chart_texts.h"
 #include "almanac/text/clock_text.h"
 
@@ -91,9 +92,9 @@ void AppendBands(std::string& svg, const DaylightChart& chart, const ChartPlot& 
     std::string_view Colour;
   };
   // The widest band first: each narrower one is painted over it.
-  constexpr BandStyle kStyles[] = {{ChartBand::Astronomical, "astronomical", kAstronomicalColour},
-                                   {ChartBand::Nautical, "nautical", kNauticalColour},
-                                   {ChartBand::Civil, "civil", kCivilColour},
+  constexpr BandStyle kStyles[] = {{ChartBand::Astronomical, kTwilights[2].Name, kAstronomicalColour},
+                                   {ChartBand::Nautical, kTwilights[1].Name, kNauticalColour},
+                                   {ChartBand::Civil, kTwilights[0].Name, kCivilColour},
                                    {ChartBand::Day, "day", kDayColour}};
   for (const BandStyle& style : kStyles) {
     const std::string d = BandPathData(plot, SpansOf(chart, style.Band));
@@ -173,9 +174,9 @@ void AppendLegend(std::string& svg, double left, double baseline) {
     std::string_view Text;
   };
   constexpr Entry kEntries[] = {{kDayColour, "Day"},
-                                {kCivilColour, "Civil twilight"},
-                                {kNauticalColour, "Nautical twilight"},
-                                {kAstronomicalColour, "Astronomical twilight"},
+                                {kCivilColour, kTwilights[0].Title},
+                                {kNauticalColour, kTwilights[1].Title},
+                                {kAstronomicalColour, kTwilights[2].Title},
                                 {kNightColour, "Night"}};
   double x = left;
   for (const Entry& entry : kEntries) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <future>
 
-#include "almanac/place/place_options.h"
+#include "almanac/place/zeniths.h"
 #include "engine/constants.h"
 
 namespace tavrel {
@@ -12,8 +12,11 @@ namespace {
 // The zenith distances of the bands' edges, radians: the almanac's horizon,
 // and the ends of twilight as --twilight gives them.
 std::array<double, kChartBandCount> BandZeniths() {
-  return {engine::kHorizonZenith, ZenithRadians(engine::kCivilTwilightZenith),
-          ZenithRadians(engine::kNauticalTwilightZenith), ZenithRadians(engine::kAstronomicalTwilightZenith)};
+  static_assert(kTwilights.size() + 1 == kChartBandCount);
+  std::array<double, kChartBandCount> zeniths{engine::kHorizonZenith};
+  for (std::size_t k = 0; k < kTwilights.size(); ++k)
+    zeniths[k + 1] = ZenithRadians(kTwilights[k].ZenithDegrees);
+  return zeniths;
 }
 
 // The local clock's minutes since the date's midnight at the instant.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "almanac/text/chart_texts.h"
+#include "almanac/text/number_text.h"
 
 namespace tavrel {
 namespace {

@@ -5,11 +5,12 @@
 #include <sstream>
 
 #include "almanac/cli/cli_options.h"
+#include "almanac/cli/help_text.h"
 #include "almanac/cli/place_cli.h"
 #include "almanac/cli/place_wait.h"
 #include "almanac/input_fields.h"
-#include "almanac/output/day_table.h"
-#include "almanac/output/text_output.h"
+#include "almanac/output/day_output.h"
+#include "almanac/text/field_text.h"
 #include "almanac/text/gregorian_date.h"
 #include "engine/almanac_run.h"
 #include "engine/constants.h"
@@ -21,60 +22,16 @@ namespace tavrel {
 namespace {
 
 // A field's text as typed, and the value the window's field would yield for it.
-engine::InputField FieldOf(const std::string& text, const platform::SpinLimits& limits) {
+engine::InputField TypedField(const std::string& text, const platform::SpinLimits& limits) {
   return {text, platform::SpinValueOf(text, limits.Minimum)};
 }
-
-engine::InputField FieldOf(std::int32_t value) { return {std::to_string(value), value}; }
 
 engine::AlmanacInput InputOf(const CliOptions& options) {
   const auto& t = options.FieldTexts;
   const auto& f = kInputFields;
-  return {FieldOf(t[0], f[0]), FieldOf(t[1], f[1]), FieldOf(t[2], f[2]),
-          FieldOf(t[3], f[3]), FieldOf(t[4], f[4]), FieldOf(t[5], f[5])};
+  return {TypedField(t[0], f[0]), TypedField(t[1], f[1]), TypedField(t[2], f[2]),
+          TypedField(t[3], f[3]), TypedField(t[4], f[4]), TypedField(t[5], f[5])};
 }
-
-// Prints the days in the chosen form as they are computed.
-class DayPrinter {
- public:
-  DayPrinter(const CliOptions& options, std::ostream& out) : options_(options), out_(out) {
-    if (options_.Format == OutputFormat::Csv) out_ << CsvHeaderRow();
-    if (options_.Format == OutputFormat::Json) out_ << '[';
-  }
-
-  // A day that a fault ended is not complete: the text and the table keep
-  // what it had found, the json array leaves it out. The text is the window's
-  // list of the day, `lines`, as the run appended it.
-  void Print(const AlmanacDay& day, const std::vector<std::string>& lines) {
-    switch (options_.Format) {
-      case OutputFormat::Text:
-        PrintTextLines(out_, lines, options_.Encoding);
-        break;
-      case OutputFormat::Csv:
-        out_ << CsvRows(day);
-        break;
-      case OutputFormat::Ics:  // refused without a place
-        break;
-      case OutputFormat::Json:
-        if (!day.Complete) break;
-        out_ << (daysPrinted_ == 0 ? "\n" : ",\n") << JsonDay(day);
-        ++daysPrinted_;
-        break;
-      case OutputFormat::Svg:  // only the place mode draws
-        break;
-    }
-  }
-
-  void Finish() {
-    if (options_.Format == OutputFormat::Json) out_ << "\n]\n";
-    out_.flush();
-  }
-
- private:
-  const CliOptions& options_;
-  std::ostream& out_;
-  int daysPrinted_ = 0;
-};
 
 AlmanacDay DayOf(const engine::AlmanacInput& input, const CliOptions& options) {
   AlmanacDay day;
@@ -103,7 +60,7 @@ bool SeriesFits(const GregorianDate& first, int days) {
 // The days, or the wait, the options ask for, on `out`; `usage` ends a usage error.
 int RunOptions(const CliOptions& options, WallClock& clock, const std::string& usage, std::ostream& out,
                std::ostream& err) {
-  // The default horizon is the engine's own constant, not 90.833 degrees converted here.
+  // The default horizon is the engine's own constant, not its degrees converted back here.
   const double zenith =
       options.ZenithDegrees ? ZenithRadians(*options.ZenithDegrees) : engine::kHorizonZenith;
   if (options.Wait || options.Place.AnyGiven()) {
@@ -121,9 +78,7 @@ int RunOptions(const CliOptions& options, WallClock& clock, const std::string& u
     return Usage(err,
                  "--days needs a real Gregorian date from " + std::to_string(engine::kGregorianYear) + " on");
   }
-  DayPrinter printer(options, out);
-  // The list is the window's, and the text; the other views are formed from the values the run hands back.
-  std::vector<std::string> list;
+  DayOutput output(options.Format, options.Encoding, out);
   engine::NextDaySun series;
   for (int k = 0; k < options.Days; ++k) {
     if (options.Days > 1) {
@@ -133,19 +88,19 @@ int RunOptions(const CliOptions& options, WallClock& clock, const std::string& u
       date = NextDay(date);
     }
     AlmanacDay day = DayOf(input, options);
-    list.clear();
     try {
-      engine::RunAlmanac(input, list, {.HorizonZenith = zenith, .Events = &day.Events, .Series = &series});
+      engine::RunAlmanac(input, day.Lines,
+                         {.HorizonZenith = zenith, .Events = &day.Events, .Series = &series});
       day.Complete = true;
     } catch (const platform::FloatFault& fault) {
-      printer.Print(day, list);
-      printer.Finish();
+      output.Add(day);
+      output.Finish();
       err << fault.what() << '\n';
       return 1;
     }
-    printer.Print(day, list);
+    output.Add(day);
   }
-  printer.Finish();
+  output.Finish();
   return 0;
 }
 

@@ -1,17 +1,30 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "almanac/cli/wait_options.h"
-#include "almanac/output/text_output.h"
+#include <date/date.h>
+
+#include "almanac/output/day_output.h"
 #include "almanac/place/place_options.h"
+#include "almanac/place/zeniths.h"
 
 namespace tavrel {
 
-enum class OutputFormat { Text, Csv, Json, Ics, Svg };
+enum class WaitEvent { Rise, Set, Dawn, Dusk, Noon };
+
+// What `tavrel-cli wait EVENT` was asked.
+struct WaitOptions {
+  WaitEvent Event = WaitEvent::Rise;
+  std::string EventName;  // as typed: rise, set, dawn, dusk or noon
+  std::chrono::minutes Offset{0};
+  bool PrintOnly = false;                // --print
+  std::optional<date::sys_seconds> Now;  // --now
+};
 
 struct CliOptions {
   int Days = 1;
@@ -24,7 +37,7 @@ struct CliOptions {
   // The texts of latitude, longitude, zone, day, month and year, as typed.
   std::array<std::string, 6> FieldTexts;
   // The place mode's options instead of the six texts.
-  PlaceTexts Place;
+  PlaceOptionTexts Place;
   // `tavrel-cli wait EVENT …`: wait for the event instead of printing days.
   std::optional<WaitOptions> Wait;
   // The chart's size in px, from --width and --height; the default when empty.
@@ -43,20 +56,9 @@ struct CliParse {
 inline constexpr int kMinDays = 1;
 inline constexpr int kMaxDays = 100000;
 
-// engine::kHorizonZenith in degrees, as the json names the default horizon.
-inline constexpr double kHorizonZenithDegrees = 90.833;
-
-// Reads the arguments after the program name. Only "--" words are options:
-// "-3" or "-" is a field's text.
+// Reads the arguments after the program name by the table of options
+// (option_table.h). Only "--" words are options: "-3" or "-" is a field's
+// text. A repeated option takes its last value.
 CliParse ParseCliOptions(const std::vector<std::string>& args);
-
-// The one-line synopsis, also the tail of every usage error.
-std::string UsageText();
-
-// The one-line synopsis of a wait, the tail of its usage errors.
-std::string WaitUsageText();
-
-// The synopsis and what each option and output form means, for --help.
-std::string HelpText();
 
 }  // namespace tavrel

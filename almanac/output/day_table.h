@@ -9,8 +9,7 @@
 namespace tavrel {
 
 // One day of the almanac: the numbers the run computed with and what it found,
-// the one result that the CSV table and the JSON are views of (the text is
-// the window's list of the run itself).
+// the one result that the text, the CSV table and the JSON are views of.
 struct AlmanacDay {
   std::int32_t Latitude = 0;   // degrees, north positive
   std::int32_t Longitude = 0;  // degrees, east positive
@@ -21,7 +20,8 @@ struct AlmanacDay {
   double ZenithDegrees = 0;  // of the sun's centre at the events
   bool Twilight = false;     // the events are the ends of twilight: dawn and dusk
   engine::DayEvents Events;
-  bool Complete = false;  // false when a floating-point fault ended the run
+  std::vector<std::string> Lines;  // the window's list of the run, as far as it came
+  bool Complete = false;           // false when a floating-point fault ended the run
 };
 
 // The header row of the table, with its line end.

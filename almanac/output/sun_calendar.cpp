@@ -7,26 +7,13 @@
 #include <ostream>
 
 #include "almanac/output/ical_text.h"
+#include "almanac/place/zeniths.h"
+#include "almanac/text/angle_text.h"
 #include "almanac/text/event_names.h"
-#include "engine/constants.h"
+#include "almanac/text/number_text.h"
 
 namespace tavrel {
 namespace {
-
-// The twilight a zenith distance ends, or empty for any other.
-std::string TwilightName(double zenithDegrees) {
-  if (zenithDegrees == engine::kCivilTwilightZenith) return "civil";
-  if (zenithDegrees == engine::kNauticalTwilightZenith) return "nautical";
-  if (zenithDegrees == engine::kAstronomicalTwilightZenith) return "astronomical";
-  return "";
-}
-
-// The shortest decimal that reads back as the same double: 96, 93.5.
-std::string ShortestDecimal(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
 
 // What the calendar names the event, and the word its UID holds.
 struct EventName {
@@ -47,9 +34,9 @@ EventName NameOf(engine::CrossingKind kind, const std::optional<double>& zenithD
     }
     return {"Sun on the horizon", kindName};
   }
-  const std::string twilight = TwilightName(*zenithDegrees);
-  const std::string zenith = ShortestDecimal(*zenithDegrees);
-  const std::string which = " (" + (twilight.empty() ? "zenith " + zenith + "°" : twilight) + ")";
+  const Twilight* twilight = TwilightEndingAt(*zenithDegrees);
+  const std::string zenith = ShortestText(*zenithDegrees);
+  const std::string which = " (" + (twilight ? std::string(twilight->Name) : "zenith " + zenith + "°") + ")";
   switch (kind) {
     case engine::CrossingKind::Rise:
       return {"Dawn" + which, kindName + zenith};
@@ -62,11 +49,7 @@ EventName NameOf(engine::CrossingKind kind, const std::optional<double>& zenithD
 }
 
 // Four decimals (about 11 m) of the degrees without their sign.
-std::string FourDecimals(double degrees) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4f", std::fabs(degrees));
-  return text;
-}
+std::string FourDecimals(double degrees) { return FixedText(std::fabs(degrees), 4); }
 
 std::string CompactDate(date::year_month_day day) {
   char text[16];
@@ -86,15 +69,13 @@ void WriteLine(std::ostream& out, std::string_view name, std::string_view value)
 
 SunCalendarWriter::SunCalendarWriter(std::ostream& out, const SunCalendar& calendar)
     : out_(out), zenithDegrees_(calendar.ZenithDegrees), stamp_(IcalUtcTime(calendar.Stamp)) {
-  const char north = calendar.LatitudeDeg < 0 ? 'S' : 'N';
-  const char east = calendar.LongitudeDeg < 0 ? 'W' : 'E';
+  const char north = HemisphereOf(calendar.LatitudeDeg, 'N', 'S');
+  const char east = HemisphereOf(calendar.LongitudeDeg, 'E', 'W');
   latitude_ = FourDecimals(calendar.LatitudeDeg) + north;
   longitude_ = FourDecimals(calendar.LongitudeDeg) + east;
   place_ = FourDecimals(calendar.LatitudeDeg) + "° " + north + ", " + FourDecimals(calendar.LongitudeDeg) +
            "° " + east;
-  char geo[64];
-  std::snprintf(geo, sizeof geo, "%.6f;%.6f", calendar.LatitudeDeg, calendar.LongitudeDeg);
-  geo_ = geo;
+  geo_ = FixedText(calendar.LatitudeDeg, 6) + ";" + FixedText(calendar.LongitudeDeg, 6);
   WriteLine(out_, "BEGIN", "VCALENDAR");
   WriteLine(out_, "VERSION", "2.0");
   WriteLine(out_, "PRODID", "-//Tavrel//tavrel-cli//EN");

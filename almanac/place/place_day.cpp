@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "almanac/text/clock_text.h"
+#include "almanac/text/field_text.h"
 #include "engine/event_text.h"
 
 namespace tavrel {
@@ -19,8 +21,6 @@ struct OffsetScan {
   date::sys_seconds Start;  // the instant of its hour 0
   std::chrono::minutes Offset;
 };
-
-engine::InputField FieldOf(std::int32_t value) { return {std::to_string(value), value}; }
 
 OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono::minutes offset,
                   engine::NextDaySun* series) {
@@ -151,7 +151,7 @@ std::vector<std::string> LinesOf(const std::string& header, const PlaceDay& day)
 
 std::optional<int> DayLengthOf(const PlaceDay& day) {
   if (day.Summary == engine::DaySummary::AlwaysDown) return 0;
-  if (day.Summary == engine::DaySummary::AlwaysUp) return 1440;
+  if (day.Summary == engine::DaySummary::AlwaysUp) return kMinutesPerDay;
   const PlaceEvent* rise = nullptr;
   const PlaceEvent* set = nullptr;
   for (const PlaceEvent& event : day.Events) {

@@ -5,8 +5,7 @@
 #include "almanac/text/angle_text.h"
 #include "almanac/text/clock_text.h"
 #include "almanac/zones/zone_places.h"
-#include "platform/arithmetic/degree.h"
-#include "platform/arithmetic/extended_arithmetic.h"
+#include "engine/constants.h"
 
 namespace tavrel {
 namespace {
@@ -23,7 +22,7 @@ double AngleOrThrow(const std::string& text, const char* option, char positive, 
   return *degrees;
 }
 
-ZoneClock ClockOf(const PlaceTexts& texts) {
+ZoneClock ClockOf(const PlaceOptionTexts& texts) {
   if (texts.Zone && texts.UtcOffset) throw PlaceError("--tz and --utc-offset exclude each other");
   if (texts.Zone) {
     const std::optional<ZoneClock> zone = ZoneNamed(*texts.Zone);
@@ -47,7 +46,7 @@ ZoneClock ClockOf(const PlaceTexts& texts) {
 
 }  // namespace
 
-PlaceRequest ResolvePlace(const PlaceTexts& texts, std::chrono::system_clock::time_point now) {
+PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clock::time_point now) {
   if (texts.Latitude.has_value() != texts.Longitude.has_value())
     throw PlaceError(texts.Latitude ? "--lat needs --lon" : "--lon needs --lat");
   if (!texts.Latitude && !texts.Zone)
@@ -70,7 +69,7 @@ PlaceRequest ResolvePlace(const PlaceTexts& texts, std::chrono::system_clock::ti
   if (texts.Date) {
     const auto first = PlaceDateOf(*texts.Date);
     if (!first) {
-      throw PlaceError("--date takes a real date YYYY-MM-DD from " + std::to_string(kFirstPlaceYear) +
+      throw PlaceError("--date takes a real date YYYY-MM-DD from " + std::to_string(engine::kGregorianYear) +
                        "-01-01 on, not \"" + *texts.Date + "\"");
     }
     request.First = *first;
@@ -78,10 +77,6 @@ PlaceRequest ResolvePlace(const PlaceTexts& texts, std::chrono::system_clock::ti
     request.First = date::year_month_day{request.Clock.Today(now)};
   }
   return request;
-}
-
-double ZenithRadians(double degrees) {
-  return platform::Store(degrees * platform::Extended(platform::kDegree));
 }
 
 PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith) {

@@ -14,7 +14,7 @@
 namespace tavrel {
 
 // The place options as typed, each empty when not given.
-struct PlaceTexts {
+struct PlaceOptionTexts {
   std::optional<std::string> Latitude;   // --lat
   std::optional<std::string> Longitude;  // --lon
   std::optional<std::string> Zone;       // --tz
@@ -42,10 +42,7 @@ struct PlaceRequest {
 // Reads the place options: --lat and --lon, or the place of --tz from the
 // zone table; the clock of --tz, of --utc-offset or the system's local zone;
 // --date or today on that clock at `now`. Throws PlaceError naming what is wrong.
-PlaceRequest ResolvePlace(const PlaceTexts& texts, std::chrono::system_clock::time_point now);
-
-// The zenith distance in radians as a run takes it, from --twilight's or --zenith's degrees.
-double ZenithRadians(double degrees);
+PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clock::time_point now);
 
 // What the engine's runs of a resolved place need. horizonZenith: radians.
 PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith);

@@ -3,7 +3,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
+
+#include "almanac/text/number_text.h"
 
 namespace tavrel {
 namespace {
@@ -95,13 +96,6 @@ std::optional<double> AngleOf(std::string_view text, char positive, char negativ
   return sign * *magnitude;
 }
 
-std::string DegreesText(double degrees) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6f", degrees);
-  std::string text = buffer;
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.back() == '.') text.pop_back();
-  return text == "-0" ? "0" : text;
-}
+std::string DegreesText(double degrees) { return DecimalText(degrees, 6); }
 
 }  // namespace tavrel

@@ -14,6 +14,11 @@ namespace tavrel {
 // case only: d, m and s are the units. Empty when the text is none of these.
 std::optional<double> AngleOf(std::string_view text, char positive, char negative);
 
+// The letter of the hemisphere the degrees lie in: `negative` below 0, else `positive`.
+inline char HemisphereOf(double degrees, char positive, char negative) {
+  return degrees < 0 ? negative : positive;
+}
+
 // Decimal degrees to six places (a tenth of a metre) without trailing zeros: "55.7558", "-33.8688".
 std::string DegreesText(double degrees);
 

@@ -1,7 +1,6 @@
 #include "almanac/text/chart_texts.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "almanac/text/angle_text.h"
@@ -11,32 +10,13 @@ namespace tavrel {
 namespace {
 
 // As the json gives the degrees, with the hemisphere's letter for the sign.
-std::string CoordinateText(double degrees, const char* positive, const char* negative) {
+std::string CoordinateText(double degrees, char positive, char negative) {
   const std::string text = DegreesText(std::fabs(degrees));
-  return text + "° " + (degrees < 0 && text != "0" ? negative : positive);
+  // What reads as 0 has no side.
+  return text + "° " + HemisphereOf(text == "0" ? 0 : degrees, positive, negative);
 }
 
 }  // namespace
-
-void AppendDecimal(std::string& text, double value, int places) {
-  char digits[64];
-  char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, places).ptr;
-  if (places > 0) {
-    while (end[-1] == '0') --end;
-    if (end[-1] == '.') --end;
-  }
-  if (end - digits == 2 && digits[0] == '-' && digits[1] == '0') {
-    text += '0';
-    return;
-  }
-  text.append(digits, end);
-}
-
-std::string DecimalText(double value, int places) {
-  std::string text;
-  AppendDecimal(text, value, places);
-  return text;
-}
 
 std::string_view MonthAbbreviation(std::int32_t month) {
   static constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -56,8 +36,8 @@ std::string DurationText(int minutes) {
   return std::to_string(minutes / 60) + " h " + TwoDigits(minutes % 60) + " min";
 }
 
-std::string LatitudeText(double degrees) { return CoordinateText(degrees, "N", "S"); }
+std::string LatitudeText(double degrees) { return CoordinateText(degrees, 'N', 'S'); }
 
-std::string LongitudeText(double degrees) { return CoordinateText(degrees, "E", "W"); }
+std::string LongitudeText(double degrees) { return CoordinateText(degrees, 'E', 'W'); }
 
 }  // namespace tavrel

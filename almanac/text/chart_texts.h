@@ -9,11 +9,6 @@ namespace tavrel {
 
 // The English texts of the daylight chart's labels.
 
-// The value to at most `places` decimals, without trailing zeros, with "." as
-// the point whatever the locale: "12.5", "3", "-0.25".
-std::string DecimalText(double value, int places);
-void AppendDecimal(std::string& text, double value, int places);
-
 std::string_view MonthAbbreviation(std::int32_t month);  // "Jan" for 1
 
 std::string DayMonthText(const GregorianDate& date);      // "21 Jun"

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "almanac/text/gregorian_date.h"
+
 namespace tavrel {
 namespace {
 
@@ -32,9 +34,10 @@ std::optional<date::year_month_day> PlaceDateOf(std::string_view text) {
     std::from_chars(text.data() + start, text.data() + start + length, parts[k]);
     start += length + 1;
   }
+  // The year, month and day are checked as every date the command line takes.
+  if (!IsRealGregorianDate({parts[2], parts[1], parts[0]})) return std::nullopt;
   const date::year_month_day day{date::year(parts[0]), date::month(static_cast<unsigned>(parts[1])),
                                  date::day(static_cast<unsigned>(parts[2]))};
-  if (!day.ok() || parts[0] < kFirstPlaceYear) return std::nullopt;
   return day;
 }
 

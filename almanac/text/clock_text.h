@@ -9,10 +9,10 @@
 
 namespace tavrel {
 
-// The first year --date takes: the calendar's first Gregorian year. Four digits end it at 9999.
-inline constexpr int kFirstPlaceYear = 1583;
+inline constexpr int kMinutesPerDay = 1440;  // of a day of 24 hours
 
-// YYYY-MM-DD of a real date from kFirstPlaceYear on, as --date takes it.
+// YYYY-MM-DD of a real date from the first Gregorian year (engine::kGregorianYear) on, as --date
+// takes it; four digits end it at 9999.
 std::optional<date::year_month_day> PlaceDateOf(std::string_view text);
 
 // "+05:30", "-03:30", "+14" or "-14:00": an offset within 14 hours of UTC, minutes below 60.

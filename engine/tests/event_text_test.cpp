@@ -55,12 +55,4 @@ TEST(EventLineOf, FormsTheLineFromTheValues) {
   }
 }
 
-TEST(PadLeft, RightAlignsAndWidensWhenNeeded) {
-  EXPECT_EQ(engine::PadLeft(6, 2), " 6");
-  EXPECT_EQ(engine::PadLeft(0, 2), " 0");
-  EXPECT_EQ(engine::PadLeft(24, 2), "24");
-  EXPECT_EQ(engine::PadLeft(-5, 2), "-5");
-  EXPECT_EQ(engine::PadLeft(-123, 2), "-123");
-}
-
 }  // namespace

@@ -7,17 +7,12 @@
 #include <sstream>
 
 #include "almanac/cli/tests/cli_run.h"
-#include "engine/almanac_run.h"
 #include "engine/constants.h"
-#include "engine/tests/almanac_input.h"
 #include "platform/arithmetic/degree.h"
 #include "platform/arithmetic/extended_arithmetic.h"
-#include "platform/arithmetic/float_fault.h"
 #include "testing/program_run.h"
 
 namespace {
-
-using engine::testing::Input;
 
 const std::string kEquinoxBlock =
     "Широта: 55 Долгота: 37 Зона: -3 Дата: 21/3/2000\n"
@@ -223,33 +218,32 @@ TEST(AlmanacCli, Cp1251GivesTheBytesOfTheResultsFile) {
       "\xD1\xEE\xEB\xED\xF6\xE5 \xE7\xE0\xF5\xEE\xE4\xE8\xF2 \xE2\xE5\xF1\xFC \xE4\xE5\xED\xFC \r\n\r\n");
 }
 
-// Complete, cut short by a fault, and in a series: the text is the run's list, each line with a line feed.
+// Complete, cut short by a fault, and in a series: the text is the window's list, each line with a line feed.
 TEST(AlmanacCli, TextIsTheListOfTheWindow) {
-  const struct {
-    const char* name;
-    std::vector<engine::AlmanacInput> days;
-    std::vector<std::string> args;
-  } rows[] = {
-      {"rising without setting", {Input(69, 33, -3, 19, 5, 2000)}, {"69", "33", "-3", "19", "5", "2000"}},
+  const OutputCase rows[] = {
+      {"rising without setting",
+       {"69", "33", "-3", "19", "5", "2000"},
+       "Широта: 69 Долгота: 33 Зона: -3 Дата: 19/5/2000\n"
+       "Восход солнца в  1:31, азимут 10.8\n"
+       "В этот день солнце не заходит \n"
+       "\n"},
       {"a fault after the header",
-       {Input(55, 37, -3, 1, 1, 2000000)},
-       {"55", "37", "-3", "1", "1", "2000000"}},
+       {"55", "37", "-3", "1", "1", "2000000"},
+       "Широта: 55 Долгота: 37 Зона: -3 Дата: 1/1/2000000\n"},
       {"two days",
-       {Input(55, 37, -3, 31, 3, 2000), Input(55, 37, -3, 1, 4, 2000)},
-       {"--days", "2", "55", "37", "-3", "31", "3", "2000"}},
+       {"--days", "2", "55", "37", "-3", "31", "3", "2000"},
+       "Широта: 55 Долгота: 37 Зона: -3 Дата: 31/3/2000\n"
+       "Восход солнца в  6: 6, азимут 81.4\n"
+       "Заход солнца в 19: 7, азимут 279.0\n"
+       "\n"
+       "Широта: 55 Долгота: 37 Зона: -3 Дата: 1/4/2000\n"
+       "Восход солнца в  6: 3, азимут 80.7\n"
+       "Заход солнца в 19: 9, азимут 279.7\n"
+       "\n"},
   };
-  for (const auto& row : rows) {
+  for (const OutputCase& row : rows) {
     SCOPED_TRACE(row.name);
-    std::string expected;
-    for (const engine::AlmanacInput& input : row.days) {
-      std::vector<std::string> list;
-      try {
-        engine::RunAlmanac(input, list);
-      } catch (const platform::FloatFault&) {
-      }
-      for (const std::string& line : list) expected += line + "\n";
-    }
-    EXPECT_EQ(RunCli(row.args).out, expected);
+    EXPECT_EQ(RunCli(row.args).out, row.out);
   }
 }
 
@@ -260,38 +254,90 @@ TEST(AlmanacCli, FaultPrintsTheLinesBeforeItAndFails) {
   EXPECT_EQ(result.err, "Invalid floating point operation\n");
 }
 
-TEST(AlmanacCli, BadUsageIsOneLineAndStatusTwo) {
-  const std::vector<std::string> rows[] = {
-      {"55", "37", "-3", "21", "3"},
-      {"55", "37", "-3", "21", "3", "2000", "7"},
-      {"--zone", "3", "55", "37", "-3", "21", "3", "2000"},
-      {"--days", "0", "55", "37", "-3", "21", "3", "2000"},
-      {"--days", "100001", "55", "37", "-3", "21", "3", "2000"},
-      {"--days", "x", "55", "37", "-3", "21", "3", "2000"},
-      {"--encoding", "latin1", "55", "37", "-3", "21", "3", "2000"},
-      {"--days", "2", "55", "37", "-3", "31", "4", "2000"},
-      {"--days", "2", "55", "37", "-3", "1", "3", "1500"},
-      {"55", "37", "-3", "21", "3", "--days"},
-      {"--format", "xml", "55", "37", "-3", "21", "3", "2000"},
-      {"--format", "CSV", "55", "37", "-3", "21", "3", "2000"},
-      {"--twilight", "polar", "55", "37", "-3", "21", "3", "2000"},
-      {"--zenith", "0", "55", "37", "-3", "21", "3", "2000"},
-      {"--zenith", "180", "55", "37", "-3", "21", "3", "2000"},
-      {"--zenith", "-96", "55", "37", "-3", "21", "3", "2000"},
-      {"--zenith", "96deg", "55", "37", "-3", "21", "3", "2000"},
-      {"--zenith", "nan", "55", "37", "-3", "21", "3", "2000"},
-      {"--zenith", "inf", "55", "37", "-3", "21", "3", "2000"},
-      {"--zenith=", "55", "37", "-3", "21", "3", "2000"},
-      {"--twilight", "civil", "--zenith", "96", "55", "37", "-3", "21", "3", "2000"},
-      {"--zenith", "96", "--twilight", "civil", "55", "37", "-3", "21", "3", "2000"},
+// What was wrong, then the synopsis, on one line of stderr; nothing on stdout.
+TEST(AlmanacCli, BadUsageSaysWhatIsWrongOnOneLineWithStatusTwo) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    std::string error;
   };
-  for (const auto& args : rows) {
-    SCOPED_TRACE(testing::PrintToString(args));
-    const CliResult result = RunCli(args);
+  const Row rows[] = {
+      {"five field texts", {"55", "37", "-3", "21", "3"}, "six field texts are needed"},
+      {"seven field texts", {"55", "37", "-3", "21", "3", "2000", "7"}, "six field texts are needed"},
+      {"an option there is not",
+       {"--zone", "3", "55", "37", "-3", "21", "3", "2000"},
+       "unknown option --zone"},
+      {"a flag with a value", {"--help=1"}, "unknown option --help=1"},
+      {"no days",
+       {"--days", "0", "55", "37", "-3", "21", "3", "2000"},
+       "--days takes a whole number from 1 to 100000"},
+      {"more days than the most",
+       {"--days", "100001", "55", "37", "-3", "21", "3", "2000"},
+       "--days takes a whole number from 1 to 100000"},
+      {"days that are no number",
+       {"--days", "x", "55", "37", "-3", "21", "3", "2000"},
+       "--days takes a whole number from 1 to 100000"},
+      {"an encoding there is not",
+       {"--encoding", "latin1", "55", "37", "-3", "21", "3", "2000"},
+       "--encoding takes utf-8 or cp1251"},
+      {"days from a date past the month's end",
+       {"--days", "2", "55", "37", "-3", "31", "4", "2000"},
+       "--days needs a real Gregorian date from 1583 on"},
+      {"days from before the Gregorian calendar",
+       {"--days", "2", "55", "37", "-3", "1", "3", "1500"},
+       "--days needs a real Gregorian date from 1583 on"},
+      {"an option without its value at the end",
+       {"55", "37", "-3", "21", "3", "--days"},
+       "--days needs a value"},
+      {"a format there is not",
+       {"--format", "xml", "55", "37", "-3", "21", "3", "2000"},
+       "--format takes text, csv, json, ics or svg"},
+      {"a format in capitals",
+       {"--format", "CSV", "55", "37", "-3", "21", "3", "2000"},
+       "--format takes text, csv, json, ics or svg"},
+      {"a twilight there is not",
+       {"--twilight", "polar", "55", "37", "-3", "21", "3", "2000"},
+       "--twilight takes civil, nautical or astronomical"},
+      {"the zenith itself",
+       {"--zenith", "0", "55", "37", "-3", "21", "3", "2000"},
+       "--zenith takes decimal degrees greater than 0 and less than 180"},
+      {"the nadir",
+       {"--zenith", "180", "55", "37", "-3", "21", "3", "2000"},
+       "--zenith takes decimal degrees greater than 0 and less than 180"},
+      {"a negative zenith distance",
+       {"--zenith", "-96", "55", "37", "-3", "21", "3", "2000"},
+       "--zenith takes decimal degrees greater than 0 and less than 180"},
+      {"degrees with a unit",
+       {"--zenith", "96deg", "55", "37", "-3", "21", "3", "2000"},
+       "--zenith takes decimal degrees greater than 0 and less than 180"},
+      {"not a number",
+       {"--zenith", "nan", "55", "37", "-3", "21", "3", "2000"},
+       "--zenith takes decimal degrees greater than 0 and less than 180"},
+      {"infinity",
+       {"--zenith", "inf", "55", "37", "-3", "21", "3", "2000"},
+       "--zenith takes decimal degrees greater than 0 and less than 180"},
+      {"an empty value after =",
+       {"--zenith=", "55", "37", "-3", "21", "3", "2000"},
+       "--zenith takes decimal degrees greater than 0 and less than 180"},
+      {"a twilight, then a zenith",
+       {"--twilight", "civil", "--zenith", "96", "55", "37", "-3", "21", "3", "2000"},
+       "--twilight and --zenith exclude each other"},
+      {"a zenith, then a twilight",
+       {"--zenith", "96", "--twilight", "civil", "55", "37", "-3", "21", "3", "2000"},
+       "--twilight and --zenith exclude each other"},
+      {"a wait's flag without a wait", {"--print", "--tz", "UTC"}, "--print goes only with wait"},
+      {"a wait's option without a wait",
+       {"--offset", "+01:00", "--tz", "UTC"},
+       "--offset goes only with wait"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CliResult result = RunCli(row.args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
+    const std::string start = "tavrel-cli: " + row.error + "; usage: tavrel-cli [--days N] ";
+    EXPECT_EQ(result.err.substr(0, start.size()), start);
     EXPECT_EQ(result.err.find('\n'), result.err.size() - 1);
-    EXPECT_NE(result.err.find("usage: tavrel-cli"), std::string::npos);
   }
 }
 

@@ -9,6 +9,8 @@
 #include <date/date.h>
 
 #include "almanac/cli/tests/cli_run.h"
+#include "almanac/place/tests/still_clock.h"
+#include "almanac/text/clock_text.h"
 
 namespace {
 
@@ -268,18 +270,37 @@ TEST(PlaceCli, WithoutAZoneTheSystemsLocalZoneIsUsed) {
 }
 
 TEST(PlaceCli, WithoutADateTodayOnTheZonesClockIsUsed) {
-  const CliResult result = RunCli(Json({"--lat", "0", "--lon", "0", "--utc-offset", "+14:00"}));
-  EXPECT_EQ(result.status, 0);
-  const auto now =
-      std::chrono::floor<std::chrono::minutes>(std::chrono::system_clock::now()) + std::chrono::hours(14);
-  const date::year_month_day today{std::chrono::floor<date::days>(now)};
-  std::ostringstream expected;
-  expected << today;
-  // The test may run across midnight on that clock: then the date is the day before.
-  const std::string date = nlohmann::json::parse(result.out).at(0).at("date");
-  std::ostringstream dayBefore;
-  dayBefore << date::year_month_day{date::sys_days{today} - date::days(1)};
-  EXPECT_TRUE(date == expected.str() || date == dayBefore.str()) << date;
+  const struct {
+    const char* name;
+    const char* now;
+    std::vector<std::string> clock;
+    const char* date;
+  } rows[] = {
+      {"fourteen hours ahead is already tomorrow",
+       "2026-12-22T10:00Z",
+       {"--utc-offset", "+14:00"},
+       "2026-12-23"},
+      {"twelve hours behind is still yesterday",
+       "2026-12-22T10:00Z",
+       {"--utc-offset", "-12:00"},
+       "2026-12-21"},
+      {"universal time's midnight", "2026-12-22T00:00Z", {"--utc-offset", "+00:00"}, "2026-12-22"},
+      {"a zone's midnight before its clocks change",
+       "2026-03-28T23:30Z",
+       {"--tz", "Europe/Berlin"},
+       "2026-03-29"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto now = tavrel::ParseIsoInstant(row.now);
+    ASSERT_TRUE(now);
+    testing_clock::StillClock clock(*now);
+    std::vector<std::string> args = {"--lat", "0", "--lon", "0"};
+    args.insert(args.end(), row.clock.begin(), row.clock.end());
+    const CliResult result = RunCli(Json(args), clock);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(result.out).at(0).at("date"), row.date);
+  }
 }
 
 TEST(PlaceCli, BadPlaceInputIsOneLineNamingItAndStatusTwo) {

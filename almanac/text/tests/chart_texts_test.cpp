@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "almanac/text/number_text.h"
+
 namespace {
 
 TEST(ChartTexts, WriteNumbersDatesAndLengthsInEnglish) {

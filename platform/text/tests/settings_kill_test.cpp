@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/ini_profile.h"
-#include "platform/text/profile_text.h"
 #include "testing/temporary_folder.h"
 
 namespace {
@@ -29,10 +28,11 @@ KillPoint armed = KillPoint::kNone;
 }
 
 // Comment lines make the file big enough for a save to take a while, as a torn write would need.
-std::string BigSettings() {
+// `longValue` is the value of its key "long".
+std::string BigSettings(const std::string& longValue) {
   std::string text;
   for (int i = 0; i < 20000; ++i) text += "; line " + std::to_string(i) + " of a long comment\r\n";
-  return text + "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n";
+  return text + "[main]\r\nlong=" + longValue + "\r\nampl=37\r\nhour=-3\r\n";
 }
 
 }  // namespace
@@ -86,9 +86,9 @@ TEST(SettingsKilledWhileSaving, HoldTheOldOrTheNewBytes) {
       {"killed once the file is replaced", KillPoint::kReplaced, true},
       {"not killed", KillPoint::kNone, true},
   };
-  const std::string oldBytes = BigSettings();
   const std::string value(1000, '5');
-  const std::string newBytes = platform::UpdateProfileText(oldBytes, "main", "long", value);
+  const std::string oldBytes = BigSettings("55");
+  const std::string newBytes = BigSettings(value);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     TemporaryFolder folder;
@@ -108,7 +108,7 @@ TEST(SettingsKilledWhileSaving, HoldTheOldOrTheNewBytes) {
 
     // A temporary left by the killed save is in nobody's way, and the next save removes it.
     ASSERT_TRUE(platform::WriteProfileString(file, "main", "long", "7"));
-    EXPECT_TRUE(ReadBytes(file) == platform::UpdateProfileText(left, "main", "long", "7"));
+    EXPECT_TRUE(ReadBytes(file) == BigSettings("7"));
     EXPECT_EQ(FileNamesIn(folder.Path()), std::vector<std::string>{"config.txt"});
   }
 }

@@ -1,0 +1,116 @@
+#include "almanac/cli/help_text.h"
+
+#include <string_view>
+
+#include "almanac/cli/option_table.h"
+#include "almanac/input_fields.h"
+#include "almanac/text/clock_text.h"
+#include "almanac/text/number_text.h"
+
+namespace tavrel {
+namespace {
+
+// The synopsis of the option of that name.
+std::string S(std::string_view name) { return CliOptionNamed(name)->Synopsis(); }
+
+// "0, 0, 0, 1, 1, 1997": the minimum of each field, in the order of the arguments.
+std::string FieldMinimums() {
+  std::string text;
+  for (const platform::SpinLimits& field : kInputFields) {
+    if (!text.empty()) text += ", ";
+    text += std::to_string(field.Minimum);
+  }
+  return text;
+}
+
+// The lines of the options --help describes in one section, in the table's order.
+std::string SectionLines(HelpSection section) {
+  std::string lines;
+  for (const CliOption& option : CliOptionTable()) {
+    if (option.Section == section) lines += option.Help;
+  }
+  return lines;
+}
+
+std::string Introduction() {
+  return "Prints the almanac of the day: each rising and setting of the sun's centre at zenith distance\n" +
+         DecimalText(kHorizonZenithDegrees, 3) +
+         R"( degrees, found hour by hour, with its clock time and azimuth, and a summary when the sun
+does not rise or does not set. Each of the six arguments is a field's text as typed into the
+window; a text that is no number gives the field's minimum ()" +
+         FieldMinimums() + R"(). ZONE is the
+hours local clock time lags universal time: a place east of Greenwich has a negative zone.
+A repeated option takes its last value.
+)";
+}
+
+constexpr std::string_view kPlaceMode =
+    "Place mode, instead of the six texts: a real place on a real clock.\n";
+
+std::string PlaceOutput() {
+  return R"(  The text has the window's lines, the header with the decimal degrees and the zone's name or offset.
+  csv adds the columns local_time (ISO 8601 with the offset, 2026-12-22T08:59+03:00), noon (the sun's
+  transit the same way), day_length and place; json adds to each event "time", and to each day "noon",
+  "day_length" and "place". day_length is the minutes from the rising to the setting when the day has one
+  of each in that order, 0 when the sun stays down, )" +
+         std::to_string(kMinutesPerDay) + R"( when it stays up, otherwise null (empty in csv);
+  latitude and longitude are decimal degrees, zone the zone's name or offset, and place "zone1970.tab"
+  or "zone.tab" when the place is the zone's own, else "given".
+  Examples:
+    tavrel-cli --tz Asia/Kolkata
+    tavrel-cli --lat 55.7558 --lon 37.6173 --tz Europe/Moscow --date 2026-12-22
+    tavrel-cli --lat 33.8688S --lon 151.2093E --tz Australia/Sydney --days 366 --format csv
+    tavrel-cli --lat 47:34N --lon 52:43W --utc-offset -03:30 --format json
+    tavrel-cli --lat 69.65 --lon 18.96 --tz Europe/Oslo --date 2026-01-01 --days 365 --format svg >tromso.svg
+    tavrel-cli --tz Europe/Moscow --days 365 --format svg --width 1200 --height 600 --output moscow.svg
+)";
+}
+
+constexpr std::string_view kWait =
+    R"(wait sleeps until the next event of the place plus the offset after now, then exits 0: the first
+whose time plus the offset lies after now, so at noon "wait set" is this evening's setting and at
+17:00 tomorrow's. dawn and dusk are the ends of civil twilight unless --twilight or --zenith says
+otherwise (rise and set then mean the same crossings); noon is the sun's transit. The sleep follows
+the wall clock's instant, so a suspend or a change of the clock does not make it late.
+)";
+
+constexpr std::string_view kWaitStatus =
+    R"(Exit status of wait: 0 at the event; 3, with one line on stderr, when no such event falls within 366
+days; 130 after SIGINT, 143 after SIGTERM; 1 after a floating-point fault; 2 on bad usage.
+
+Examples:
+  tavrel-cli wait set --offset -00:30 --tz Europe/Moscow && porch-light on
+  5 0 * * *  tavrel-cli wait set --offset -00:30 --lat 55.7558 --lon 37.6173 --tz Europe/Moscow && porch-light on
+               (a crontab line: from five past midnight, it starts the light 30 minutes before sunset)
+  tavrel-cli --tz Europe/Moscow --date 2027-01-01 --days 365 --format ics > sun-2027.ics
+
+Exit status: 0; 1 after a floating-point fault, with the message on stderr and what was complete
+printed (the lines or rows before it; in json and ics the whole days before it, still one valid
+array or calendar; of a chart nothing), or when --output cannot write its file, with one line on
+stderr; 2 on bad usage, a place option that is wrong or place options with the six texts, with one
+line on stderr.)";
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: tavrel-cli [" + S("--days") + "] [" + S("--format") + " [" + S("--width") + "] [" +
+         S("--height") + "]] [" + S("--twilight") + " | " + S("--zenith") + "] [" + S("--encoding") + "] [" +
+         S("--output") + "] ([--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR | " + S("--lat") + " " + S("--lon") +
+         " [" + S("--tz") + " | " + S("--utc-offset") + "] [" + S("--date") + "] | " + S("--tz") + " [" +
+         S("--date") + "])";
+}
+
+std::string WaitUsageText() {
+  return "usage: tavrel-cli wait " + AlternativesText(WaitEventNames()) + " [" + S("--offset") + "] [" +
+         S("--print") + "] [" + S("--now") + "] [" + S("--lat") + " " + S("--lon") + "] [" + S("--tz") +
+         " | " + S("--utc-offset") + "] [" + S("--twilight") + " | " + S("--zenith") + "]";
+}
+
+std::string HelpText() {
+  return UsageText() + "\n" + WaitUsageText() + "\n\n" + Introduction() + "\n" +
+         SectionLines(HelpSection::Days) + "\n" + std::string(kPlaceMode) + SectionLines(HelpSection::Place) +
+         PlaceOutput() + "\n" + std::string(kWait) + SectionLines(HelpSection::Wait) +
+         std::string(kWaitStatus);
+}
+
+}  // namespace tavrel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+#include "almanac/output/day_table.h"
+#include "almanac/output/place_table.h"
+#include "almanac/output/sun_calendar.h"
+#include "almanac/output/text_output.h"
+
+namespace tavrel {
+
+// svg is the chart's, drawn from all the days at once; the others write a day at a time.
+enum class OutputFormat { Text, Csv, Json, Ics, Svg };
+
+// The one pipeline of both modes' days: each day's result goes in as the run
+// gives it, and comes out as the view the format asks for, the window's lines,
+// the table's rows, the json's objects or the calendar's events.
+class DayOutput {
+ public:
+  // The six field texts' days: lines, csv or json. Writes the csv header row or the json's bracket.
+  DayOutput(OutputFormat format, OutputEncoding encoding, std::ostream& out);
+  // A place's days, each row and object with `columns`; an iCalendar file of `calendar`.
+  DayOutput(OutputFormat format, OutputEncoding encoding, const PlaceColumns& columns,
+            const SunCalendar& calendar, std::ostream& out);
+
+  // A day that a fault ended is not complete: the text and the table keep what
+  // it had found, the json and the calendar leave it out.
+  void Add(const AlmanacDay& day);
+  void Add(const PlaceDay& day);
+
+  // Closes the json's array or the calendar, and flushes.
+  void Finish();
+
+ private:
+  void Start();
+  bool Json(bool complete);  // opens the day's object when it has one
+
+  OutputFormat format_;
+  OutputEncoding encoding_;
+  std::ostream& out_;
+  const PlaceColumns* columns_ = nullptr;
+  std::optional<SunCalendarWriter> calendar_;
+  int jsonDays_ = 0;
+};
+
+}  // namespace tavrel

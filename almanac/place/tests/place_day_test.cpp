@@ -1,0 +1,120 @@
+#include "almanac/place/place_day.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "almanac/text/clock_text.h"
+#include "engine/constants.h"
+
+namespace {
+
+using engine::CrossingKind;
+
+struct Event {
+  CrossingKind kind;
+  std::string localTime;  // the instant as the json's "time" writes it: its clock reading and offset
+};
+
+struct MergeRow {
+  const char* name;
+  double latitude;
+  double longitude;
+  const char* zone;
+  date::year_month_day day;
+  std::vector<Event> events;
+};
+
+tavrel::PlaceQuery QueryOf(const MergeRow& row, tavrel::ZoneClock clock) {
+  return {row.latitude, row.longitude, std::move(clock), engine::kHorizonZenith, "", "", ""};
+}
+
+// A day through which the clocks change is scanned once at each offset and
+// the scans' events merged: each crossing once, on the clock that holds it, at
+// the minute a day on that clock alone gives it. The places are chosen so that
+// the sunrise falls just before, at or after the change.
+TEST(AlmanacOfPlaceDay, MergesTheScansOfADayTheClocksChange) {
+  using namespace date::literals;
+  using date::March, date::October, date::September, date::April;
+  const MergeRow rows[] = {
+      {"no change: one scan",
+       55,
+       13,
+       "Europe/Berlin",
+       2026_y / March / 30,
+       {{CrossingKind::Rise, "2026-03-30T06:45+02:00"}, {CrossingKind::Set, "2026-03-30T19:41+02:00"}}},
+      {"forward: rising a minute before the change",
+       10,
+       75,
+       "Europe/Berlin",
+       2026_y / March / 29,
+       {{CrossingKind::Rise, "2026-03-29T01:59+01:00"}, {CrossingKind::Set, "2026-03-29T15:11+02:00"}}},
+      {"forward: rising at the change",
+       10,
+       74.9,
+       "Europe/Berlin",
+       2026_y / March / 29,
+       {{CrossingKind::Rise, "2026-03-29T03:00+02:00"}, {CrossingKind::Set, "2026-03-29T15:11+02:00"}}},
+      {"back: rising in the repeated hour, the first time",
+       10,
+       79.6,
+       "Europe/Berlin",
+       2026_y / October / 25,
+       {{CrossingKind::Rise, "2026-10-25T02:31+02:00"}, {CrossingKind::Set, "2026-10-25T13:20+01:00"}}},
+      {"back: rising at the change",
+       10,
+       72.2,
+       "Europe/Berlin",
+       2026_y / October / 25,
+       {{CrossingKind::Rise, "2026-10-25T02:00+01:00"}, {CrossingKind::Set, "2026-10-25T13:50+01:00"}}},
+      {"back: rising in the repeated hour, the second time",
+       10,
+       64.7,
+       "Europe/Berlin",
+       2026_y / October / 25,
+       {{CrossingKind::Rise, "2026-10-25T02:30+01:00"}, {CrossingKind::Set, "2026-10-25T14:20+01:00"}}},
+      {"a day whose midnight is skipped",
+       -33.45,
+       -70.67,
+       "America/Santiago",
+       2026_y / September / 6,
+       {{CrossingKind::Rise, "2026-09-06T07:54-03:00"}, {CrossingKind::Set, "2026-09-06T19:29-03:00"}}},
+      {"half an hour back",
+       -31.55,
+       159.08,
+       "Australia/Lord_Howe",
+       2026_y / April / 5,
+       {{CrossingKind::Rise, "2026-04-05T06:07+10:30"}, {CrossingKind::Set, "2026-04-05T17:45+10:30"}}},
+  };
+  for (const MergeRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto zone = tavrel::ZoneNamed(row.zone);
+    ASSERT_TRUE(zone);
+    const tavrel::PlaceDay day = tavrel::AlmanacOfPlaceDay(QueryOf(row, *zone), row.day);
+    ASSERT_EQ(day.Events.size(), row.events.size());
+    const date::local_days local{date::sys_days{row.day}.time_since_epoch()};
+    for (std::size_t k = 0; k < row.events.size(); ++k) {
+      SCOPED_TRACE(row.events[k].localTime);
+      const tavrel::PlaceEvent& event = day.Events[k];
+      const auto instant = tavrel::ParseIsoInstant(row.events[k].localTime);
+      const auto offset = tavrel::UtcOffsetOf(row.events[k].localTime.substr(16));
+      ASSERT_TRUE(instant && offset);
+      EXPECT_EQ(event.Crossing.Kind, row.events[k].kind);
+      EXPECT_EQ(event.At.Instant, *instant);
+      EXPECT_EQ(event.At.Offset, *offset);
+      EXPECT_EQ(event.At.Offset, zone->OffsetAt(event.At.Instant));
+      EXPECT_GE(event.At.Instant, zone->DayStart(local));
+      EXPECT_LT(event.At.Instant, zone->DayStart(local + date::days(1)));
+      // The same crossing on the event's clock alone, for the whole day.
+      const tavrel::PlaceDay alone =
+          tavrel::AlmanacOfPlaceDay(QueryOf(row, tavrel::ZoneClock(*offset)), row.day);
+      bool found = false;
+      for (const tavrel::PlaceEvent& other : alone.Events)
+        found = found || (other.Crossing.Kind == event.Crossing.Kind && other.At.Instant == event.At.Instant);
+      EXPECT_TRUE(found);
+    }
+  }
+}
+
+}  // namespace
