@@ -71,7 +71,7 @@ TForm1::TForm1(QWidget* parent)
   setFixedSize(kClientSize);
   platform::KeepOnScreen(*this);
   createControls();
-  setTabOrder();
+  orderTabStops();
   wireEvents();
 }
 
@@ -112,13 +112,13 @@ void TForm1::createPlaceFields() {
   ComboBox2->setCurrentIndex(1);
 }
 
-void TForm1::setTabOrder() {
-  QWidget::setTabOrder(SpinEdit1, SpinEdit2);
-  QWidget::setTabOrder(SpinEdit2, SpinEdit3);
-  QWidget::setTabOrder(SpinEdit3, SpinEdit4);
-  QWidget::setTabOrder(SpinEdit4, ComboBox1);
-  QWidget::setTabOrder(ComboBox1, ComboBox2);
-  QWidget::setTabOrder(ComboBox2, Calendar1);
+void TForm1::orderTabStops() {
+  setTabOrder(SpinEdit1, SpinEdit2);
+  setTabOrder(SpinEdit2, SpinEdit3);
+  setTabOrder(SpinEdit3, SpinEdit4);
+  setTabOrder(SpinEdit4, ComboBox1);
+  setTabOrder(ComboBox1, ComboBox2);
+  setTabOrder(ComboBox2, Calendar1);
   SpinEdit1->setFocus();
   SpinEdit1->lineEdit()->selectAll();
 }

@@ -33,7 +33,7 @@ class TForm1 : public QWidget {
   void createLines();
   void createCalendar();
   void createPlaceFields();
-  void setTabOrder();
+  void orderTabStops();
   void wireEvents();
   void showLines(const QString& sunrise, const QString& sunset);
 

@@ -1,9 +1,14 @@
 #include "platform/widgets/spoken_status.h"
 
 #include <QAccessibleWidget>
+#include <QTimer>
 
 namespace platform {
 namespace {
+
+// What is said within this time is told once, the last text: a click that
+// changes the date and then raises its click event computes twice.
+constexpr int kSettleMilliseconds = 150;
 
 QAccessibleInterface* SpokenStatusAccessibleFor(const QString& className, QObject* object) {
   if (className != QLatin1StringView(SpokenStatus::staticMetaObject.className())) return nullptr;
@@ -12,19 +17,22 @@ QAccessibleInterface* SpokenStatusAccessibleFor(const QString& className, QObjec
 
 }  // namespace
 
-SpokenStatus::SpokenStatus(QWidget* parent) : QWidget(parent) {
+SpokenStatus::SpokenStatus(QWidget* parent) : QWidget(parent), settle_(new QTimer(this)) {
   static const bool accessibleInstalled = (QAccessible::installFactory(SpokenStatusAccessibleFor), true);
   Q_UNUSED(accessibleInstalled);
   setObjectName(QStringLiteral("spokenStatus"));
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setGeometry(0, 0, 0, 0);
+  settle_->setSingleShot(true);
+  settle_->setInterval(kSettleMilliseconds);
+  connect(settle_, &QTimer::timeout, this, &SpokenStatus::tell);
   window()->installEventFilter(this);
 }
 
 void SpokenStatus::say(const QString& text) {
   setAccessibleName(text);
-  tell();
+  if (isVisible()) settle_->start();
 }
 
 void SpokenStatus::tell() {
@@ -38,7 +46,7 @@ void SpokenStatus::tell() {
 bool SpokenStatus::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window() && event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
-    if (!text().isEmpty()) QMetaObject::invokeMethod(this, &SpokenStatus::tell, Qt::QueuedConnection);
+    if (!text().isEmpty()) settle_->start();
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -3,13 +3,16 @@
 #include <QString>
 #include <QWidget>
 
+class QTimer;
+
 namespace platform {
 
 // A window's status for a screen reader: it takes no room and draws nothing,
 // and each say() tells it as a notification shown anew, named with the text,
-// which a screen reader speaks at once wherever the focus is (as the polite
-// live region of a web page). Nothing is told while the window is not shown;
-// the last text is told again when the window is first activated.
+// which a screen reader speaks wherever the focus is (as the polite live
+// region of a web page), once the says of a moment have settled. Nothing is
+// told while the window is not shown; the last text is told again when the
+// window is first activated.
 class SpokenStatus : public QWidget {
   Q_OBJECT
 
@@ -25,6 +28,7 @@ class SpokenStatus : public QWidget {
  private:
   void tell();
 
+  QTimer* settle_;
   bool activated_ = false;
 };
 
