@@ -4,12 +4,13 @@
 #include <ostream>
 #include <sstream>
 
-#include "almanac/cli/cli_options.h"
 #include "almanac/cli/help_text.h"
+#include "almanac/cli/parse_options.h"
 #include "almanac/cli/place_cli.h"
 #include "almanac/cli/place_wait.h"
 #include "almanac/input_fields.h"
 #include "almanac/output/day_output.h"
+#include "almanac/place/place_options.h"
 #include "almanac/text/field_text.h"
 #include "almanac/text/gregorian_date.h"
 #include "engine/almanac_run.h"

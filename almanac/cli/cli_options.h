@@ -5,12 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <date/date.h>
 
-#include "almanac/output/day_output.h"
-#include "almanac/place/place_options.h"
+#include "almanac/output/text_output.h"
+#include "almanac/place/place_option_texts.h"
 #include "almanac/place/zeniths.h"
 
 namespace tavrel {
@@ -47,18 +46,8 @@ struct CliOptions {
   std::optional<std::string> OutputFile;
 };
 
-struct CliParse {
-  std::optional<CliOptions> Options;  // empty on bad usage
-  std::string Error;                  // what was wrong, for the usage message
-};
-
 // How many days --days may ask for.
 inline constexpr int kMinDays = 1;
 inline constexpr int kMaxDays = 100000;
-
-// Reads the arguments after the program name by the table of options
-// (option_table.h). Only "--" words are options: "-3" or "-" is a field's
-// text. A repeated option takes its last value.
-CliParse ParseCliOptions(const std::vector<std::string>& args);
 
 }  // namespace tavrel

@@ -10,8 +10,22 @@
 namespace tavrel {
 namespace {
 
-// The synopsis of the option of that name.
-std::string S(std::string_view name) { return CliOptionNamed(name)->Synopsis(); }
+// The pattern with each {name} replaced by the synopsis of the option --name.
+std::string WithSynopses(std::string_view pattern) {
+  std::string text;
+  for (std::size_t at = 0; at < pattern.size();) {
+    const std::size_t open = pattern.find('{', at);
+    if (open == std::string_view::npos) {
+      text += pattern.substr(at);
+      break;
+    }
+    const std::size_t close = pattern.find('}', open);
+    text += pattern.substr(at, open - at);
+    text += CliOptionNamed("--" + std::string(pattern.substr(open + 1, close - open - 1)))->Synopsis();
+    at = close + 1;
+  }
+  return text;
+}
 
 // "0, 0, 0, 1, 1, 1997": the minimum of each field, in the order of the arguments.
 std::string FieldMinimums() {
@@ -93,17 +107,17 @@ line on stderr.)";
 }  // namespace
 
 std::string UsageText() {
-  return "usage: tavrel-cli [" + S("--days") + "] [" + S("--format") + " [" + S("--width") + "] [" +
-         S("--height") + "]] [" + S("--twilight") + " | " + S("--zenith") + "] [" + S("--encoding") + "] [" +
-         S("--output") + "] ([--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR | " + S("--lat") + " " + S("--lon") +
-         " [" + S("--tz") + " | " + S("--utc-offset") + "] [" + S("--date") + "] | " + S("--tz") + " [" +
-         S("--date") + "])";
+  return WithSynopses(
+      "usage: tavrel-cli [{days}] [{format} [{width}] [{height}]] [{twilight} | {zenith}] [{encoding}] "
+      "[{output}] ([--] LATITUDE LONGITUDE ZONE DAY MONTH YEAR | {lat} {lon} [{tz} | {utc-offset}] [{date}] "
+      "| "
+      "{tz} [{date}])");
 }
 
 std::string WaitUsageText() {
-  return "usage: tavrel-cli wait " + AlternativesText(WaitEventNames()) + " [" + S("--offset") + "] [" +
-         S("--print") + "] [" + S("--now") + "] [" + S("--lat") + " " + S("--lon") + "] [" + S("--tz") +
-         " | " + S("--utc-offset") + "] [" + S("--twilight") + " | " + S("--zenith") + "]";
+  return WithSynopses(
+      "usage: tavrel-cli wait " + AlternativesText(WaitEventNames()) +
+      " [{offset}] [{print}] [{now}] [{lat} {lon}] [{tz} | {utc-offset}] [{twilight} | {zenith}]");
 }
 
 std::string HelpText() {

@@ -5,6 +5,7 @@
 
 #include "almanac/cli/place_cli.h"
 #include "almanac/output/place_table.h"
+#include "almanac/place/place_options.h"
 #include "almanac/place/wait_command.h"
 #include "platform/arithmetic/float_fault.h"
 

@@ -10,9 +10,6 @@
 
 namespace tavrel {
 
-// svg is the chart's, drawn from all the days at once; the others write a day at a time.
-enum class OutputFormat { Text, Csv, Json, Ics, Svg };
-
 // The one pipeline of both modes' days: each day's result goes in as the run
 // gives it, and comes out as the view the format asks for, the window's lines,
 // the table's rows, the json's objects or the calendar's events.

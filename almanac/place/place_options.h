@@ -9,20 +9,10 @@
 #include <date/date.h>
 
 #include "almanac/place/place_day.h"
+#include "almanac/place/place_option_texts.h"
 #include "almanac/zones/zone_clock.h"
 
 namespace tavrel {
-
-// The place options as typed, each empty when not given.
-struct PlaceOptionTexts {
-  std::optional<std::string> Latitude;   // --lat
-  std::optional<std::string> Longitude;  // --lon
-  std::optional<std::string> Zone;       // --tz
-  std::optional<std::string> UtcOffset;  // --utc-offset
-  std::optional<std::string> Date;       // --date
-
-  bool AnyGiven() const { return Latitude || Longitude || Zone || UtcOffset || Date; }
-};
 
 // What is wrong with the place options, as one line for the user.
 class PlaceError : public std::runtime_error {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "almanac/cli/help_text.h"
+#include "almanac/cli/parse_options.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "almanac/cli/cli_options.h"
+#include "almanac/cli/parse_options.h"
 
 #include <map>
 
