@@ -20,8 +20,9 @@ start_xvfb
 start_atspi
 (cd "$work/run" && exec "$work/bin/tavrel") >"$work/log" 2>&1 &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --pid "$app_pid" --name '^Sun$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Sun$' | head -n 1)
 # No window manager gives the window the keyboard.
-xdotool windowfocus --sync "$window"
+# Until the window is mapped it cannot take the focus.
+wait_for xdotool windowfocus --sync "$window" 2>/dev/null || { echo "the window took no focus" >&2; exit 1; }
 /usr/bin/python3 "$(dirname "$0")/accessibility_check.py" "$app_pid" || { cat "$work/log" >&2; exit 1; }
 echo "accessibility real window test passed"

@@ -19,10 +19,11 @@ printf '[main]\r\nlong=55\r\nampl=37\r\nhour=3\r\n' >"$work/bin/config.txt"
 start_xvfb
 (cd "$work/run" && exec "$work/bin/tavrel") >"$work/log" 2>&1 &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --pid "$app_pid" --name '^Sun$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Sun$' | head -n 1)
 [ -n "$window" ] || fail "no window"
 wait_for test -s "$work/run/DATA.TXT" || fail "no DATA.TXT"
-xdotool windowfocus --sync "$window"
+# Until the window is mapped it cannot take the focus.
+wait_for xdotool windowfocus --sync "$window" 2>/dev/null || { echo "the window took no focus" >&2; exit 1; }
 
 # Inside the frame of the zone field's text: the input group at 312, 8, the
 # field at 80, 72 in it, its frame 2 pixels, 15 pixels of arrows on its right.

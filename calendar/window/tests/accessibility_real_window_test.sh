@@ -45,7 +45,8 @@ start_atspi
 app_pid=$!
 if [ "$mode" = x11 ]; then
   window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
-  xdotool windowfocus --sync "$window"
+  # Until the window is mapped it cannot take the focus.
+  wait_for xdotool windowfocus --sync "$window" 2>/dev/null || { echo "the window took no focus" >&2; exit 1; }
 fi
 /usr/bin/python3 "$(dirname "$0")/accessibility_check.py" "$check" "$app_pid" || { cat "$log" >&2; exit 1; }
 echo "accessibility real window test ($mode) passed"
