@@ -35,24 +35,29 @@ latitude_differs() { [ "$(latitude)" != "$1" ]; }
 
 # shown TEXT: the zone field's ink once TEXT is typed and the field left. The
 # field has the focus with its text selected (at start, and after Shift+Tab
-# from the next field), so that typing replaces it.
+# from the next field), so that typing replaces it. Each text differs from the
+# one before it, so that the field must show a change.
 shown() {
-  local unselected
+  local unselected before after
   unselected=$(latitude)
+  before=$(zone_ink)
   xdotool type --delay 20 -- "$1"
   xdotool key Tab
   # Once the latitude shows its selection, the keys before Tab were taken too.
   wait_for latitude_differs "$unselected" || fail "\"$1\": Tab did not reach the window"
-  zone_ink
+  after=$(zone_ink)
+  [ "$after" != "$before" ] || fail "\"$1\" did not reach the zone field"
+  printf '%s\n' "$after"
   xdotool key shift+Tab
   wait_for latitude_is "$unselected" || fail "\"$1\": Shift+Tab did not go back to the zone"
 }
 
 # The row and the columns of a lone minus, which the field shows whole.
 minus=$(shown "-")
-minus_row=$(grep -n '#' <<<"$minus" | head -n 1 | cut -d: -f1)
-[ -n "$minus_row" ] || fail "a lone minus drew nothing"
-minus_ink=$(sed -n "${minus_row}p" <<<"$minus" | grep -o '^\.*#*')
+minus_row=$(grep -n '#' <<<"$minus" | head -n 1 | cut -d: -f1) || true
+[ -n "$minus_row" ] || fail "a lone minus drew nothing:
+$minus"
+minus_ink=$(sed -n "${minus_row}p" <<<"$minus" | grep -o '^\.*#*') || true
 
 # text NAME TEXT
 check() {
