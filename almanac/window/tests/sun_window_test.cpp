@@ -357,6 +357,10 @@ class SunWindowTest : public QObject {
     };
     QCOMPARE(arrowName("upButton"), QString("Увеличить"));
     QCOMPARE(arrowName("downButton"), QString("Уменьшить"));
+    // The list by its caption, so that a screen reader says what the lines are.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->findChild<QListWidget*>("ListBox"))
+                 ->text(QAccessible::Name),
+             QString("Результаты расчетов"));
   }
 
   void layoutFollowsTheDescription() {
