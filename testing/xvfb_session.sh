@@ -1,13 +1,14 @@
 # Sourced by the real-window tests: starts a private Xvfb on a free display,
 # exports DISPLAY, and stops it when the test's shell exits.
 # Usage: start_xvfb [XVFB_ARGUMENT...], e.g. -ac to let in clients of other users,
-# -noreset to keep the server as it is when its last client leaves.
+# -noreset to keep the server as it is when its last client leaves. The screen
+# is 1024 x 768 unless XVFB_SCREEN gives another (WIDTHxHEIGHTxDEPTH).
 start_xvfb() {
   local number_file number tries
   number_file=$(mktemp)
   # Xvfb takes a display no other server holds and then writes its number, so
   # tests running in parallel never share a display, nor stop another's.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp "$@" 3>"$number_file" >/dev/null 2>&1 &
   XVFB_PID=$!
   for tries in $(seq 100); do
     # A whole line: the number is written once the server takes connections.
@@ -47,4 +48,15 @@ ended() { ! kill -0 "$1" 2>/dev/null; }
 # Usage: starts_with FILE BYTES
 starts_with() {
   cmp -s -n "$(printf '%s' "$2" | wc -c)" "$1" <(printf '%s' "$2")
+}
+
+# Whether the window gives the window manager its icon at each size given, in pixels.
+# Usage: has_icon_sizes WINDOW SIZE...
+has_icon_sizes() {
+  local window=$1 icons size
+  shift
+  icons=$(xprop -len 2000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+  for size in "$@"; do
+    grep -qx "Icon ($size x $size)" <<<"$icons" || { echo "no $size px icon among: $(tr '\n' ' ' <<<"$icons")" >&2; return 1; }
+  done
 }

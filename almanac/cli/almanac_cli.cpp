@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <ostream>
-#include <sstream>
 
 #include "almanac/cli/help_text.h"
 #include "almanac/cli/parse_options.h"
@@ -17,8 +16,10 @@
 #include "engine/almanac_run.h"
 #include "engine/constants.h"
 #include "platform/arithmetic/float_fault.h"
+#include "platform/text/checked_output.h"
 #include "platform/text/file_bytes.h"
 #include "platform/text/integer_text.h"
+#include "platform/text/quoted_text.h"
 
 namespace tavrel {
 namespace {
@@ -127,14 +128,21 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
     out << HelpText() << '\n';
     return 0;
   }
-  if (!options.OutputFile) return RunOptions(options, clock, usage, out, err);
-  // The file gets the whole output or stays as it was: after a fault, bad usage or a wait cut short it is
-  // not touched.
-  std::ostringstream output;
+  // "-" and /dev/stdout are standard output itself, its offset shared, as for most programs: not a file to
+  // replace behind the shell's back when standard output is one.
+  if (!options.OutputFile || *options.OutputFile == "-" || *options.OutputFile == "/dev/stdout")
+    return RunOptions(options, clock, usage, out, err);
+  // The output streams into a temporary beside the file, which takes the file's place only when all is
+  // written: after a fault, bad usage or a wait cut short the file is as it was. Nothing is opened before
+  // the first piece, so bad usage opens nothing.
+  platform::FileReplacement file(*options.OutputFile, platform::ReplaceTargets::OrStreamDevice);
+  platform::CheckedOutput buffer([&file](std::string_view bytes) { return file.Write(bytes); });
+  std::ostream output(&buffer);
   const int status = RunOptions(options, clock, usage, output, err);
   if (status != 0) return status;
-  if (!platform::ReplaceFileBytes(*options.OutputFile, output.str())) {
-    err << "tavrel-cli: cannot write " << *options.OutputFile << '\n';
+  if (!buffer.Flush() || !file.Commit()) {
+    err << "tavrel-cli: cannot write " << platform::QuotedText(*options.OutputFile) << ": " << file.Failure()
+        << '\n';
     return 1;
   }
   return 0;

@@ -7,6 +7,7 @@
 #include "almanac/text/clock_text.h"
 #include "almanac/text/number_text.h"
 #include "engine/constants.h"
+#include "platform/text/quoted_text.h"
 
 namespace tavrel {
 namespace {
@@ -129,7 +130,8 @@ ApplyResult ApplyPlaceText(const CliOption&, const std::string& value, CliOption
 ApplyResult ApplyOffset(const CliOption& option, const std::string& value, CliOptions& options) {
   const auto offset = UtcOffsetOf(value);
   if (!offset)
-    return Named(option) + " takes +HH:MM or -HH:MM up to 14 hours (-00:30), not \"" + value + "\"";
+    return Named(option) + " takes +HH:MM or -HH:MM up to 14 hours (-00:30), not " +
+           platform::QuotedText(value);
   options.Wait->Offset = *offset;
   return std::nullopt;
 }
@@ -143,8 +145,8 @@ ApplyResult ApplyNow(const CliOption& option, const std::string& value, CliOptio
   const auto now = ParseIsoInstant(value);
   if (!now) {
     return Named(option) +
-           " takes an instant YYYY-MM-DDTHH:MM with Z or its offset (2026-12-22T08:59+03:00), not \"" +
-           value + "\"";
+           " takes an instant YYYY-MM-DDTHH:MM with Z or its offset (2026-12-22T08:59+03:00), not " +
+           platform::QuotedText(value);
   }
   options.Wait->Now = now;
   return std::nullopt;
@@ -197,7 +199,8 @@ constexpr std::string_view kFormatHelp = R"(  --format text    the lines of the 
 constexpr std::string_view kOutputHelp =
     R"(  --output FILE    the output into FILE instead of stdout, in every format: written whole, through a
                    temporary file beside it that then takes its place, or not at all (after a fault or
-                   bad usage FILE is as it was)
+                   bad usage FILE is as it was), keeping its owner and mode; "-" and /dev/stdout are
+                   stdout, a character device or a pipe is written directly
 )";
 
 constexpr std::string_view kLatitudeHelp =

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "almanac/cli/option_table.h"
+#include "platform/text/quoted_text.h"
 
 namespace tavrel {
 namespace {
@@ -14,7 +15,7 @@ std::optional<std::string> StartWait(const std::vector<std::string>& args, CliOp
   const auto event = args.size() > 1 ? WaitEventOf(args[1]) : std::nullopt;
   const std::string events = ListText(WaitEventNames());
   if (!event) {
-    return args.size() > 1 ? "wait takes " + events + ", not \"" + args[1] + "\""
+    return args.size() > 1 ? "wait takes " + events + ", not " + platform::QuotedText(args[1])
                            : "wait needs an event: " + events;
   }
   options.Wait.emplace();
@@ -106,7 +107,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     const CliOption* option = CliOptionNamed(std::string_view(arg).substr(0, equals));
     // A flag takes no value, not even after "=".
     if (!option || (option->Value.empty() && equals != std::string::npos))
-      return Failure("unknown option " + arg);
+      return Failure("unknown option " + platform::EscapedText(arg));
     const std::string name(option->Name);
     if (options.Now && (!NowTakes(*option) || option->Group == "horizon"))
       return Failure("now takes no " + name + ": it gives the sun at one instant, in text or json");

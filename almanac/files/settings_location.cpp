@@ -13,6 +13,11 @@ std::filesystem::path SettingsFileIn(const std::filesystem::path& configFolder) 
 
 }  // namespace
 
+std::filesystem::path UserConfigFolder(const char* configHome, const std::filesystem::path& home) {
+  if (configHome && *configHome && std::filesystem::path(configHome).is_absolute()) return configHome;
+  return home / ".config";
+}
+
 bool IsUsersOwnFolder(const std::filesystem::path& programFolder,
                       const std::filesystem::path& installFolder) {
   std::error_code error;
@@ -28,6 +33,7 @@ SettingsLocation ChooseSettingsLocation(const std::filesystem::path& executable,
   std::error_code error;
   if (std::filesystem::exists(own, error)) return own;
   for (const auto& folder : systemConfigFolders) {
+    if (!folder.is_absolute()) continue;
     const std::filesystem::path fallback = SettingsFileIn(folder);
     if (std::filesystem::exists(fallback, error)) return {fallback, own};
   }

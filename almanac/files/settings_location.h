@@ -22,9 +22,15 @@ struct SettingsLocation {
 // programs into (where root could write, but a package owns the folder).
 bool IsUsersOwnFolder(const std::filesystem::path& programFolder, const std::filesystem::path& installFolder);
 
+// The user's configuration folder by the XDG base directory rules: XDG_CONFIG_HOME's
+// value when it is an absolute path, else `home`/.config; a relative value,
+// which would move with the working folder, is ignored as the rules say.
+std::filesystem::path UserConfigFolder(const char* configHome, const std::filesystem::path& home);
+
 // config.txt beside the program when its folder is the user's; otherwise
 // tavrel/config.txt in the user's configuration folder, read until it exists
-// from the first of the system's configuration folders that has one.
+// from the first of the system's configuration folders that has one (a
+// relative one ignored, as for XDG_CONFIG_HOME).
 SettingsLocation ChooseSettingsLocation(const std::filesystem::path& executable, bool besideTheProgram,
                                         const std::filesystem::path& userConfigFolder,
                                         const std::vector<std::filesystem::path>& systemConfigFolders);

@@ -10,6 +10,7 @@
 #include "engine/constants.h"
 #include "engine/horizon_dip.h"
 #include "platform/text/file_bytes.h"
+#include "platform/text/quoted_text.h"
 
 namespace tavrel {
 namespace {
@@ -20,8 +21,8 @@ double AngleOrThrow(const std::string& text, const char* option, char positive, 
     const std::string range = "-" + DegreesText(limit) + " to " + DegreesText(limit);
     const std::string examples =
         positive == 'N' ? "55.7558, 33.8688S, 55:45:21N" : "37.6173, 151.2093E, 37:37:02E";
-    throw PlaceError(std::string(option) + " takes degrees from " + range + " (" + examples + "), not \"" +
-                     text + "\"");
+    throw PlaceError(std::string(option) + " takes degrees from " + range + " (" + examples + "), not " +
+                     platform::QuotedText(text));
   }
   return *degrees;
 }
@@ -30,21 +31,22 @@ ZoneClock ClockOf(const PlaceOptionTexts& texts) {
   if (texts.Zone && texts.UtcOffset) throw PlaceError("--tz and --utc-offset exclude each other");
   if (texts.Zone) {
     const std::optional<ZoneClock> zone = ZoneNamed(*texts.Zone);
-    if (!zone) throw PlaceError("--tz: no zone \"" + *texts.Zone + "\" in the system's time zone database");
+    if (!zone)
+      throw PlaceError("--tz: no zone " + platform::QuotedText(*texts.Zone) +
+                       " in the system's time zone database");
     return *zone;
   }
   if (texts.UtcOffset) {
     const auto offset = UtcOffsetOf(*texts.UtcOffset);
     if (!offset) {
-      throw PlaceError("--utc-offset takes +HH:MM or -HH:MM from -14:00 to +14:00, not \"" +
-                       *texts.UtcOffset + "\"");
+      throw PlaceError("--utc-offset takes +HH:MM or -HH:MM from -14:00 to +14:00, not " +
+                       platform::QuotedText(*texts.UtcOffset));
     }
     return ZoneClock(*offset);
   }
-  const std::optional<ZoneClock> local = LocalZone();
-  if (!local)
-    throw PlaceError(
-        "the system's local zone (TZ) is not in its time zone database; give --tz or --utc-offset");
+  std::string refusal;
+  const std::optional<ZoneClock> local = LocalZone(&refusal);
+  if (!local) throw PlaceError("the system's local zone: " + refusal + "; give --tz or --utc-offset");
   return *local;
 }
 
@@ -103,23 +105,35 @@ PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clo
     throw PlaceError("a place needs --lat and --lon, --place NAME, or --tz NAME for the zone's own place");
 
   PlaceRequest request;
-  if (texts.Name) {
-    const NamedPlace place = PlaceNamedOrThrow(*texts.Name);
-    // --tz or --utc-offset still set the clock of a place by name.
-    request.Clock = texts.Zone || texts.UtcOffset ? ClockOf(texts) : ClockOfNamedPlace(place);
-    request.LatitudeDeg = place.LatitudeDeg;
-    request.LongitudeDeg = place.LongitudeDeg;
-    request.PlaceName = place.Name;
-    request.PlaceSource = place.Source;
-  } else if (texts.Latitude) {
-    request.Clock = ClockOf(texts);
+  try {
+    if (texts.Name) {
+      const NamedPlace place = PlaceNamedOrThrow(*texts.Name);
+      // --tz or --utc-offset still set the clock of a place by name.
+      request.Clock = texts.Zone || texts.UtcOffset ? ClockOf(texts) : ClockOfNamedPlace(place);
+      request.LatitudeDeg = place.LatitudeDeg;
+      request.LongitudeDeg = place.LongitudeDeg;
+      request.PlaceName = place.Name;
+      request.PlaceSource = place.Source;
+    } else {
+      request.Clock = ClockOf(texts);
+    }
+  } catch (const ZoneFileError& error) {
+    throw PlaceError(error.what());
+  } catch (const ZoneTableError& error) {
+    throw PlaceError("--place " + platform::EscapedText(*texts.Name) + ": " + error.what());
+  }
+  if (texts.Latitude) {
     request.LatitudeDeg = AngleOrThrow(*texts.Latitude, "--lat", 'N', 'S', 90);
     request.LongitudeDeg = AngleOrThrow(*texts.Longitude, "--lon", 'E', 'W', 180);
-  } else {
-    request.Clock = ClockOf(texts);
-    const auto found = PlaceOfZone(*texts.Zone);
+  } else if (!texts.Name) {
+    std::optional<ZonePlaceFound> found;
+    try {
+      found = PlaceOfZone(*texts.Zone);
+    } catch (const ZoneTableError& error) {
+      throw PlaceError("--tz " + platform::EscapedText(*texts.Zone) + ": " + error.what());
+    }
     if (!found)
-      throw PlaceError("--tz " + *texts.Zone +
+      throw PlaceError("--tz " + platform::EscapedText(*texts.Zone) +
                        " has no place in zone1970.tab or zone.tab; give --lat and --lon");
     request.LatitudeDeg = found->Place.LatitudeDeg;
     request.LongitudeDeg = found->Place.LongitudeDeg;
@@ -129,7 +143,7 @@ PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clo
     const auto first = PlaceDateOf(*texts.Date);
     if (!first) {
       throw PlaceError("--date takes a real date YYYY-MM-DD from " + std::to_string(engine::kGregorianYear) +
-                       "-01-01 on, not \"" + *texts.Date + "\"");
+                       "-01-01 on, not " + platform::QuotedText(*texts.Date));
     }
     request.First = *first;
   } else {

@@ -38,7 +38,8 @@ std::optional<double> TakeNumber(std::string_view& text, bool& hasFraction) {
     if (length == fractionStart) return std::nullopt;
   }
   double value = 0;
-  std::from_chars(text.data(), text.data() + length, value);
+  // Beyond a double's range is no angle, not 0 or infinity.
+  if (std::from_chars(text.data(), text.data() + length, value).ec != std::errc()) return std::nullopt;
   text.remove_prefix(length);
   return value;
 }

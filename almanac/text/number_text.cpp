@@ -3,9 +3,15 @@
 #include <charconv>
 
 namespace tavrel {
+namespace {
+
+// Room for any double in fixed notation: 309 digits before the point, the sign, the point and the places.
+constexpr std::size_t kFixedDigits = 400;
+
+}  // namespace
 
 void AppendDecimal(std::string& text, double value, int places) {
-  char digits[64];
+  char digits[kFixedDigits];
   char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, places).ptr;
   if (places > 0) {
     while (end[-1] == '0') --end;
@@ -25,7 +31,7 @@ std::string DecimalText(double value, int places) {
 }
 
 std::string FixedText(double value, int places) {
-  char digits[64];
+  char digits[kFixedDigits];
   char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, places).ptr;
   return std::string(digits, end);
 }

@@ -1,13 +1,13 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QIcon>
 #include <QStyleFactory>
 
 #include "almanac/window/sun_window.h"
 #include "almanac/window/user_settings_location.h"
 #include "platform/text/error_report_text.h"
 #include "platform/widgets/display_application.h"
+#include "platform/widgets/program_icon.h"
 #include "platform/widgets/session_end.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   // name, which the window system would add to the window's caption.
   const std::string fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
   QApplication::setApplicationName(QString::fromStdString(platform::ApplicationTitleFromFileName(fileName)));
-  QApplication::setWindowIcon(QIcon(":/icons/tavrel.png"));
+  QApplication::setWindowIcon(platform::ProgramIcon("tavrel"));
 
   tavrel::TSun window({tavrel::UserSettingsLocation(), "DATA.TXT", [] { return QDate::currentDate(); }});
   const platform::SessionEnd sessionEnd;

@@ -11,10 +11,13 @@
 
 #include "almanac/files/place_settings.h"
 #include "almanac/files/results_file.h"
+#include "almanac/input_fields.h"
 #include "platform/text/integer_text.h"
 #include "platform/widgets/error_report.h"
 #include "platform/widgets/push_button.h"
+#include "platform/widgets/screen_placement.h"
 #include "platform/widgets/spin_edit.h"
+#include "platform/widgets/spoken_status.h"
 #include "platform/widgets/window_font.h"
 
 namespace tavrel {
@@ -25,16 +28,18 @@ constexpr QPoint kPosition(192, 111);
 constexpr int kItemHeight = 13;
 constexpr int kFontPixels = 11;  // the 8-point sans of the window's description
 
+// The bounds of each field, from the table the command line reads too.
+constexpr platform::SpinLimits kLatitude = kInputFields[0];
+constexpr platform::SpinLimits kLongitude = kInputFields[1];
+constexpr platform::SpinLimits kZone = kInputFields[2];
+constexpr platform::SpinLimits kDay = kInputFields[3];
+constexpr platform::SpinLimits kMonth = kInputFields[4];
+constexpr platform::SpinLimits kYear = kInputFields[5];
+
 std::string Utf8(const QString& text) { return text.toStdString(); }
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 engine::InputField FieldOf(const platform::SpinEdit* edit) { return {Utf8(edit->text()), edit->value()}; }
-
-// Runs the handler of an event; an escaping exception is reported and the program goes on.
-template <class F>
-auto Handler(F handler) {
-  return [handler] { platform::RunHandler(handler); };
-}
 
 }  // namespace
 
@@ -46,6 +51,7 @@ TSun::TSun(SunEnvironment environment, QWidget* parent)
   setFont(platform::WindowFont(kFontPixels));
   setFixedSize(kClientSize);
   move(kPosition);
+  platform::KeepOnScreen(*this);
   createControls();
   wireEvents();
   platform::RunHandler([this] { CreateForm(); });
@@ -57,12 +63,15 @@ void TSun::createControls() {
   ListBox->setObjectName("ListBox");
   ListBox->setGeometry(8, 24, 297, 193);
   ListBox->setUniformItemSizes(true);
+  ListBox->setAccessibleName(LabelAtitude->text());
+  LabelAtitude->setBuddy(ListBox);
+  status_ = new platform::SpokenStatus(this);
   createInputGroup();
   createCalendarGroup();
   Button1 = new platform::PushButton("Расчитать", this);
   Button1->setObjectName("Button1");
   Button1->setGeometry(208, 232, 75, 25);
-  EditD = platform::CreateSpinEdit(this, {"EditD", {416, 132, 41, 22}, 1, 31, 1, "День"});
+  EditD = platform::CreateSpinEdit(this, "EditD", {416, 132, 41, 22}, kDay, 1, "День");
   // EditD belongs to the window but stands over the date group, in the row of its label.
   EditD->raise();
 
@@ -83,9 +92,9 @@ void TSun::createInputGroup() {
   GroupBoxInput->setGeometry(312, 8, 185, 105);
   LabelLongitude = createLabel(GroupBoxInput, "LabelLongitude", {8, 36, 62, 13}, "Координаты");
   LabelTimeZone = createLabel(GroupBoxInput, "LabelTimeZone", {16, 72, 25, 13}, "Зона");
-  EditH = platform::CreateSpinEdit(GroupBoxInput, {"EditH", {80, 72, 33, 22}, 0, 0, 3, "Зона"});
-  EditB5 = platform::CreateSpinEdit(GroupBoxInput, {"EditB5", {80, 32, 41, 22}, 0, 90, 69, "Широта"});
-  EditL5 = platform::CreateSpinEdit(GroupBoxInput, {"EditL5", {128, 32, 41, 22}, 0, 180, 33, "Долгота"});
+  EditH = platform::CreateSpinEdit(GroupBoxInput, "EditH", {80, 72, 33, 22}, kZone, 3, "Зона");
+  EditB5 = platform::CreateSpinEdit(GroupBoxInput, "EditB5", {80, 32, 41, 22}, kLatitude, 69, "Широта");
+  EditL5 = platform::CreateSpinEdit(GroupBoxInput, "EditL5", {128, 32, 41, 22}, kLongitude, 33, "Долгота");
 }
 
 void TSun::createCalendarGroup() {
@@ -95,8 +104,8 @@ void TSun::createCalendarGroup() {
   LabelD = createLabel(GroupBoxCalendar, "LabelD", {40, 16, 27, 13}, "День");
   LabelM = createLabel(GroupBoxCalendar, "LabelM", {40, 40, 33, 13}, "Месяц");
   LabelY = createLabel(GroupBoxCalendar, "LabelY", {40, 64, 18, 13}, "Год");
-  EditM = platform::CreateSpinEdit(GroupBoxCalendar, {"EditM", {104, 35, 41, 22}, 1, 12, 1, "Месяц"});
-  EditY = platform::CreateSpinEdit(GroupBoxCalendar, {"EditY", {104, 58, 65, 22}, 1997, 2099, 2000, "Год"});
+  EditM = platform::CreateSpinEdit(GroupBoxCalendar, "EditM", {104, 35, 41, 22}, kMonth, 1, "Месяц");
+  EditY = platform::CreateSpinEdit(GroupBoxCalendar, "EditY", {104, 58, 65, 22}, kYear, 2000, "Год");
 }
 
 QLabel* TSun::createLabel(QWidget* parent, const char* name, const QRect& bounds, const char* caption) {
@@ -107,7 +116,7 @@ QLabel* TSun::createLabel(QWidget* parent, const char* name, const QRect& bounds
 }
 
 void TSun::wireEvents() {
-  const auto recalculate = Handler([this] { Button1Click(); });
+  const auto recalculate = platform::Handled([this] { Button1Click(); });
   connect(Button1, &platform::PushButton::clicked, this, recalculate);
   for (platform::SpinEdit* edit : {EditH, EditB5, EditL5, EditM, EditY, EditD}) {
     connect(edit, &platform::SpinEdit::changed, this, recalculate);
@@ -157,6 +166,8 @@ void TSun::refreshList() {
     auto* item = new QListWidgetItem(FromUtf8(line), ListBox);
     item->setSizeHint({0, kItemHeight});
   }
+  // Heard wherever the focus is: the new block's first line.
+  if (!results_.empty()) status_->say(FromUtf8(results_.front()));
 }
 
 void TSun::GetDate(engine::AlmanacInput& input) const {

@@ -18,6 +18,7 @@ class QListWidget;
 namespace platform {
 class PushButton;
 class SpinEdit;
+class SpokenStatus;
 }  // namespace platform
 
 namespace tavrel {
@@ -68,6 +69,7 @@ class TSun : public QWidget {
 
   SunEnvironment environment_;
   std::vector<std::string> results_;
+  platform::SpokenStatus* status_ = nullptr;
 
   QGroupBox* GroupBoxInput = nullptr;
   QGroupBox* GroupBoxCalendar = nullptr;

@@ -1,6 +1,9 @@
 #include "almanac/window/user_settings_location.h"
 
+#include <cstdlib>
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -14,11 +17,14 @@ std::filesystem::path PathOf(const QString& name) { return QFile::encodeName(nam
 SettingsLocation UserSettingsLocation() {
   const std::filesystem::path executable = PathOf(QCoreApplication::applicationFilePath());
   const std::filesystem::path user =
-      PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+      UserConfigFolder(std::getenv("XDG_CONFIG_HOME"), PathOf(QDir::homePath()));
   std::vector<std::filesystem::path> system;
-  // The list starts with the user's own folder.
+  // The list starts with the user's own folder, or Qt's idea of it when XDG_CONFIG_HOME is relative.
   for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-    if (PathOf(folder) != user) system.push_back(PathOf(folder));
+    const std::filesystem::path path = PathOf(folder);
+    if (path != user &&
+        path != PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)))
+      system.push_back(path);
   }
   return ChooseSettingsLocation(executable, IsUsersOwnFolder(executable.parent_path(), TAVREL_INSTALL_BINDIR),
                                 user, system);

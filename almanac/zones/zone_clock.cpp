@@ -1,6 +1,7 @@
 #include "almanac/zones/zone_clock.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -8,6 +9,8 @@
 #include <date/tz.h>
 
 #include "almanac/text/clock_text.h"
+#include "platform/text/file_bytes.h"
+#include "platform/text/quoted_text.h"
 
 namespace tavrel {
 namespace {
@@ -20,12 +23,41 @@ date::sys_seconds InstantOf(absl::Time time) {
   return date::sys_seconds{std::chrono::seconds(absl::ToUnixSeconds(time))};
 }
 
+std::vector<std::filesystem::path> DatabaseFolders();
+
 // The rules of a zone the database lists, by the name it lists it under.
 std::optional<ZoneClock> ClockOfZone(const date::time_zone* zone) {
   std::string name(zone->name());
+  // The rules' reader opens the zone's file as it finds it, and would wait for ever on a FIFO put there.
+  const std::filesystem::path file = DatabaseFolders().front() / name;
+  if (const platform::FileRead read = platform::ReadFileChecked(file); !read.Bytes && !read.Missing)
+    throw ZoneFileError("the zone's file " + platform::QuotedText(file.string()) +
+                        " cannot be read: " + read.Reason);
   absl::TimeZone rules;
   if (!absl::LoadTimeZone(name, &rules)) return std::nullopt;
   return ZoneClock(std::move(name), rules);
+}
+
+constexpr const char* kSystemZoneFile = "/etc/localtime";
+constexpr const char* kDatabaseFolder = "/usr/share/zoneinfo";
+
+// Where the database's files are: TZDIR first when it is set, as the C library looks.
+std::vector<std::filesystem::path> DatabaseFolders() {
+  std::vector<std::filesystem::path> folders;
+  if (const char* tzdir = std::getenv("TZDIR"); tzdir && *tzdir) folders.emplace_back(tzdir);
+  folders.emplace_back(kDatabaseFolder);
+  return folders;
+}
+
+// The system's own zone, that /etc/localtime names.
+std::optional<ZoneClock> SystemZone() {
+  const date::time_zone* zone = nullptr;
+  try {
+    zone = date::current_zone();
+  } catch (const std::runtime_error&) {  // no /etc/localtime
+    return std::nullopt;
+  }
+  return ClockOfZone(zone);
 }
 
 }  // namespace
@@ -86,25 +118,63 @@ date::local_days ZoneClock::LocalDayOf(date::sys_seconds instant) const {
 // The database's list of names decides which names are zones, so no text
 // reaches the rules' reader as a path of its own.
 std::optional<ZoneClock> ZoneNamed(std::string_view name) {
+  const date::time_zone* zone = nullptr;
   try {
-    return ClockOfZone(date::locate_zone(name));
+    zone = date::locate_zone(name);
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }
+  return ClockOfZone(zone);
 }
 
-std::optional<ZoneClock> LocalZone() {
+std::optional<ZoneClock> LocalZone(std::string* refusal) {
+  const auto refuse = [refusal](std::string why) -> std::optional<ZoneClock> {
+    if (refusal) *refusal = std::move(why);
+    return std::nullopt;
+  };
   const char* tz = std::getenv("TZ");
   if (tz == nullptr || *tz == '\0') {
-    try {
-      return ClockOfZone(date::current_zone());
-    } catch (const std::runtime_error&) {  // no /etc/localtime
-      return std::nullopt;
-    }
+    const auto own = SystemZone();
+    return own ? own : refuse("the system has no local zone (no /etc/localtime)");
   }
+  const std::string shown = "TZ=" + platform::QuotedText(tz);
   std::string_view name = tz;
-  if (name.front() == ':') name.remove_prefix(1);  // the C library's form for a zone file's name
-  return ZoneNamed(name);
+  if (name.front() != ':') {
+    if (auto zone = ZoneNamed(name)) return zone;
+    // A rule of its own, "<+03>-3" or "UTC0", has an offset's digits after its name.
+    const bool ruleLike = name.front() == '<' || (name.front() >= 'A' && name.front() <= 'Z') ||
+                          (name.front() >= 'a' && name.front() <= 'z');
+    if (ruleLike && name.find_first_of("0123456789") != std::string_view::npos)
+      return refuse(shown + " is a rule of its own, not a zone of the time zone database");
+    return refuse(shown + " is no zone of the time zone database");
+  }
+  // The C library's form: a file, under the database's folder unless the path is absolute.
+  name.remove_prefix(1);
+  if (name.empty()) {
+    const auto own = SystemZone();
+    return own ? own : refuse("the system has no local zone (no /etc/localtime)");
+  }
+  if (name.front() != '/') {
+    if (auto zone = ZoneNamed(name)) return zone;
+    return refuse(shown + " names no zone of the time zone database");
+  }
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::canonical(std::filesystem::path(name), error);
+  if (error) return refuse(shown + " names a file that cannot be read: " + error.message());
+  std::error_code systemError;
+  if (file == std::filesystem::canonical(kSystemZoneFile, systemError)) {
+    if (auto own = SystemZone()) return own;
+  }
+  for (const std::filesystem::path& folder : DatabaseFolders()) {
+    std::error_code folderError;
+    const std::filesystem::path base = std::filesystem::canonical(folder, folderError);
+    if (folderError) continue;
+    const std::string relative = file.lexically_relative(base).generic_string();
+    if (relative.empty() || relative.starts_with("..")) continue;
+    if (auto zone = ZoneNamed(relative)) return zone;
+  }
+  return refuse(shown + " names a file that is no zone of the time zone database in " +
+                platform::QuotedText(DatabaseFolders().back().string()));
 }
 
 }  // namespace tavrel

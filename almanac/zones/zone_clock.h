@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,11 +47,22 @@ class ZoneClock {
   std::chrono::seconds fixedOffset_{0};
 };
 
-// The zone of that name in the system's database (links included), or nothing.
+// A zone's file that is there but cannot be read (a FIFO, say, which is not
+// waited on); the message names it and why.
+class ZoneFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The zone of that name in the system's database (links included), or
+// nothing; ZoneFileError when its file cannot be read.
 std::optional<ZoneClock> ZoneNamed(std::string_view name);
 
-// The system's local zone: the one TZ names when it is set, otherwise the
-// system's own. Nothing when TZ names no zone of the database or the system has none.
-std::optional<ZoneClock> LocalZone();
+// The system's local zone: the one TZ names when it is set, read as the C
+// library reads it (a name, ":Area/City", or ":PATH" of a file in the
+// database's folder, TZDIR's or /usr/share/zoneinfo, or /etc/localtime),
+// otherwise the system's own. Nothing when TZ names no zone of the database or
+// the system has none; then `refusal`, when given, says why.
+std::optional<ZoneClock> LocalZone(std::string* refusal = nullptr);
 
 }  // namespace tavrel

@@ -1,17 +1,21 @@
 #include "almanac/zones/zone_places.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "almanac/text/place_name_fold.h"
 #include "platform/text/file_bytes.h"
+#include "platform/text/quoted_text.h"
 
 namespace tavrel {
 namespace {
 
 constexpr const char* kDatabaseFolder = "/usr/share/zoneinfo";
 constexpr const char* kTables[] = {"zone1970.tab", "zone.tab"};
+constexpr double kMostLatitude = 90;    // degrees
+constexpr double kMostLongitude = 180;  // degrees
 
 // The names to look for: the zone's own, then the zone's it links to when its
 // file is a symbolic link within the database.
@@ -43,19 +47,21 @@ std::optional<double> DegreesOf(std::string_view text, std::size_t degreeDigits)
       if (c < '0' || c > '9') return std::nullopt;
       value = value * 10 + (c - '0');
     }
+    if (unit > 1 && value >= 60) return std::nullopt;  // minutes and seconds
     degrees += value / unit;
     unit *= 60;
   }
   return text[0] == '-' ? -degrees : degrees;
 }
 
-// "+4734-05243" into its latitude and longitude.
+// "+4734-05243" into its latitude and longitude; nothing for a place off the globe ("+9999+99999").
 std::optional<ZonePlace> PlaceOf(std::string_view coordinates) {
   const std::size_t split = coordinates.find_first_of("+-", 1);
   if (split == std::string_view::npos) return std::nullopt;
   const auto latitude = DegreesOf(coordinates.substr(0, split), 2);
   const auto longitude = DegreesOf(coordinates.substr(split), 3);
-  if (!latitude || !longitude) return std::nullopt;
+  if (!latitude || !longitude || std::abs(*latitude) > kMostLatitude || std::abs(*longitude) > kMostLongitude)
+    return std::nullopt;
   return ZonePlace{*latitude, *longitude};
 }
 
@@ -127,8 +133,14 @@ std::optional<ZonePlace> PlaceOfZoneIn(std::string_view table, std::string_view 
 std::optional<ZonePlaceFound> PlaceOfZone(std::string_view zoneName) {
   const std::filesystem::path folder = DatabaseFolder();
   std::string tables[std::size(kTables)];
-  for (std::size_t k = 0; k < std::size(kTables); ++k)
-    tables[k] = platform::ReadFileBytes(folder / kTables[k]).value_or("");
+  for (std::size_t k = 0; k < std::size(kTables); ++k) {
+    // A missing table is an older database's; one that cannot be read is a fault to name.
+    platform::FileRead read = platform::ReadFileChecked(folder / kTables[k]);
+    if (!read.Bytes && !read.Missing)
+      throw ZoneTableError("cannot read " + platform::QuotedText((folder / kTables[k]).string()) + ": " +
+                           read.Reason);
+    tables[k] = std::move(read.Bytes).value_or("");
+  }
   for (const std::string& name : NamesOf(folder, zoneName)) {
     for (std::size_t k = 0; k < std::size(kTables); ++k) {
       if (const auto place = PlaceOfZoneIn(tables[k], name)) return ZonePlaceFound{*place, kTables[k]};

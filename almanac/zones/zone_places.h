@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,16 @@ struct ZonePlaceFound {
 // is set, else /usr/share/zoneinfo): its line in zone1970.tab, else in
 // zone.tab, which keeps a place for each country's zone that zone1970.tab folds
 // into another (Europe/Oslo into Europe/Berlin); for an old name that links to
-// a zone (Asia/Calcutta), that zone's. Empty when none of these has a line.
+// a zone (Asia/Calcutta), that zone's. Empty when none of these has a line
+// with a place on the globe; ZoneTableError when a table is there but cannot
+// be read (a FIFO, say, which is not waited on).
 std::optional<ZonePlaceFound> PlaceOfZone(std::string_view zoneName);
+
+// A table of the database that is there but cannot be read; the message names it and why.
+class ZoneTableError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The same from the table's text.
 std::optional<ZonePlace> PlaceOfZoneIn(std::string_view table, std::string_view zoneName);

@@ -5,12 +5,14 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "calendar/cli/date_argument.h"
 #include "calendar/estimate/estimate.h"
 #include "calendar/input_fields.h"
 #include "platform/text/integer_text.h"
+#include "platform/text/quoted_text.h"
 
 namespace ombrin {
 namespace {
@@ -35,7 +37,7 @@ constexpr std::size_t kOperandCount = 7;
 
 struct Operands {
   bool Help = false;
-  bool UnknownOption = false;
+  std::string UnknownOption;  // the first, when one was given
   std::vector<std::string_view> Values;
 };
 
@@ -51,7 +53,7 @@ Operands Split(const std::vector<std::string>& arguments) {
     } else if (argument == "--help" || argument == "-h") {
       operands.Help = true;
     } else if (argument.starts_with("--")) {
-      operands.UnknownOption = true;
+      if (operands.UnknownOption.empty()) operands.UnknownOption = argument;
     } else {
       operands.Values.push_back(argument);
     }
@@ -59,10 +61,18 @@ Operands Split(const std::vector<std::string>& arguments) {
   return operands;
 }
 
-std::optional<EstimateInput> InputOf(const std::vector<std::string_view>& values) {
-  if (values.size() != kOperandCount) return std::nullopt;
+// The input, or what is wrong with the operands.
+std::variant<EstimateInput, std::string> InputOf(const Operands& operands) {
+  if (!operands.UnknownOption.empty())
+    return "unknown option " + platform::EscapedText(operands.UnknownOption);
+  const std::vector<std::string_view>& values = operands.Values;
+  if (values.size() != kOperandCount)
+    return std::to_string(kOperandCount) + " operands are needed, not " + std::to_string(values.size());
   const auto date = ParseDateArgument(values[0]);
-  if (!date) return std::nullopt;
+  if (!date) {
+    return "DATE takes a real date DD.MM.YYYY or YYYY-MM-DD, years 1 to 9999, not " +
+           platform::QuotedText(values[0]);
+  }
   const auto& f = kInputFields;
   return EstimateInput{*date,
                        platform::SpinValueOf(values[1], f[0].Minimum),
@@ -79,16 +89,16 @@ std::string UsageText() { return "usage: ombrin-cli [--help] [--] DATE LATDEG LA
 
 int RunCalendarCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const Operands operands = Split(arguments);
-  if (operands.Help && !operands.UnknownOption) {
+  if (operands.Help && operands.UnknownOption.empty()) {
     out << UsageText() << '\n' << HelpText();
     return 0;
   }
-  const auto input = operands.UnknownOption ? std::nullopt : InputOf(operands.Values);
-  if (!input) {
-    err << UsageText() << '\n';
+  const auto input = InputOf(operands);
+  if (const auto* wrong = std::get_if<std::string>(&input)) {
+    err << "ombrin-cli: " << *wrong << "; " << UsageText() << '\n';
     return 2;
   }
-  const SunLines lines = EstimateSunriseSunset(*input);
+  const SunLines lines = EstimateSunriseSunset(std::get<EstimateInput>(input));
   out << lines.Sunrise << '\n' << lines.Sunset << '\n';
   return 0;
 }

@@ -8,30 +8,19 @@ namespace platform {
 class ComboBox;
 class MonthCalendar;
 class SpinEdit;
+class SpokenStatus;
 }  // namespace platform
 
 namespace ombrin {
 
-// The one window of Ombrin: a month calendar, the latitude and longitude in
-// degrees, minutes and hemisphere letters, and the sunrise and sunset lines.
-// The controls are public under their design names, in declaration order.
+// The one window of Ombrin, "Form1": a month calendar, the latitude and
+// longitude in degrees, minutes and hemisphere letters, and the sunrise and
+// sunset lines, recomputed on every change of an input.
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
-
-  QLabel* const StaticText1;
-  QLabel* const StaticText2;
-  platform::MonthCalendar* const Calendar1;
-  platform::SpinEdit* const SpinEdit1;  // latitude degrees
-  platform::SpinEdit* const SpinEdit2;  // longitude degrees
-  QLabel* const Label1;
-  QLabel* const Label2;
-  platform::SpinEdit* const SpinEdit3;  // latitude minutes
-  platform::SpinEdit* const SpinEdit4;  // longitude minutes
-  platform::ComboBox* const ComboBox1;  // latitude hemisphere
-  platform::ComboBox* const ComboBox2;  // longitude hemisphere
 
   // Reads every input and sets the two lines from the estimate.
   void Calendar1Change();
@@ -40,9 +29,28 @@ class TForm1 : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  void createControls();
+  void createLines();
+  void createCalendar();
+  void createPlaceFields();
+  void orderTabStops();
   void wireEvents();
+  void showLines(const QString& sunrise, const QString& sunset);
 
-  bool activated_ = false;
+  bool started_ = false;  // the lines were first filled
+  platform::SpokenStatus* status_ = nullptr;
+
+  QLabel* StaticText1 = nullptr;
+  QLabel* StaticText2 = nullptr;
+  platform::MonthCalendar* Calendar1 = nullptr;
+  platform::SpinEdit* SpinEdit1 = nullptr;  // latitude degrees
+  platform::SpinEdit* SpinEdit2 = nullptr;  // longitude degrees
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  platform::SpinEdit* SpinEdit3 = nullptr;  // latitude minutes
+  platform::SpinEdit* SpinEdit4 = nullptr;  // longitude minutes
+  platform::ComboBox* ComboBox1 = nullptr;  // latitude hemisphere
+  platform::ComboBox* ComboBox2 = nullptr;  // longitude hemisphere
 };
 
 }  // namespace ombrin

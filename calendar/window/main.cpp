@@ -1,9 +1,9 @@
 #include <QApplication>
-#include <QIcon>
 #include <QStyleFactory>
 
 #include "calendar/window/form1.h"
 #include "platform/widgets/display_application.h"
+#include "platform/widgets/program_icon.h"
 
 int main(int argc, char** argv) {
   const auto app = platform::OpenApplicationOrExit(argc, argv, "ombrin", "ombrin-cli");
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   // name would be added to the window's caption by the window system.
   QApplication::setApplicationName("Восход/Заход солнца");
   QApplication::setDesktopFileName("ombrin");
-  QApplication::setWindowIcon(QIcon(":/ombrin.png"));
+  QApplication::setWindowIcon(platform::ProgramIcon("ombrin"));
   ombrin::TForm1 form;
   form.show();
   // Without a window manager nobody else gives the window the focus.

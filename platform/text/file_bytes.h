@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,26 +9,93 @@
 
 namespace platform {
 
+// Every file read or written here goes by one rule, so that no planted name
+// can block a program or turn its write elsewhere:
+// - a symbolic link is followed only where the kernel's protected-links rule
+//   would follow it, whatever the kernel's own setting: not in a sticky,
+//   world-writable folder unless the link is the user's or the folder owner's;
+// - only a regular file is read or replaced: a FIFO, a device or a folder is
+//   refused before it is opened, and what is opened is checked again, opened
+//   without waiting, so that nothing can block;
+// - a link whose target is missing keeps the link: the target is created.
+// Each refusal gives its reason as one short text, `strerror`'s where there is one.
+
+// What became of a read.
+struct FileRead {
+  std::optional<std::string> Bytes;  // the whole contents; nothing when missing or refused
+  bool Missing = false;              // no file of that name, or a link to none
+  std::string Reason;                // why there are no bytes, when the file exists
+};
+
+FileRead ReadFileChecked(const std::filesystem::path& file);
+
 // The whole contents of a regular file; nothing when it is missing, is not a
 // regular file (a folder, say) or cannot be read.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 
-// Gives the file exactly these bytes, in one step: they go to a temporary file
-// in the same folder, are flushed to the disk, and the temporary then takes the
-// file's place, so a crash leaves either the old contents or the new. An
-// existing file keeps its permission bits; a link is followed to its target.
-// False, with the file as it was and no temporary left, when the file or its
-// folder cannot be written, the file is not a regular file, or the disk is full.
-// A read-only file counts as not writable although its folder would allow the
-// replacement. After a replacement, the temporaries of earlier saves of the same
-// file that were killed half-way are removed; those of saves still running stay.
+// Where the new contents of a replacement may go besides a regular file.
+enum class ReplaceTargets {
+  RegularFile,    // a settings file: nothing else
+  OrStreamDevice  // an output the user names: a character device or a pipe is written directly
+};
+
+// A file's new contents, written a piece at a time into a temporary file in the
+// same folder, flushed to the disk and put in the file's place by Commit, so a
+// crash leaves either the old contents or the new. A replaced file keeps its
+// permission bits and its owner and group (refused when its owner cannot be
+// kept); a read-only file counts as not writable although its folder would
+// allow the replacement. Nothing is opened before the first write or the
+// commit. Without Commit the temporary is removed and the file is as it was.
+// After a replacement, the temporaries of earlier saves of the same file that
+// were killed half-way are removed; those of saves still running stay.
+class FileReplacement {
+ public:
+  explicit FileReplacement(std::filesystem::path file, ReplaceTargets targets = ReplaceTargets::RegularFile);
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+  ~FileReplacement();
+
+  // False once anything failed; the reason stays in Failure.
+  bool Write(std::string_view bytes);
+  bool Commit();
+  // Why the bytes did not reach the file; empty while nothing failed.
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  bool Open();
+  bool Fail(std::string reason);
+
+  std::filesystem::path file_;
+  ReplaceTargets targets_;
+  std::filesystem::path target_;     // where the bytes go: the file or a link's target
+  std::filesystem::path temporary_;  // empty when writing directly or not yet opened
+  std::optional<struct stat> kept_;  // the replaced file's owner and mode
+  int fd_ = -1;
+  int lock_ = -1;
+  bool opened_ = false;
+  bool committed_ = false;
+  std::string failure_;
+};
+
+// Gives the file exactly these bytes, in one step, as FileReplacement does;
+// the reason when it could not, empty when it did.
+std::string ReplaceFileChecked(const std::filesystem::path& file, std::string_view bytes);
+
+// The same; false, with the file as it was and no temporary left, when the file
+// or its folder cannot be written, the file is not a regular file, or the disk is full.
 bool ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes);
 
 enum class OverwriteResult { Written, NotCreated, NotAllWritten };
 
 // Creates the file, or empties an existing one, and writes the bytes into it
-// directly (not in one step, unlike ReplaceFileBytes); the file is closed
-// either way. A new file gets the permissions any new file gets.
+// directly (not in one step, unlike ReplaceFileBytes), by the rule above: not
+// created when it is no regular file or a link that may not be followed. The
+// file is closed either way. A new file gets the permissions any new file gets;
+// an existing one keeps its own and its owner.
 OverwriteResult OverwriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
+
+// Every byte to the descriptor, through interruptions and short writes; false
+// with errno set when the rest cannot be written.
+bool WriteAllTo(int fd, std::string_view bytes);
 
 }  // namespace platform

@@ -30,6 +30,12 @@ void RunHandler(F&& handler) {
   }
 }
 
+// The handler of an event as connect() takes it, run by RunHandler.
+template <class F>
+auto Handled(F handler) {
+  return [handler] { RunHandler(handler); };
+}
+
 // Sends the reports to a sink while it lives, then puts the previous one back.
 class ScopedErrorSink {
  public:

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "platform/widgets/colour_contrast.h"
+
 namespace platform {
 namespace {
 
@@ -26,6 +28,9 @@ constexpr int kTodayTop = 136;
 constexpr int kTodayHeight = 15;
 constexpr int kTodayMarkWidth = 20;
 constexpr int kDaysInWeek = 7;
+// Contrast ratios of text and of greyed text with what is behind them, in any palette.
+constexpr double kTextContrast = 4.5;
+constexpr double kGreyedContrast = 3.0;
 
 const QColor kTodayColour(Qt::red);
 
@@ -56,12 +61,18 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), today_([] { ret
 
 QDate MonthCalendar::selectedDate() const { return selected_; }
 
+QString MonthCalendar::selectedDateText() const {
+  return Russian().toString(selected_, QStringLiteral("d MMMM yyyy"));
+}
+
 void MonthCalendar::setSelectedDate(QDate date) {
   if (!date.isValid()) return;
+  const bool moved = date != selected_;
   selected_ = date;
   shownMonth_ = QDate(date.year(), date.month(), 1);
-  setAccessibleDescription(Russian().toString(date, QStringLiteral("d MMMM yyyy")));
+  setAccessibleDescription(selectedDateText());
   update();
+  if (moved) emit dateChanged();
 }
 
 void MonthCalendar::setClock(std::function<QDate()> today) {
@@ -186,8 +197,14 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
   paintToday(painter);
 }
 
+// The highlight behind the title and the selected day, deepened where the palette's own is too light for its
+// text.
+QColor MonthCalendar::markColour() const {
+  return Legible(palette().highlight().color(), palette().highlightedText().color(), kTextContrast);
+}
+
 void MonthCalendar::paintTitle(QPainter& painter) const {
-  painter.fillRect(titleRect(), palette().highlight());
+  painter.fillRect(titleRect(), markColour());
   for (const auto& [bounds, arrow] : {std::pair{previousArrowRect(), QStyle::PE_IndicatorArrowLeft},
                                       std::pair{nextArrowRect(), QStyle::PE_IndicatorArrowRight}}) {
     QStyleOptionButton button;
@@ -207,7 +224,7 @@ void MonthCalendar::paintTitle(QPainter& painter) const {
 
 void MonthCalendar::paintDayNames(QPainter& painter) const {
   painter.setFont(font());
-  painter.setPen(palette().highlight().color());
+  painter.setPen(Legible(palette().highlight().color(), palette().base().color(), kTextContrast));
   for (int column = 0; column < kDaysInWeek; ++column) {
     const QString name = Capitalised(Russian().standaloneDayName(Qt::Monday + column, QLocale::ShortFormat));
     painter.drawText(QRect(kGridLeft + column * kColumnWidth, kDayNamesTop, kColumnWidth, kDayNamesHeight),
@@ -223,9 +240,12 @@ void MonthCalendar::paintDays(QPainter& painter) const {
   const QDate today = today_();
   for (QDate date = firstShownDate(); dayRect(date).isValid(); date = date.addDays(1)) {
     const QRect cell = dayRect(date);
-    QColor ink = date.month() == shownMonth_.month() ? palette().text().color() : palette().mid().color();
+    const QColor base = palette().base().color();
+    QColor ink = date.month() == shownMonth_.month()
+                     ? Legible(palette().text().color(), base, kTextContrast)
+                     : Legible(palette().mid().color(), base, kGreyedContrast);
     if (date == selected_) {
-      painter.fillRect(cell.adjusted(1, 0, -1, 0), palette().highlight());
+      painter.fillRect(cell.adjusted(1, 0, -1, 0), markColour());
       ink = palette().highlightedText().color();
     }
     painter.setPen(ink);
@@ -248,7 +268,7 @@ void MonthCalendar::paintToday(QPainter& painter) const {
   painter.setPen(kTodayColour);
   painter.drawRect(QRect(bounds.left(), bounds.top() + 2, kTodayMarkWidth, bounds.height() - 4));
   painter.setFont(Bold(font()));
-  painter.setPen(palette().text().color());
+  painter.setPen(Legible(palette().text().color(), palette().base().color(), kTextContrast));
   painter.drawText(bounds.adjusted(kTodayMarkWidth + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    todayText());
 }

@@ -10,10 +10,11 @@ namespace platform {
 // The month calendar of the Windows common controls, in Russian: the title
 // with the month, the year and two arrows, the day names, six week rows from
 // Monday with the days of the neighbouring months in grey, and the today mark
-// at the bottom. A left click on a day selects it, on an arrow turns the month
-// keeping the day, on the today mark selects today; every left click released
-// inside the control raises clicked(), once the click has set the date. The
-// keyboard moves the date without clicked().
+// at the bottom, every text legible in a light or a dark palette. A left click on a day selects it, on an
+// arrow turns the month keeping the day, on the today mark selects today; every left click released inside
+// the control raises clicked(), once the click has set the date. The keyboard moves the date without
+// clicked(); every change of the date, by the mouse, the keyboard or the program, raises dateChanged(). A
+// screen reader hears the date as the control's value, and again whenever it moves.
 class MonthCalendar : public QWidget {
   Q_OBJECT
 
@@ -23,6 +24,8 @@ class MonthCalendar : public QWidget {
   explicit MonthCalendar(QWidget* parent = nullptr);
 
   QDate selectedDate() const;
+  // The selected date in words, as a screen reader hears it: "11 сентября 2003".
+  QString selectedDateText() const;
   // Selects the date and shows its month.
   void setSelectedDate(QDate date);
   // Where today's date comes from; the local date unless a test sets another.
@@ -41,6 +44,7 @@ class MonthCalendar : public QWidget {
 
  signals:
   void clicked();
+  void dateChanged();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +57,7 @@ class MonthCalendar : public QWidget {
   void turnMonth(int months);
   QDate dateAt(QPoint point) const;
   QString todayText() const;
+  QColor markColour() const;
   void paintTitle(QPainter& painter) const;
   void paintDayNames(QPainter& painter) const;
   void paintDays(QPainter& painter) const;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 
 #include "platform/text/integer_text.h"
+#include "platform/widgets/spin_edit_accessible.h"
 #include "platform/widgets/window_font.h"
 
 namespace platform {
@@ -86,6 +88,8 @@ SpinEdit::SpinEdit(QWidget* parent)
       up_(createArrowButton(Qt::UpArrow, "upButton", QStringLiteral("Увеличить"))),
       down_(createArrowButton(Qt::DownArrow, "downButton", QStringLiteral("Уменьшить"))),
       repeat_(new QTimer(this)) {
+  static const bool accessibleInstalled = (QAccessible::installFactory(SpinEditAccessibleFor), true);
+  Q_UNUSED(accessibleInstalled);
   // Key events, not input-method text, so that every typed character passes the filter.
   edit_->setAttribute(Qt::WA_InputMethodEnabled, false);
   // The frame is drawn around the edit by this control, so that the text is
@@ -98,7 +102,7 @@ SpinEdit::SpinEdit(QWidget* parent)
   setFocusProxy(edit_);
   setSizePolicy(edit_->sizePolicy());
   repeat_->setObjectName(QStringLiteral("repeatTimer"));
-  connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::changed);
+  connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::textChanged);
   connect(repeat_, &QTimer::timeout, this, &SpinEdit::repeatTimedOut);
 }
 
@@ -128,11 +132,24 @@ void SpinEdit::setText(const QString& text) {
   if (text != edit_->text()) edit_->setText(text);
 }
 
+// QLineEdit keeps the cursor in sight and, for a text that comes near the
+// width of the field, scrolls its start (the sign) under the frame: a field
+// left shows its text from the start. Every way back into the field selects
+// the text or sets the cursor where the mouse is, so typing is as it was.
+void SpinEdit::showStart() { edit_->home(false); }
+
 QLineEdit* SpinEdit::lineEdit() const { return edit_; }
 
-void SpinEdit::setFieldName(const QString& name) {
-  setAccessibleName(name);
-  edit_->setAccessibleName(name);
+// The text field, which holds the focus, is the spin button a screen reader
+// hears; the control around it stays unnamed, so that the name is heard once.
+void SpinEdit::setFieldName(const QString& name) { edit_->setAccessibleName(name); }
+
+void SpinEdit::textChanged() {
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent event(edit_, value());
+    QAccessible::updateAccessibility(&event);
+  }
+  emit changed();
 }
 
 QSize SpinEdit::sizeHint() const {
@@ -149,6 +166,7 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut &&
         LeavesTheField(static_cast<const QFocusEvent&>(*event).reason())) {
       limitOnLeaving();
+      showStart();
     }
     if (event->type() == QEvent::FocusIn &&
         SelectsOnEntry(static_cast<const QFocusEvent&>(*event).reason())) {
@@ -253,6 +271,11 @@ SpinEdit* CreateSpinEdit(QWidget* parent, const SpinEditSetup& setup) {
   edit->setValue(setup.Value);
   edit->setFieldName(setup.FieldName);
   return edit;
+}
+
+SpinEdit* CreateSpinEdit(QWidget* parent, const char* name, const QRect& bounds, SpinLimits limits, int value,
+                         const QString& fieldName) {
+  return CreateSpinEdit(parent, {name, bounds, limits.Minimum, limits.Maximum, value, fieldName});
 }
 
 }  // namespace platform

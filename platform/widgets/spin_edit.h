@@ -4,6 +4,8 @@
 #include <QStyleOptionFrame>
 #include <QWidget>
 
+#include "platform/text/spin_limits.h"
+
 class QAbstractButton;
 class QKeyEvent;
 class QLineEdit;
@@ -41,7 +43,7 @@ class SpinEdit : public QWidget {
 
   QLineEdit* lineEdit() const;
 
-  // The name a screen reader gives the field, on its text and on the control as a whole.
+  // The name a screen reader gives the field (see SpinEditAccessibleFor).
   void setFieldName(const QString& name);
 
   QSize sizeHint() const override;
@@ -68,6 +70,8 @@ class SpinEdit : public QWidget {
   void step(int delta);
   void limitOnLeaving();
   int stepOf(const QAbstractButton* button) const;
+  void textChanged();
+  void showStart();
 
   QLineEdit* edit_;
   QAbstractButton* up_;
@@ -89,5 +93,8 @@ struct SpinEditSetup {
 };
 
 SpinEdit* CreateSpinEdit(QWidget* parent, const SpinEditSetup& setup);
+// The same with the bounds from a table of fields.
+SpinEdit* CreateSpinEdit(QWidget* parent, const char* name, const QRect& bounds, SpinLimits limits, int value,
+                         const QString& fieldName);
 
 }  // namespace platform

@@ -375,7 +375,7 @@ TEST_F(OutputFile, ThatCannotBeWrittenIsAnErrorAndNothingIsCreated) {
                                        {"--output", folderAsFile.string()}));
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "tavrel-cli: cannot write " + folderAsFile.string() + "\n");
+  EXPECT_EQ(result.err, "tavrel-cli: cannot write \"" + folderAsFile.string() + "\": Is a directory\n");
   EXPECT_TRUE(std::filesystem::is_directory(folderAsFile));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << "a temporary was left";
 }

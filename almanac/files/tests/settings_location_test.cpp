@@ -53,6 +53,35 @@ TEST(SettingsLocation, BesideTheProgramOrTheUsersOwn) {
   }
 }
 
+TEST(SettingsLocation, ARelativeConfigFolderIsIgnored) {
+  struct Row {
+    const char* name;
+    const char* configHome;
+    fs::path folder;
+  };
+  const Row rows[] = {
+      {"an absolute XDG_CONFIG_HOME", "/srv/me/conf", "/srv/me/conf"},
+      {"a relative one: HOME's .config", "conf", "/home/me/.config"},
+      {"a dot: HOME's .config", ".", "/home/me/.config"},
+      {"an empty one: HOME's .config", "", "/home/me/.config"},
+      {"none: HOME's .config", nullptr, "/home/me/.config"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(tavrel::UserConfigFolder(row.configHome, "/home/me"), row.folder);
+  }
+  // A relative system folder is no default, even where the working folder holds one.
+  TemporaryFolder work;
+  const fs::path previous = fs::current_path();
+  fs::current_path(work.Path());
+  fs::create_directories("xdg/tavrel");
+  WriteBytes("xdg/tavrel/config.txt", "[main]\r\n");
+  const tavrel::SettingsLocation location =
+      tavrel::ChooseSettingsLocation("/opt/sun/bin/tavrel", false, work / "user", {"xdg"});
+  fs::current_path(previous);
+  EXPECT_EQ(location.ReadFrom, work / "user" / "tavrel" / "config.txt");
+}
+
 TEST(SettingsLocation, TheProgramsFolderIsTheUsersWhenWritableAndNotTheInstallFolder) {
   TemporaryFolder folder;
   fs::create_directories(folder / "bin");

@@ -20,6 +20,8 @@ app_pid=$!
 
 window=$(timeout 20 xdotool search --sync --name '^Sun$' | head -n 1)
 wait_for test -s "$work/run/DATA.TXT"
+# For a task bar on any screen, from 16 to 256 pixels.
+has_icon_sizes "$window" 16 22 24 32 48 64 128 256 || { echo "the icon is not given at every size" >&2; exit 1; }
 header=$(printf '\xd8\xe8\xf0\xee\xf2\xe0: 55 \xc4\xee\xeb\xe3\xee\xf2\xe0: 37 \xc7\xee\xed\xe0: -3 \xc4\xe0\xf2\xe0: ')
 starts_with "$work/run/DATA.TXT" "$header" || { echo "DATA.TXT starts wrong" >&2; exit 1; }
 [ "$(grep -c $'\r$' "$work/run/DATA.TXT")" -ge 8 ] || { echo "DATA.TXT has too few lines" >&2; exit 1; }

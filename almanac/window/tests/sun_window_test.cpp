@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "almanac/files/results_text.h"
@@ -195,6 +196,64 @@ class SunWindowTest : public QObject {
     QCOMPARE(ReadBytes(settings()), std::string("; kept\r\n[main]\r\nlong=-\r\nampl=37\r\nhour=\r\n"));
   }
 
+  // A FIFO or another user's link where config.txt or DATA.TXT should be: nothing waits on it, nothing is
+  // written through it, and each refusal is the error the window reports for any file it cannot write.
+  void hostileFilesAreRefusedWithoutWaiting_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("settings that are a FIFO read as none, refused at close") << "config.txt"
+                                                                             << "fifo" << false;
+    QTest::newRow("results that are a FIFO refused at start") << "DATA.TXT"
+                                                              << "fifo" << true;
+    QTest::newRow("settings through another user's link in a sticky folder refused at close")
+        << "config.txt"
+        << "planted link" << false;
+    QTest::newRow("results through another user's link in a sticky folder refused at start")
+        << "DATA.TXT"
+        << "planted link" << true;
+  }
+
+  void hostileFilesAreRefusedWithoutWaiting() {
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(bool, atStart);
+    const std::filesystem::path folder = folder_.path().toStdString();
+    const std::filesystem::path shared = folder / "shared";
+    const std::filesystem::path precious = folder / "precious.txt";
+    std::filesystem::path hostile = folder / file.toStdString();
+    if (kind == "fifo") {
+      QCOMPARE(::mkfifo(hostile.c_str(), 0600), 0);
+    } else {
+      if (::geteuid() != 0) QSKIP("only root can make another user's link");
+      // A shared folder like /tmp, and in it a link of someone who is neither the runner nor its owner.
+      std::filesystem::create_directory(shared);
+      QCOMPARE(::chown(shared.c_str(), 2, 2), 0);
+      QCOMPARE(::chmod(shared.c_str(), 01777), 0);
+      WriteBytes(precious, "precious");
+      hostile = shared / file.toStdString();
+      std::filesystem::create_symlink(precious, hostile);
+      QCOMPARE(::lchown(hostile.c_str(), 1, 1), 0);
+    }
+    const bool isResults = file == "DATA.TXT";
+    auto window = std::make_unique<tavrel::TSun>(tavrel::SunEnvironment{isResults ? settings() : hostile,
+                                                                        isResults ? hostile : results(),
+                                                                        [] { return QDate(2000, 3, 21); }});
+    QCOMPARE(field(*window, "EditB5")->text(), QString("0"));
+    const std::string refusal = isResults ? "Не могу создать файл " + hostile.string() + "."
+                                          : "Не могу записать в " + hostile.string() + ".";
+    QCOMPARE(reports_, atStart ? std::vector<std::string>{refusal} : std::vector<std::string>{});
+    window->show();
+    QVERIFY(window->close());
+    QCOMPARE(reports_, std::vector<std::string>{refusal});
+    if (kind == "planted link") {
+      QCOMPARE(ReadBytes(precious), std::string("precious"));
+      QVERIFY(std::filesystem::is_symlink(hostile));
+    }
+    std::filesystem::remove_all(shared);
+    std::filesystem::remove_all(folder / "config.txt");
+  }
+
   void closeThatCannotSaveReportsOnceAndCloses() {
     std::filesystem::create_directory(settings());
     auto window = startOn({2000, 3, 21});
@@ -298,6 +357,10 @@ class SunWindowTest : public QObject {
     };
     QCOMPARE(arrowName("upButton"), QString("Увеличить"));
     QCOMPARE(arrowName("downButton"), QString("Уменьшить"));
+    // The list by its caption, so that a screen reader says what the lines are.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->findChild<QListWidget*>("ListBox"))
+                 ->text(QAccessible::Name),
+             QString("Результаты расчетов"));
   }
 
   void layoutFollowsTheDescription() {

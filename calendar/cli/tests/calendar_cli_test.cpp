@@ -18,6 +18,9 @@ struct Row {
 };
 
 const std::string kUsageLine = UsageText() + "\n";
+
+// The line of bad usage: what is wrong, then the usage.
+std::string Wrong(const std::string& what) { return "ombrin-cli: " + what + "; " + kUsageLine; }
 const std::string kInitialLines = "Восход - 07 час. 29 мин.\nЗаход   - 03 час. 13 мин.\n";
 
 TEST(RunCalendarCli, AnswersEachArgumentList) {
@@ -56,12 +59,38 @@ TEST(RunCalendarCli, AnswersEachArgumentList) {
        0,
        kInitialLines,
        ""},
-      {"not a calendar date", {"29.02.2003", "69", "0", "N", "32", "0", "E"}, 2, "", kUsageLine},
-      {"missing argument", {"11.09.2003", "69", "0", "N", "32", "0"}, 2, "", kUsageLine},
-      {"extra argument", {"11.09.2003", "69", "0", "N", "32", "0", "E", "E"}, 2, "", kUsageLine},
-      {"no arguments", {}, 2, "", kUsageLine},
-      {"unknown option", {"--verbose", "11.09.2003", "69", "0", "N", "32", "0", "E"}, 2, "", kUsageLine},
-      {"help after the double dash is a value", {"--", "--help"}, 2, "", kUsageLine},
+      {"not a calendar date",
+       {"29.02.2003", "69", "0", "N", "32", "0", "E"},
+       2,
+       "",
+       Wrong("DATE takes a real date DD.MM.YYYY or YYYY-MM-DD, years 1 to 9999, not \"29.02.2003\"")},
+      {"a date with a control character, escaped",
+       {"31.02.2003\x1b[2J\n", "69", "0", "N", "32", "0", "E"},
+       2,
+       "",
+       Wrong("DATE takes a real date DD.MM.YYYY or YYYY-MM-DD, years 1 to 9999, not "
+             "\"31.02.2003\\x1b[2J\\n\"")},
+      {"missing argument",
+       {"11.09.2003", "69", "0", "N", "32", "0"},
+       2,
+       "",
+       Wrong("7 operands are needed, not 6")},
+      {"extra argument",
+       {"11.09.2003", "69", "0", "N", "32", "0", "E", "E"},
+       2,
+       "",
+       Wrong("7 operands are needed, not 8")},
+      {"no arguments", {}, 2, "", Wrong("7 operands are needed, not 0")},
+      {"unknown option",
+       {"--verbose", "11.09.2003", "69", "0", "N", "32", "0", "E"},
+       2,
+       "",
+       Wrong("unknown option --verbose")},
+      {"help after the double dash is a value",
+       {"--", "--help"},
+       2,
+       "",
+       Wrong("7 operands are needed, not 1")},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

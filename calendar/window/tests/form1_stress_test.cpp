@@ -31,24 +31,25 @@ class Form1StressTest : public QObject {
     ombrin::TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QLineEdit* degrees = form.SpinEdit1->lineEdit();
+    QLineEdit* degrees = form.findChild<platform::SpinEdit*>("SpinEdit1")->lineEdit();
     long afterWarmUp = 0;
     for (int run = 0; run < kRuns; ++run) {
       if (run == kWarmUpRuns) afterWarmUp = testing_support::ResidentMemoryKb();
       // Into the degrees field, typing, and out of it again, as a user moves through the fields.
-      form.SpinEdit1->setFocus(Qt::TabFocusReason);
+      form.findChild<platform::SpinEdit*>("SpinEdit1")->setFocus(Qt::TabFocusReason);
       QTest::keyClicks(degrees, QString::number(run % 80));
-      form.SpinEdit3->setFocus(Qt::TabFocusReason);
-      form.ComboBox1->setEditText(run % 2 == 0 ? "N" : "S");
-      form.Calendar1->setSelectedDate(QDate(2003, 1, 1).addDays(run % 365));
+      form.findChild<platform::SpinEdit*>("SpinEdit3")->setFocus(Qt::TabFocusReason);
+      form.findChild<platform::ComboBox*>("ComboBox1")->setEditText(run % 2 == 0 ? "N" : "S");
+      form.findChild<platform::MonthCalendar*>("Calendar1")
+          ->setSelectedDate(QDate(2003, 1, 1).addDays(run % 365));
       form.Calendar1Change();
     }
     const int last = kRuns - 1;
     const QDate date = QDate(2003, 1, 1).addDays(last % 365);
     const ombrin::SunLines expected = ombrin::EstimateSunriseSunset(
         {{date.day(), date.month(), date.year()}, last % 80, 0, last % 2 == 0 ? "N" : "S", 32, 0, "E"});
-    QCOMPARE(form.StaticText1->text().toStdString(), expected.Sunrise);
-    QCOMPARE(form.StaticText2->text().toStdString(), expected.Sunset);
+    QCOMPARE(form.findChild<QLabel*>("StaticText1")->text().toStdString(), expected.Sunrise);
+    QCOMPARE(form.findChild<QLabel*>("StaticText2")->text().toStdString(), expected.Sunset);
     const long growthKb = testing_support::ResidentMemoryKb() - afterWarmUp;
     qInfo("resident memory grew by %ld kB after the warm-up", growthKb);
 #ifndef SUNRISE_SANITIZED

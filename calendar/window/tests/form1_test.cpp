@@ -41,7 +41,8 @@ class Form1Test : public QObject {
 
   void startsWithTheLinesOfTheInitialDate_data();
   void startsWithTheLinesOfTheInitialDate();
-  void linesStayEmptyUntilTheFirstActivation();
+  void linesStayEmptyUntilTheWindowIsShown();
+  void showingWithoutActivationFillsTheLinesOnce();
   void placesEachControl_data();
   void placesEachControl();
   void hasAFixedWindowWithACloseButtonOnly();
@@ -57,14 +58,19 @@ class Form1Test : public QObject {
   void choosingSouthWithTheArrowKeyRecomputes();
   void choosingTheShownItemAgainRecomputes();
   void typedLowerCaseSStaysAndMeansNorth();
-  void keyboardDateChangeDoesNotRecompute_data();
-  void keyboardDateChangeDoesNotRecompute();
+  void keyboardDateChangeRecomputes_data();
+  void keyboardDateChangeRecomputes();
+  void keysAfterAClickShowTheirOwnDatesLines();
   void comingBackToTheWindowDoesNotRecompute();
   void everyFieldShowsItsWidestText_data();
   void everyFieldShowsItsWidestText();
   void everyFieldHasItsOwnAccessibleName();
 
  private:
+  template <class T>
+  T* control(const char* name) const {
+    return form_->findChild<T*>(name);
+  }
   void showAndActivate();
   void clearLines();
   void compareLines(const QString& sunrise, const QString& sunset);
@@ -91,13 +97,13 @@ void Form1Test::showAndActivate() {
 
 // Blank lines make a run of the handler visible even when it computes the same lines.
 void Form1Test::clearLines() {
-  form_->StaticText1->clear();
-  form_->StaticText2->clear();
+  control<QLabel>("StaticText1")->clear();
+  control<QLabel>("StaticText2")->clear();
 }
 
 void Form1Test::compareLines(const QString& sunrise, const QString& sunset) {
-  QCOMPARE(form_->StaticText1->text(), sunrise);
-  QCOMPARE(form_->StaticText2->text(), sunset);
+  QCOMPARE(control<QLabel>("StaticText1")->text(), sunrise);
+  QCOMPARE(control<QLabel>("StaticText2")->text(), sunset);
 }
 
 void Form1Test::startsWithTheLinesOfTheInitialDate_data() {
@@ -118,10 +124,21 @@ void Form1Test::startsWithTheLinesOfTheInitialDate() {
   compareLines(kInitialSunrise, kInitialSunset);
 }
 
-void Form1Test::linesStayEmptyUntilTheFirstActivation() {
+void Form1Test::linesStayEmptyUntilTheWindowIsShown() {
   compareLines("", "");
   showAndActivate();
   compareLines(kInitialSunrise, kInitialSunset);
+}
+
+// As under a compositor that does not activate a new window; the activation that may follow computes nothing.
+void Form1Test::showingWithoutActivationFillsTheLinesOnce() {
+  form_->show();
+  // Before any event of the window system, the activation's among them.
+  compareLines(kInitialSunrise, kInitialSunset);
+  clearLines();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  compareLines("", "");
 }
 
 void Form1Test::placesEachControl_data() {
@@ -166,23 +183,24 @@ void Form1Test::hasAFixedWindowWithACloseButtonOnly() {
   QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
   QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-  QCOMPARE(form_->Label1->text(), QString("Широта"));
-  QCOMPARE(form_->Label2->text(), QString("Долгота"));
+  QCOMPARE(control<QLabel>("Label1")->text(), QString("Широта"));
+  QCOMPARE(control<QLabel>("Label2")->text(), QString("Долгота"));
 }
 
 void Form1Test::showsSeptember2003FromMonday() {
-  QCOMPARE(form_->Calendar1->selectedDate(), QDate(2003, 9, 11));
-  QCOMPARE(form_->Calendar1->firstShownDate(), QDate(2003, 8, 25));
-  QCOMPARE(form_->ComboBox1->currentText(), QString("N"));
-  QCOMPARE(form_->ComboBox2->currentText(), QString("E"));
-  QCOMPARE(form_->ComboBox1->count(), 2);
-  QCOMPARE(form_->ComboBox2->itemText(0), QString("W"));
+  QCOMPARE(control<platform::MonthCalendar>("Calendar1")->selectedDate(), QDate(2003, 9, 11));
+  QCOMPARE(control<platform::MonthCalendar>("Calendar1")->firstShownDate(), QDate(2003, 8, 25));
+  QCOMPARE(control<platform::ComboBox>("ComboBox1")->currentText(), QString("N"));
+  QCOMPARE(control<platform::ComboBox>("ComboBox2")->currentText(), QString("E"));
+  QCOMPARE(control<platform::ComboBox>("ComboBox1")->count(), 2);
+  QCOMPARE(control<platform::ComboBox>("ComboBox2")->itemText(0), QString("W"));
 }
 
 void Form1Test::tabsThroughTheFieldsInOrder() {
   showAndActivate();
   QCOMPARE(FocusedControl(*form_), QString("SpinEdit1"));
-  for (const char* next : {"SpinEdit2", "SpinEdit3", "SpinEdit4", "ComboBox1", "ComboBox2", "SpinEdit1"}) {
+  for (const char* next :
+       {"SpinEdit2", "SpinEdit3", "SpinEdit4", "ComboBox1", "ComboBox2", "Calendar1", "SpinEdit1"}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(FocusedControl(*form_), QString(next));
   }
@@ -210,7 +228,7 @@ void Form1Test::recomputesOnAClickInTheCalendar() {
   QFETCH(QDate, date);
   QFETCH(QString, sunrise);
   QFETCH(QString, sunset);
-  platform::MonthCalendar& calendar = *form_->Calendar1;
+  platform::MonthCalendar& calendar = *control<platform::MonthCalendar>("Calendar1");
   calendar.setClock([] { return QDate(2003, 9, 12); });
   showAndActivate();
   clearLines();
@@ -225,10 +243,11 @@ void Form1Test::recomputesOnAClickInTheCalendar() {
 }
 
 void Form1Test::nextMonthFromTheLastDayTakesTheLastDayOfTheShorterMonth() {
-  form_->Calendar1->setSelectedDate(QDate(2003, 8, 31));
+  control<platform::MonthCalendar>("Calendar1")->setSelectedDate(QDate(2003, 8, 31));
   showAndActivate();
-  QTest::mouseClick(form_->Calendar1, Qt::LeftButton, {}, form_->Calendar1->nextArrowRect().center());
-  QCOMPARE(form_->Calendar1->selectedDate(), QDate(2003, 9, 30));
+  QTest::mouseClick(control<platform::MonthCalendar>("Calendar1"), Qt::LeftButton, {},
+                    control<platform::MonthCalendar>("Calendar1")->nextArrowRect().center());
+  QCOMPARE(control<platform::MonthCalendar>("Calendar1")->selectedDate(), QDate(2003, 9, 30));
   compareLines("Восход - 08 час. 50 мин.", "Заход   - 04 час. 34 мин.");
 }
 
@@ -243,7 +262,7 @@ void Form1Test::everyDayOfASixRowMonthCanBeSeenAndClicked_data() {
 
 void Form1Test::everyDayOfASixRowMonthCanBeSeenAndClicked() {
   QFETCH(QDate, month);
-  platform::MonthCalendar& calendar = *form_->Calendar1;
+  platform::MonthCalendar& calendar = *control<platform::MonthCalendar>("Calendar1");
   calendar.setSelectedDate(month);
   showAndActivate();
   // Inside the control and the window, between the day names and the today mark.
@@ -256,7 +275,7 @@ void Form1Test::everyDayOfASixRowMonthCanBeSeenAndClicked() {
     clearLines();
     QTest::mouseClick(&calendar, Qt::LeftButton, {}, cell.center());
     QCOMPARE(calendar.selectedDate(), day);
-    QVERIFY(!form_->StaticText1->text().isEmpty());
+    QVERIFY(!control<QLabel>("StaticText1")->text().isEmpty());
   }
   QCOMPARE(clicks.count(), month.daysInMonth());
 }
@@ -321,39 +340,40 @@ void Form1Test::recomputesOnEachFieldChange() {
 
 void Form1Test::choosingSouthWithTheArrowKeyRecomputes() {
   showAndActivate();
-  QTest::keyClick(form_->ComboBox1, Qt::Key_Down);
-  QCOMPARE(form_->ComboBox1->currentText(), QString("S"));
+  QTest::keyClick(control<platform::ComboBox>("ComboBox1"), Qt::Key_Down);
+  QCOMPARE(control<platform::ComboBox>("ComboBox1")->currentText(), QString("S"));
   compareLines("Восход - 08 час. 46 мин.", "Заход   - 04 час. 30 мин.");
 }
 
-// A day clicked, the next one taken with the keyboard (no recompute), then "N" chosen again.
+// A day clicked, the next one taken with the keyboard, then "N" chosen again.
 void Form1Test::choosingTheShownItemAgainRecomputes() {
   showAndActivate();
-  platform::MonthCalendar& calendar = *form_->Calendar1;
+  platform::MonthCalendar& calendar = *control<platform::MonthCalendar>("Calendar1");
   QTest::mouseClick(&calendar, Qt::LeftButton, {}, calendar.dayRect(QDate(2003, 9, 15)).center());
   QTest::keyClick(&calendar, Qt::Key_Right);
   QCOMPARE(calendar.selectedDate(), QDate(2003, 9, 16));
-  compareLines("Восход - 07 час. 46 мин.", "Заход   - 03 час. 30 мин.");
-  form_->ComboBox1->showPopup();
-  QAbstractItemView* list = form_->ComboBox1->view();
+  compareLines("Восход - 07 час. 50 мин.", "Заход   - 03 час. 34 мин.");
+  clearLines();
+  control<platform::ComboBox>("ComboBox1")->showPopup();
+  QAbstractItemView* list = control<platform::ComboBox>("ComboBox1")->view();
   QTest::keyClick(list, Qt::Key_Return);
-  QCOMPARE(form_->ComboBox1->currentText(), QString("N"));
+  QCOMPARE(control<platform::ComboBox>("ComboBox1")->currentText(), QString("N"));
   compareLines("Восход - 07 час. 50 мин.", "Заход   - 03 час. 34 мин.");
 }
 
 void Form1Test::typedLowerCaseSStaysAndMeansNorth() {
   showAndActivate();
-  form_->ComboBox1->setEditText("S");
-  form_->ComboBox1->setFocus();
-  form_->ComboBox1->lineEdit()->selectAll();
-  QTest::keyClicks(form_->ComboBox1->lineEdit(), "s");
-  QTest::keyClick(form_->ComboBox1->lineEdit(), Qt::Key_Return);
-  QCOMPARE(form_->ComboBox1->currentText(), QString("s"));
-  QCOMPARE(form_->ComboBox1->count(), 2);
+  control<platform::ComboBox>("ComboBox1")->setEditText("S");
+  control<platform::ComboBox>("ComboBox1")->setFocus();
+  control<platform::ComboBox>("ComboBox1")->lineEdit()->selectAll();
+  QTest::keyClicks(control<platform::ComboBox>("ComboBox1")->lineEdit(), "s");
+  QTest::keyClick(control<platform::ComboBox>("ComboBox1")->lineEdit(), Qt::Key_Return);
+  QCOMPARE(control<platform::ComboBox>("ComboBox1")->currentText(), QString("s"));
+  QCOMPARE(control<platform::ComboBox>("ComboBox1")->count(), 2);
   compareLines(kInitialSunrise, kInitialSunset);
 }
 
-void Form1Test::keyboardDateChangeDoesNotRecompute_data() {
+void Form1Test::keyboardDateChangeRecomputes_data() {
   QTest::addColumn<QDate>("start");
   QTest::addColumn<int>("key");
   QTest::addColumn<QDate>("date");
@@ -368,23 +388,36 @@ void Form1Test::keyboardDateChangeDoesNotRecompute_data() {
   QTest::newRow("a month on") << QDate(2003, 9, 11) << int(Qt::Key_PageDown) << QDate(2003, 10, 11)
                               << "Восход - 09 час. 38 мин."
                               << "Заход   - 05 час. 22 мин.";
+  QTest::newRow("a week back") << QDate(2003, 9, 11) << int(Qt::Key_Up) << QDate(2003, 9, 4)
+                               << "Восход - 06 час. 59 мин."
+                               << "Заход   - 02 час. 43 мин.";
 }
 
-void Form1Test::keyboardDateChangeDoesNotRecompute() {
+void Form1Test::keyboardDateChangeRecomputes() {
   QFETCH(QDate, start);
   QFETCH(int, key);
   QFETCH(QDate, date);
   QFETCH(QString, sunrise);
   QFETCH(QString, sunset);
   showAndActivate();
-  form_->Calendar1->setSelectedDate(start);
-  form_->Calendar1->setFocus();
-  QTest::keyClick(form_->Calendar1, Qt::Key(key));
-  QCOMPARE(form_->Calendar1->selectedDate(), date);
-  compareLines(kInitialSunrise, kInitialSunset);
-  // The next change reads the date the keyboard chose.
-  form_->SpinEdit4->setText("00");
+  control<platform::MonthCalendar>("Calendar1")->setSelectedDate(start);
+  control<platform::MonthCalendar>("Calendar1")->setFocus();
+  clearLines();
+  QTest::keyClick(control<platform::MonthCalendar>("Calendar1"), Qt::Key(key));
+  QCOMPARE(control<platform::MonthCalendar>("Calendar1")->selectedDate(), date);
   compareLines(sunrise, sunset);
+}
+
+// After a click on 17 September 2003, Right and PageDown show 18 October 2003 with its own lines.
+void Form1Test::keysAfterAClickShowTheirOwnDatesLines() {
+  showAndActivate();
+  platform::MonthCalendar& calendar = *control<platform::MonthCalendar>("Calendar1");
+  QTest::mouseClick(&calendar, Qt::LeftButton, {}, calendar.dayRect(QDate(2003, 9, 17)).center());
+  QCOMPARE(FocusedControl(*form_), QString("Calendar1"));
+  QTest::keyClick(&calendar, Qt::Key_Right);
+  QTest::keyClick(&calendar, Qt::Key_PageDown);
+  QCOMPARE(calendar.selectedDate(), QDate(2003, 10, 18));
+  compareLines("Восход - 10 час. 10 мин.", "Заход   - 05 час. 54 мин.");
 }
 
 void Form1Test::comingBackToTheWindowDoesNotRecompute() {
@@ -419,7 +452,7 @@ void Form1Test::everyFieldShowsItsWidestText() {
   auto* field = form_->findChild<platform::SpinEdit*>(name);
   field->setFocus();
   field->setText(text);
-  form_->ComboBox2->setFocus();
+  control<platform::ComboBox>("ComboBox2")->setFocus();
   test_support::CompareShownText(*field);
 }
 

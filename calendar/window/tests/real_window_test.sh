@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real ombrin in its own X server, waits for the lines of the first
 # activation, clicks a day (the lines change), moves the date with a key (the
-# calendar changes, the lines do not), and closes the window as a window
-# manager would.
+# calendar and the lines change), and closes the window as a window manager
+# would.
 # Usage: real_window_test.sh OMBRIN WINDOW_PIXELS SEND_WM_DELETE XVFB_SESSION_SCRIPT
 set -euo pipefail
 ombrin=$1 window_pixels=$2 send_wm_delete=$3
@@ -32,6 +32,8 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head 
   fail "caption $(xdotool getwindowname "$window")"
 
 geometry=$(xdotool getwindowgeometry "$window")
+# For a task bar on any screen, from 16 to 256 pixels.
+has_icon_sizes "$window" 16 22 24 32 48 64 128 256 || fail "the icon is not given at every size"
 grep -q 'Position: 192,114' <<<"$geometry" || fail "window not at 192,114: $geometry"
 grep -q 'Geometry: 192x267' <<<"$geometry" || fail "window not 192x267: $geometry"
 
@@ -47,7 +49,7 @@ after_click=$(lines)
 calendar_before=$(calendar)
 xdotool key Right
 wait_for differs calendar "$calendar_before" || fail "the key did not move the date"
-[ "$(lines)" = "$after_click" ] || fail "a keyboard date change recomputed"
+wait_for differs lines "$after_click" || fail "a keyboard date change left the lines of the day before"
 
 "$send_wm_delete" "$window"
 wait_for ended "$app_pid" || fail "the window did not close"

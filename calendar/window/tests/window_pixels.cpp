@@ -1,7 +1,9 @@
 // Prints how many distinct pixel values a rectangle of an X window holds and
 // a hash of its pixels, so that a shell test can tell whether a part of the
-// real window was drawn or changed without reading any text.
-// Usage: window_pixels WINDOW X Y WIDTH HEIGHT
+// real window was drawn or changed without reading any text; with "ink", a
+// line of the rectangle's pixels a row, "#" where a pixel is darker than the
+// middle grey (text on a light field) and "." elsewhere.
+// Usage: window_pixels WINDOW X Y WIDTH HEIGHT [ink]
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -9,11 +11,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: window_pixels WINDOW X Y WIDTH HEIGHT\n");
+  const bool ink = argc == 7 && std::strcmp(argv[6], "ink") == 0;
+  if (argc != 6 && !ink) {
+    std::fprintf(stderr, "usage: window_pixels WINDOW X Y WIDTH HEIGHT [ink]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -31,6 +35,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_pixels: cannot read the window\n");
     XCloseDisplay(display);
     return 1;
+  }
+  if (ink) {
+    // The test servers' 24-bit TrueColor visual: red, green and blue bytes from the high one down.
+    for (unsigned row = 0; row < height; ++row) {
+      for (unsigned column = 0; column < width; ++column) {
+        const unsigned long pixel = XGetPixel(image, static_cast<int>(column), static_cast<int>(row));
+        const unsigned long luma =
+            (299 * ((pixel >> 16) & 0xff) + 587 * ((pixel >> 8) & 0xff) + 114 * (pixel & 0xff));
+        std::putchar(luma < 128 * 1000 ? '#' : '.');
+      }
+      std::putchar('\n');
+    }
+    XDestroyImage(image);
+    XCloseDisplay(display);
+    return 0;
   }
   std::set<unsigned long> values;
   std::uint64_t hash = 14695981039346656037ull;  // FNV-1a

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -101,4 +103,172 @@ TEST(OverwriteFileBytes, WritesOrSaysWhatFailed) {
   }
 }
 
+namespace hostile {
+
+// Someone else, for the links and files that must not be the tester's.
+constexpr uid_t kOtherUser = 1;  // daemon
+constexpr uid_t kFolderOwner = 2;
+
+bool IsRoot() { return ::geteuid() == 0; }
+
+enum class Operation { Read, Replace, Overwrite };
+
+struct Row {
+  const char* name;
+  // Makes "file" (and what else the case needs) in the folder.
+  void (*prepare)(const std::filesystem::path& folder);
+  Operation operation;
+  bool succeeds;
+  const char* reason;  // a part of the reason of a refusal
+  // What must hold afterwards, beside the outcome; null when nothing more.
+  bool (*holds)(const std::filesystem::path& folder);
+  bool needsRoot;
+};
+
+void MakeFifo(const std::filesystem::path& folder) {
+  ASSERT_EQ(::mkfifo((folder / "file").c_str(), 0600), 0);
+}
+
+// A shared folder like /tmp: sticky, everybody may write, owned by someone else; in it
+// another user's link to a file of the folder's parent.
+void PlantLink(const std::filesystem::path& folder) {
+  WriteBytes(folder / "precious.txt", "precious");
+  std::filesystem::create_directory(folder / "shared");
+  ASSERT_EQ(::chown((folder / "shared").c_str(), kFolderOwner, kFolderOwner), 0);
+  ASSERT_EQ(::chmod((folder / "shared").c_str(), 01777), 0);
+  std::filesystem::create_symlink("../precious.txt", folder / "shared" / "file");
+  ASSERT_EQ(::lchown((folder / "shared" / "file").c_str(), kOtherUser, kOtherUser), 0);
+}
+
+bool PreciousKept(const std::filesystem::path& folder) {
+  return ReadBytes(folder / "precious.txt") == "precious" &&
+         std::filesystem::is_symlink(folder / "shared" / "file");
+}
+
+const Row kRows[] = {
+    {"a FIFO is not read, nor waited on", MakeFifo, Operation::Read, false, "FIFO", nullptr, false},
+    {"a FIFO is not replaced", MakeFifo, Operation::Replace, false, "FIFO", nullptr, false},
+    {"a FIFO is not written, nor waited on", MakeFifo, Operation::Overwrite, false, "", nullptr, false},
+    {"a folder is not read",
+     [](const std::filesystem::path& folder) { std::filesystem::create_directory(folder / "file"); },
+     Operation::Read, false, "Is a directory", nullptr, false},
+    {"a link to a character device is not read",
+     [](const std::filesystem::path& folder) {
+       std::filesystem::create_symlink("/dev/zero", folder / "file");
+     },
+     Operation::Read, false, "character device", nullptr, false},
+    {"a link to a file in a folder of one's own is followed",
+     [](const std::filesystem::path& folder) {
+       WriteBytes(folder / "target", "old");
+       std::filesystem::create_symlink("target", folder / "file");
+     },
+     Operation::Replace, true, "",
+     [](const std::filesystem::path& folder) {
+       return std::filesystem::is_symlink(folder / "file") && ReadBytes(folder / "target") == "new";
+     },
+     false},
+    {"a dangling link's target is created, the link kept",
+     [](const std::filesystem::path& folder) { std::filesystem::create_symlink("target", folder / "file"); },
+     Operation::Replace, true, "",
+     [](const std::filesystem::path& folder) {
+       return std::filesystem::is_symlink(folder / "file") && ReadBytes(folder / "target") == "new";
+     },
+     false},
+    {"a dangling link's target is created by a direct write too",
+     [](const std::filesystem::path& folder) { std::filesystem::create_symlink("target", folder / "file"); },
+     Operation::Overwrite, true, "",
+     [](const std::filesystem::path& folder) {
+       return std::filesystem::is_symlink(folder / "file") && ReadBytes(folder / "target") == "new";
+     },
+     false},
+    {"another user's link in a sticky shared folder is not read", PlantLink, Operation::Read, false, "sticky",
+     PreciousKept, true},
+    {"another user's link in a sticky shared folder is not replaced through", PlantLink, Operation::Replace,
+     false, "sticky", PreciousKept, true},
+    {"another user's link in a sticky shared folder is not written through", PlantLink, Operation::Overwrite,
+     false, "", PreciousKept, true},
+    {"a replaced file keeps its owner, group and mode",
+     [](const std::filesystem::path& folder) {
+       WriteBytes(folder / "file", "old");
+       ASSERT_EQ(::chown((folder / "file").c_str(), kOtherUser, kFolderOwner), 0);
+       ASSERT_EQ(::chmod((folder / "file").c_str(), 0640), 0);
+     },
+     Operation::Replace, true, "",
+     [](const std::filesystem::path& folder) {
+       struct stat info {};
+       return ::stat((folder / "file").c_str(), &info) == 0 && info.st_uid == kOtherUser &&
+              info.st_gid == kFolderOwner && (info.st_mode & 07777) == 0640 &&
+              ReadBytes(folder / "file") == "new";
+     },
+     true},
+};
+
+// The file as the row names it: in the shared folder for a planted link.
+std::filesystem::path FileOf(const std::filesystem::path& folder) {
+  return std::filesystem::exists(folder / "shared") ? folder / "shared" / "file" : folder / "file";
+}
+
+TEST(FileRule, EachHostileFileIsRefusedWithItsReasonOrKeptWhole) {
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    if (row.needsRoot && !IsRoot()) {
+      std::cout << "skipped " << row.name << ": only root can make another user's files\n";
+      continue;
+    }
+    TemporaryFolder folder;
+    row.prepare(folder.Path());
+    const std::filesystem::path file = FileOf(folder.Path());
+    bool succeeded = false;
+    std::string reason;
+    switch (row.operation) {
+      case Operation::Read: {
+        const platform::FileRead read = platform::ReadFileChecked(file);
+        succeeded = read.Bytes.has_value();
+        reason = read.Reason;
+        break;
+      }
+      case Operation::Replace:
+        reason = platform::ReplaceFileChecked(file, "new");
+        succeeded = reason.empty();
+        break;
+      case Operation::Overwrite:
+        succeeded = platform::OverwriteFileBytes(file, "new") == platform::OverwriteResult::Written;
+        break;
+    }
+    EXPECT_EQ(succeeded, row.succeeds) << reason;
+    EXPECT_NE(reason.find(row.reason), std::string::npos) << reason;
+    if (row.holds) {
+      EXPECT_TRUE(row.holds(folder.Path()));
+    }
+  }
+}
+
+TEST(FileReplacement, ADeviceOrPipeIsWrittenDirectlyOnlyWhenAsked) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+  platform::FileReplacement settings("/dev/full");
+  EXPECT_FALSE(settings.Write("x"));
+  EXPECT_EQ(settings.Failure(), "not a regular file but a character device");
+
+  platform::FileReplacement output("/dev/full", platform::ReplaceTargets::OrStreamDevice);
+  EXPECT_FALSE(output.Write("x") && output.Commit());
+  EXPECT_EQ(output.Failure(), "No space left on device");
+}
+
+TEST(FileReplacement, LeavesTheFileAsItWasUnlessCommitted) {
+  TemporaryFolder folder;
+  WriteBytes(folder / "file", "old");
+  {
+    platform::FileReplacement replacement(folder / "file");
+    EXPECT_TRUE(replacement.Write("half of the new"));
+  }
+  EXPECT_EQ(ReadBytes(folder / "file"), "old");
+  EXPECT_EQ(FileNamesIn(folder.Path()), std::vector<std::string>{"file"});
+  platform::FileReplacement replacement(folder / "file");
+  EXPECT_TRUE(replacement.Write("new, "));
+  EXPECT_TRUE(replacement.Write("in two pieces"));
+  EXPECT_TRUE(replacement.Commit());
+  EXPECT_EQ(ReadBytes(folder / "file"), "new, in two pieces");
+}
+
+}  // namespace hostile
 }  // namespace

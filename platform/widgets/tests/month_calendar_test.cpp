@@ -3,6 +3,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <map>
+
+#include "platform/widgets/colour_contrast.h"
+
 namespace {
 
 const QDate kToday(2003, 9, 12);
@@ -13,6 +17,36 @@ std::unique_ptr<platform::MonthCalendar> CalendarOn(QDate date) {
   calendar->resize(191, 154);
   calendar->setSelectedDate(date);
   return calendar;
+}
+
+// A dark scheme as qt6ct's "darker" gives it: light text on near-black fields, a
+// mid-blue highlight and a mid grey darker than the fields.
+QPalette DarkPalette() {
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x42, 0x42, 0x45));
+  dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+  dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+  dark.setColor(QPalette::Text, QColor(0xff, 0xff, 0xff));
+  dark.setColor(QPalette::Highlight, QColor(0x12, 0x60, 0x8a));
+  dark.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
+  dark.setColor(QPalette::Mid, QColor(0x35, 0x35, 0x35));
+  return dark;
+}
+
+// The contrast of the strongest pixel of a part with the colour most of the part shows.
+double InkContrast(const QImage& image, const QRect& part) {
+  std::map<QRgb, int> counts;
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    for (int x = part.left(); x <= part.right(); ++x) ++counts[image.pixel(x, y)];
+  }
+  const QRgb background = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                            return a.second < b.second;
+                          })->first;
+  double strongest = 1;
+  for (const auto& [pixel, count] : counts) {
+    strongest = std::max(strongest, platform::ContrastRatio(QColor(pixel), QColor(background)));
+  }
+  return strongest;
 }
 
 }  // namespace
@@ -107,6 +141,40 @@ class MonthCalendarTest : public QObject {
     QTest::keyClick(calendar.get(), Qt::Key(key));
     QCOMPARE(calendar->selectedDate(), date);
     QCOMPARE(clicks.count(), 0);
+  }
+
+  void everyTextIsLegible_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<double>("ratio");
+    const std::pair<const char*, QPalette> palettes[] = {{"light", QPalette()}, {"dark", DarkPalette()}};
+    for (const auto& [name, palette] : palettes) {
+      QTest::addRow("%s: the title", name) << palette << "title" << 4.5;
+      QTest::addRow("%s: the day names", name) << palette << "names" << 4.5;
+      QTest::addRow("%s: a day", name) << palette << "day" << 4.5;
+      QTest::addRow("%s: the selected day", name) << palette << "selected" << 4.5;
+      QTest::addRow("%s: a greyed day of the month before", name) << palette << "greyed" << 3.0;
+      QTest::addRow("%s: the today mark", name) << palette << "today" << 4.5;
+    }
+  }
+
+  // Measured on the drawn pixels, as a user sees them.
+  void everyTextIsLegible() {
+    QFETCH(QPalette, palette);
+    QFETCH(QString, part);
+    QFETCH(double, ratio);
+    const auto calendar = CalendarOn(QDate(2003, 9, 11));
+    calendar->setPalette(palette);
+    const QImage image = calendar->grab().toImage();
+    const QRect names(calendar->dayRect(QDate(2003, 8, 25)).left(), 26, 7 * 25, 14);
+    const QRect bounds = part == "title"      ? calendar->titleRect().adjusted(30, 0, -30, 0)
+                         : part == "names"    ? names
+                         : part == "day"      ? calendar->dayRect(QDate(2003, 9, 10))
+                         : part == "selected" ? calendar->dayRect(QDate(2003, 9, 11)).adjusted(1, 0, -1, 0)
+                         : part == "greyed"   ? calendar->dayRect(QDate(2003, 8, 28))
+                                              : calendar->todayRect().adjusted(24, 0, 0, 0);
+    const double contrast = InkContrast(image, bounds);
+    QVERIFY2(contrast >= ratio, qPrintable(QString("%1:1").arg(contrast, 0, 'f', 2)));
   }
 
   void namesItselfAndTheSelectedDate() {

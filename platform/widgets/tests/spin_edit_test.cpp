@@ -1,9 +1,11 @@
 #include "platform/widgets/spin_edit.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -76,6 +78,8 @@ class SpinEditTest : public QObject {
   void leavingLimits_data();
   void leavingLimits();
   void focusGoesToTheLineEditAndLeavingLimits();
+  void screenReaderHearsASpinButton_data();
+  void screenReaderHearsASpinButton();
   void changedOncePerChange_data();
   void changedOncePerChange();
   void typing_data();
@@ -195,16 +199,23 @@ void SpinEditTest::leavingLimits_data() {
   QTest::addColumn<int>("reason");
   QTest::addColumn<QString>("after");
   QTest::addColumn<int>("changes");
-  QTest::newRow("above the maximum becomes it") << 0 << 90 << "95" << int(Qt::TabFocusReason) << "90" << 1;
+  QTest::addColumn<int>("cursor");  // where the text is shown from: its start once the field is left
+  QTest::newRow("above the maximum becomes it")
+      << 0 << 90 << "95" << int(Qt::TabFocusReason) << "90" << 1 << 0;
   QTest::newRow("below the minimum becomes it")
-      << 1997 << 2099 << "1500" << int(Qt::MouseFocusReason) << "1997" << 1;
-  QTest::newRow("hex beyond the maximum") << 0 << 90 << "$FF" << int(Qt::TabFocusReason) << "90" << 1;
-  QTest::newRow("non-number stays") << 0 << 90 << "-" << int(Qt::TabFocusReason) << "-" << 0;
-  QTest::newRow("number in range stays as typed") << 0 << 90 << " 5" << int(Qt::TabFocusReason) << " 5" << 0;
-  QTest::newRow("equal limits keep any number") << 0 << 0 << "95" << int(Qt::TabFocusReason) << "95" << 0;
+      << 1997 << 2099 << "1500" << int(Qt::MouseFocusReason) << "1997" << 1 << 0;
+  QTest::newRow("hex beyond the maximum") << 0 << 90 << "$FF" << int(Qt::TabFocusReason) << "90" << 1 << 0;
+  QTest::newRow("non-number stays") << 0 << 90 << "-" << int(Qt::TabFocusReason) << "-" << 0 << 0;
+  QTest::newRow("number in range stays as typed")
+      << 0 << 90 << " 5" << int(Qt::TabFocusReason) << " 5" << 0 << 0;
+  QTest::newRow("equal limits keep any number")
+      << 0 << 0 << "95" << int(Qt::TabFocusReason) << "95" << 0 << 0;
+  QTest::newRow("a signed text wider than the field shows its sign")
+      << 0 << 0 << "-11111" << int(Qt::TabFocusReason) << "-11111" << 0 << 0;
   QTest::newRow("switching windows is no leaving")
-      << 0 << 90 << "95" << int(Qt::ActiveWindowFocusReason) << "95" << 0;
-  QTest::newRow("context menu is no leaving") << 0 << 90 << "95" << int(Qt::PopupFocusReason) << "95" << 0;
+      << 0 << 90 << "95" << int(Qt::ActiveWindowFocusReason) << "95" << 0 << 2;
+  QTest::newRow("context menu is no leaving")
+      << 0 << 90 << "95" << int(Qt::PopupFocusReason) << "95" << 0 << 2;
 }
 
 void SpinEditTest::leavingLimits() {
@@ -214,12 +225,50 @@ void SpinEditTest::leavingLimits() {
   QFETCH(int, reason);
   QFETCH(QString, after);
   QFETCH(int, changes);
+  QFETCH(int, cursor);
   const auto spin = ShownSpinEdit(minimum, maximum, before);
   QSignalSpy changed(spin.get(), &platform::SpinEdit::changed);
   QFocusEvent focusOut(QEvent::FocusOut, static_cast<Qt::FocusReason>(reason));
   QApplication::sendEvent(spin->lineEdit(), &focusOut);
   QCOMPARE(spin->text(), after);
   QCOMPARE(changed.count(), changes);
+  QCOMPARE(spin->lineEdit()->cursorPosition(), cursor);
+}
+
+void SpinEditTest::screenReaderHearsASpinButton_data() {
+  QTest::addColumn<int>("minimum");
+  QTest::addColumn<int>("maximum");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("value");
+  QTest::addColumn<int>("lowest");
+  QTest::addColumn<int>("highest");
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  QTest::newRow("a number in its bounds") << 0 << 90 << "55" << 55 << 0 << 90;
+  QTest::newRow("a number typed beyond them") << 0 << 90 << "95" << 95 << 0 << 90;
+  QTest::newRow("no number reads the minimum") << 1997 << 2099 << "-" << 1997 << 1997 << 2099;
+  QTest::newRow("equal limits are none") << 0 << 0 << "-11" << -11 << kMin << kMax;
+}
+
+void SpinEditTest::screenReaderHearsASpinButton() {
+  QFETCH(int, minimum);
+  QFETCH(int, maximum);
+  QFETCH(QString, text);
+  QFETCH(int, value);
+  QFETCH(int, lowest);
+  QFETCH(int, highest);
+  const auto spin = ShownSpinEdit(minimum, maximum, text);
+  spin->setFieldName(QStringLiteral("Широта"));
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(spin->lineEdit());
+  QCOMPARE(field->role(), QAccessible::SpinBox);
+  QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Широта"));
+  QCOMPARE(field->text(QAccessible::Value), text);
+  QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), text);
+  QCOMPARE(field->valueInterface()->currentValue().toInt(), value);
+  QCOMPARE(field->valueInterface()->minimumValue().toInt(), lowest);
+  QCOMPARE(field->valueInterface()->maximumValue().toInt(), highest);
+  // The control around the field is passed over: the name is heard once.
+  QCOMPARE(QAccessible::queryAccessibleInterface(spin.get())->text(QAccessible::Name), QString());
 }
 
 void SpinEditTest::focusGoesToTheLineEditAndLeavingLimits() {

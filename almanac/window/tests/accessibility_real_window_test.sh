@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Starts the real tavrel in its own X server and session bus, with the
+# accessibility bus on, and reads its window as a screen reader would
+# (accessibility_check.py).
+# Usage: accessibility_real_window_test.sh TAVREL XVFB_SESSION_SCRIPT ATSPI_SESSION_SCRIPT
+set -euo pipefail
+source "$2"
+source "$3"
+own_session_bus "$0" "$@"
+tavrel=$1
+
+work=$(mktemp -d)
+cleanup() { [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null; stop_atspi; stop_xvfb; rm -rf "$work"; }
+trap cleanup EXIT
+mkdir "$work/bin" "$work/run"
+cp "$tavrel" "$work/bin/tavrel"
+printf '[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n' >"$work/bin/config.txt"
+
+start_xvfb
+start_atspi
+(cd "$work/run" && exec "$work/bin/tavrel") >"$work/log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Sun$' | head -n 1)
+# No window manager gives the window the keyboard.
+# Until the window is mapped it cannot take the focus.
+wait_for xdotool windowfocus --sync "$window" 2>/dev/null || { echo "the window took no focus" >&2; exit 1; }
+/usr/bin/python3 "$(dirname "$0")/accessibility_check.py" "$app_pid" || { cat "$work/log" >&2; exit 1; }
+echo "accessibility real window test passed"

@@ -1,0 +1,40 @@
+#include "platform/text/quoted_text.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QuotedText, EscapesWhatCouldMoveTheTerminal) {
+  struct Row {
+    const char* name;
+    std::string text;
+    std::string quoted;
+  };
+  const Row rows[] = {
+      {"plain text as it is", "55.7558", "\"55.7558\""},
+      {"UTF-8 as it is", "55°45′21″N", "\"55°45′21″N\""},
+      {"a line feed, a carriage return and a tab by their letters", "a\nb\rc\td", "\"a\\nb\\rc\\td\""},
+      {"an escape sequence by its byte", "\x1b[2J", "\"\\x1b[2J\""},
+      {"a NUL and DEL", std::string("a\0b\x7f", 4), "\"a\\x00b\\x7f\""},
+      {"a C1 control in UTF-8 byte by byte",
+       "\xc2\x9b"
+       "31m",
+       "\"\\xc2\\x9b31m\""},
+      {"a byte that is no UTF-8",
+       "\x9b"
+       "31m",
+       "\"\\x9b31m\""},
+      {"an overlong form", "\xc0\xaf", "\"\\xc0\\xaf\""},
+      {"a cut sequence at the end", "a\xe2\x80", "\"a\\xe2\\x80\""},
+      {"the quote and the backslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(platform::QuotedText(row.text), row.quoted);
+    EXPECT_EQ("\"" + platform::EscapedText(row.text) + "\"", row.quoted);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+#!/usr/bin/env bash
+# Runs the two command-line programs as a hostile or unlucky user would: a full
+# disk, FIFOs where files are expected, numbers beyond a double, a zone table's
+# place off the globe, planted links, other users' files, control characters
+# in arguments, the C library's forms of TZ, and the memory --output takes.
+# Each case checks the exit status, the one line on standard error and the
+# files left. A program that hangs is stopped by `timeout` and fails its case.
+# Usage: hostile_input_test.sh TAVREL_CLI OMBRIN_CLI
+set -uo pipefail
+tavrel=$1 ombrin=$2
+
+# One row a case: who runs it (the tester, or nobody where permissions must
+# count, since root ignores them).
+cases=(
+  # case                                          user
+  "stdout_on_a_full_disk_is_an_error              self"
+  "ombrin_stdout_on_a_full_disk_is_an_error       self"
+  "wait_print_on_a_full_disk_is_an_error          self"
+  "zone_table_that_is_a_fifo_is_refused           self"
+  "zone_table_place_off_the_globe_is_none         self"
+  "zone_file_that_is_a_fifo_is_refused            self"
+  "latitude_beyond_a_double_is_refused            self"
+  "wait_latitude_beyond_a_double_is_refused       self"
+  "control_characters_of_an_argument_escaped      self"
+  "tz_as_a_path_in_the_database                   self"
+  "tz_as_etc_localtime                            self"
+  "tz_refused_says_why                            self"
+  "ombrin_bad_date_says_what_is_wrong             self"
+  "output_through_a_dangling_link_creates_target  self"
+  "output_through_a_link_to_a_file                self"
+  "output_keeps_the_owner_and_mode                self"
+  "output_to_dev_stdout_and_dash_written_directly self"
+  "output_to_a_fifo_without_reader_does_not_hang  self"
+  "output_on_a_full_disk_names_the_reason         self"
+  "output_streams_without_holding_the_text        self"
+  "output_planted_link_in_sticky_folder_refused   nobody"
+  "output_of_another_users_file_refused           nobody"
+  "output_in_a_read_only_folder_names_the_reason  nobody"
+)
+
+# The program with a time limit, as the user in $as; its stdout in $work/out,
+# its stderr in $work/err, its status in $status.
+run() {
+  timeout 20 "${as[@]}" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+}
+
+fail() {
+  echo "    $*"
+  echo "    status $status, stderr: $(head -c 400 "$work/err")"
+  return 1
+}
+
+# Exit status $1 with one line on stderr that holds each of the other texts.
+expect_error() {
+  local wanted=$1 text
+  shift
+  [ "$status" -eq "$wanted" ] || fail "exit status $status, not $wanted" || return 1
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line on stderr" || return 1
+  for text in "$@"; do
+    grep -qF -- "$text" "$work/err" || fail "stderr lacks: $text" || return 1
+  done
+}
+
+# A copy of the zone database with what the case puts in it.
+zone_folder() {
+  mkdir -p "$work/zoneinfo/Europe"
+  cp /usr/share/zoneinfo/Europe/Moscow "$work/zoneinfo/Europe/Moscow"
+  cp /usr/share/zoneinfo/zone.tab "$work/zoneinfo/zone.tab"
+}
+
+case_stdout_on_a_full_disk_is_an_error() {
+  timeout 20 "$tavrel" --tz Europe/Moscow --date 2026-01-01 --days 366 --format ics >/dev/full 2>"$work/err"
+  status=$?
+  expect_error 1 "tavrel-cli: write error: No space left on device"
+}
+
+case_ombrin_stdout_on_a_full_disk_is_an_error() {
+  timeout 20 "$ombrin" 11.09.2003 69 0 N 32 0 E >/dev/full 2>"$work/err"
+  status=$?
+  expect_error 1 "ombrin-cli: write error: No space left on device"
+}
+
+case_wait_print_on_a_full_disk_is_an_error() {
+  timeout 20 "$tavrel" wait set --tz Europe/Moscow --now 2026-12-22T12:00+03:00 --print >/dev/full 2>"$work/err"
+  status=$?
+  expect_error 1 "No space left on device"
+}
+
+case_zone_table_that_is_a_fifo_is_refused() {
+  zone_folder
+  mkfifo "$work/zoneinfo/zone1970.tab"
+  TZDIR=$work/zoneinfo run "$tavrel" --tz Europe/Moscow --date 2026-01-01
+  expect_error 2 "zone1970.tab" "FIFO"
+}
+
+case_zone_file_that_is_a_fifo_is_refused() {
+  zone_folder
+  cp /usr/share/zoneinfo/zone1970.tab "$work/zoneinfo/zone1970.tab"
+  rm "$work/zoneinfo/Europe/Moscow"
+  mkfifo "$work/zoneinfo/Europe/Moscow"
+  TZDIR=$work/zoneinfo run "$tavrel" --tz Europe/Moscow --date 2026-01-01
+  expect_error 2 "Europe/Moscow" "FIFO" || return 1
+  # TZ set for the program alone: this shell's own C library would wait on the FIFO too.
+  run env TZDIR="$work/zoneinfo" TZ=Europe/Moscow "$tavrel" --lat 0 --lon 0 --date 2026-01-01
+  expect_error 2 "Europe/Moscow" "FIFO"
+}
+
+case_zone_table_place_off_the_globe_is_none() {
+  zone_folder
+  printf 'RU\t+9999+99999\tEurope/Moscow\n' >"$work/zoneinfo/zone1970.tab"
+  printf 'RU\t+5545+03735\tEurope/Moscow\n' >"$work/zoneinfo/zone.tab"
+  # The line off the globe is no place; zone.tab's is the one used.
+  TZDIR=$work/zoneinfo run "$tavrel" --tz Europe/Moscow --date 2026-01-01 --format csv
+  [ "$status" -eq 0 ] || fail "the place of zone.tab was not used" || return 1
+  grep -q ',zone.tab$' "$work/out" || fail "not the place of zone.tab: $(tail -1 "$work/out")" || return 1
+  printf 'RU\t+9999+99999\tEurope/Moscow\n' >"$work/zoneinfo/zone.tab"
+  TZDIR=$work/zoneinfo run "$tavrel" --tz Europe/Moscow --date 2026-01-01
+  expect_error 2 "has no place"
+}
+
+nines=$(printf '9%.0s' {1..310})
+
+case_latitude_beyond_a_double_is_refused() {
+  run "$tavrel" --lat "$nines" --lon 0 --utc-offset +00:00 --date 2026-01-01
+  expect_error 2 "--lat takes degrees from -90 to 90"
+}
+
+case_wait_latitude_beyond_a_double_is_refused() {
+  run "$tavrel" wait set --lat "0.5" --lon "$nines.5E" --utc-offset +00:00 --now 2026-12-22T12:00Z --print
+  expect_error 2 "--lon takes degrees from -180 to 180"
+}
+
+case_control_characters_of_an_argument_escaped() {
+  run "$tavrel" --lat $'1\e[2J\n2' --lon 0 --utc-offset +00:00
+  expect_error 2 '"1\x1b[2J\n2"' || return 1
+  ! grep -q $'\e' "$work/err" || fail "an escape byte reached stderr"
+  run "$ombrin" $'\e]0;title\a' 69 0 N 32 0 E
+  expect_error 2 '"\x1b]0;title\x07"'
+}
+
+case_tz_as_a_path_in_the_database() {
+  TZ=:/usr/share/zoneinfo/Europe/Moscow run "$tavrel" --lat 55.75 --lon 37.62 --date 2026-06-21 --format csv
+  [ "$status" -eq 0 ] || fail "refused" || return 1
+  grep -q ',Europe/Moscow,' "$work/out" || fail "not the zone Europe/Moscow"
+}
+
+case_tz_as_etc_localtime() {
+  [ -e /etc/localtime ] || { echo "    (no /etc/localtime here)"; return 0; }
+  TZ=:/etc/localtime run "$tavrel" --lat 55.75 --lon 37.62 --date 2026-06-21
+  [ "$status" -eq 0 ] || fail "refused"
+}
+
+case_tz_refused_says_why() {
+  TZ=Nowhere/Atlantis run "$tavrel" --lat 0 --lon 0 --date 2026-06-21
+  expect_error 2 'TZ="Nowhere/Atlantis" is no zone of the time zone database' || return 1
+  TZ='<+03>-3' run "$tavrel" --lat 0 --lon 0 --date 2026-06-21
+  expect_error 2 "is a rule of its own" || return 1
+  TZ=:$work/no-such-file run "$tavrel" --lat 0 --lon 0 --date 2026-06-21
+  expect_error 2 "No such file or directory"
+}
+
+case_ombrin_bad_date_says_what_is_wrong() {
+  run "$ombrin" 31.02.2003 69 0 N 32 0 E
+  expect_error 2 'ombrin-cli: DATE takes a real date' '"31.02.2003"' "usage: ombrin-cli"
+}
+
+place=(--lat 55.7558 --lon 37.6173 --tz Europe/Moscow --date 2026-01-01 --format csv)
+
+case_output_through_a_dangling_link_creates_target() {
+  ln -s target.csv "$work/out.csv"
+  run "$tavrel" "${place[@]}" --output "$work/out.csv"
+  [ "$status" -eq 0 ] || fail "refused" || return 1
+  [ -L "$work/out.csv" ] || fail "the link was replaced" || return 1
+  [ -f "$work/target.csv" ] && grep -q '^date,' "$work/target.csv" || fail "the target was not made"
+}
+
+case_output_through_a_link_to_a_file() {
+  echo old >"$work/target.csv"
+  ln -s target.csv "$work/out.csv"
+  run "$tavrel" "${place[@]}" --output "$work/out.csv"
+  [ "$status" -eq 0 ] || fail "refused" || return 1
+  [ -L "$work/out.csv" ] || fail "the link was replaced" || return 1
+  grep -q '^date,' "$work/target.csv" || fail "the target was not written"
+}
+
+case_output_keeps_the_owner_and_mode() {
+  [ "$(id -u)" -eq 0 ] || { echo "    (only root can give a file to another user)"; return 0; }
+  echo old >"$work/out.csv"
+  chown nobody:nogroup "$work/out.csv"
+  chmod 0640 "$work/out.csv"
+  run "$tavrel" "${place[@]}" --output "$work/out.csv"
+  [ "$status" -eq 0 ] || fail "refused" || return 1
+  [ "$(stat -c '%U:%G %a' "$work/out.csv")" = "nobody:nogroup 640" ] ||
+    fail "now $(stat -c '%U:%G %a' "$work/out.csv")"
+}
+
+case_output_to_dev_stdout_and_dash_written_directly() {
+  timeout 20 "$tavrel" "${place[@]}" >"$work/expected"
+  local target
+  for target in /dev/stdout -; do
+    timeout 20 "$tavrel" "${place[@]}" --output "$target" 2>"$work/err" | cat >"$work/out"
+    status=${PIPESTATUS[0]}
+    [ "$status" -eq 0 ] || fail "--output $target refused" || return 1
+    cmp -s "$work/out" "$work/expected" || fail "--output $target printed other bytes" || return 1
+  done
+  # Standard output that is a file the shell appends to: written on, not replaced behind its back.
+  echo earlier >"$work/appended"
+  timeout 20 "$tavrel" "${place[@]}" --output /dev/stdout >>"$work/appended" 2>"$work/err"
+  status=$?
+  { echo earlier; cat "$work/expected"; } | cmp -s - "$work/appended" || fail "/dev/stdout did not append"
+}
+
+case_output_to_a_fifo_without_reader_does_not_hang() {
+  mkfifo "$work/fifo"
+  run "$tavrel" "${place[@]}" --output "$work/fifo"
+  expect_error 1 "fifo" "No such device or address"
+}
+
+case_output_on_a_full_disk_names_the_reason() {
+  run "$tavrel" "${place[@]}" --output /dev/full
+  expect_error 1 'cannot write "/dev/full": No space left on device'
+}
+
+# The largest resident size of a run, in kB.
+largest_resident_kb() {
+  python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$@"
+}
+
+case_output_streams_without_holding_the_text() {
+  local days=(--tz Europe/Moscow --date 2026-01-01 --days 100000 --format json)
+  local printed written
+  printed=$(largest_resident_kb "$tavrel" "${days[@]}") || fail "the run to stdout failed" || return 1
+  written=$(largest_resident_kb "$tavrel" "${days[@]}" --output "$work/days.json") ||
+    fail "the run to a file failed" || return 1
+  # The text itself is some 37 MB; holding it would show many times the margin.
+  [ "$written" -le $((printed + 8192)) ] || fail "--output took $written kB against $printed kB to stdout"
+}
+
+case_output_planted_link_in_sticky_folder_refused() {
+  mkdir -m 1777 "$work/shared"
+  echo precious >"$work/precious.txt"
+  chown nobody "$work/precious.txt"
+  ln -s ../precious.txt "$work/shared/out.csv"
+  # Another user's link: neither the runner's nor the folder owner's.
+  chown -h daemon "$work/shared/out.csv"
+  run "$tavrel" "${place[@]}" --output "$work/shared/out.csv"
+  expect_error 1 "Permission denied" "sticky" || return 1
+  [ "$(cat "$work/precious.txt")" = precious ] || fail "the link was written through" || return 1
+  [ -L "$work/shared/out.csv" ] || fail "the link is gone"
+}
+
+case_output_of_another_users_file_refused() {
+  mkdir -m 0777 "$work/open"
+  echo kept >"$work/open/out.csv"
+  chmod 0666 "$work/open/out.csv"
+  run "$tavrel" "${place[@]}" --output "$work/open/out.csv"
+  expect_error 1 "its owner cannot be kept" || return 1
+  [ "$(cat "$work/open/out.csv")" = kept ] || fail "the file changed" || return 1
+  [ "$(stat -c %U "$work/open/out.csv")" = root ] || fail "the file changed owner"
+}
+
+case_output_in_a_read_only_folder_names_the_reason() {
+  mkdir -m 0755 "$work/closed"
+  run "$tavrel" "${place[@]}" --output "$work/closed/out.csv"
+  expect_error 1 "Permission denied" || return 1
+  [ -z "$(ls -A "$work/closed")" ] || fail "something was left in the folder"
+}
+
+can_become_nobody() {
+  [ "$(id -u)" -eq 0 ] && setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null
+}
+
+failed=0
+for row in "${cases[@]}"; do
+  read -r name user <<<"$row"
+  if [ "$user" = nobody ] && ! can_become_nobody; then
+    echo "skipped $name: only root can run the program as nobody, for whom permissions count"
+    continue
+  fi
+  work=$(mktemp -d "${TMPDIR:-/tmp}/hostile-input-XXXXXX")
+  as=()
+  if [ "$user" = nobody ]; then
+    chmod 0755 "$work"
+    as=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+  fi
+  if "case_$name"; then
+    echo "ok     $name"
+  else
+    echo "FAILED $name"
+    failed=1
+  fi
+  rm -rf "$work"
+done
+exit "$failed"
