@@ -90,7 +90,10 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
   const SinCosPair ofLatitude = SinCos(Extended(s.LatitudeDeg) * Extended(platform::kDegree));
   scan.SinLat = Store(ofLatitude.Sin);
   scan.CosLat = Store(ofLatitude.Cos);
-  scan.HorizonCos = Store(Cos(options.HorizonZenith));
+  NextDaySun* const series = options.Series;
+  const bool cosineKnown = series && series->HorizonCos && series->HorizonCos->first == options.HorizonZenith;
+  scan.HorizonCos = cosineKnown ? series->HorizonCos->second : Store(Cos(options.HorizonZenith));
+  if (series) series->HorizonCos = {options.HorizonZenith, scan.HorizonCos};
   scan.RiseSeen = 0;
   scan.SetSeen = 0;
   scan.RAStart = s.RAStart;

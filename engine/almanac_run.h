@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/constants.h"
@@ -70,6 +71,8 @@ struct RealPlace {
 // What a run leaves for the run of the next day.
 struct NextDaySun {
   std::optional<SunDayTerms> Terms;
+  // The zenith distance of the last run and its stored cosine: every day of a series asks for the same one.
+  std::optional<std::pair<double, double>> HorizonCos;
 };
 
 struct AlmanacOptions {

@@ -246,6 +246,13 @@ TimedCrossing CrossingAt(const HourScan& scan, Extended hours, bool rise) {
 
 CourseCrossings CrossingsWithin(const HourScan& scan, double fromHours, double toHours,
                                 std::optional<bool> upAtStart) {
+  CourseCrossings found;
+  CrossingsWithin(scan, fromHours, toHours, upAtStart, found);
+  return found;
+}
+
+void CrossingsWithin(const HourScan& scan, double fromHours, double toHours, std::optional<bool> upAtStart,
+                     CourseCrossings& result) {
   // A mark's side as the scan found it; its value only where a root is sought.
   const auto markPoint = [&scan](int mark) {
     return SpanPoint{Extended(mark), scan.Marks[mark].Sign > 0, 0, mark};
@@ -272,7 +279,7 @@ CourseCrossings CrossingsWithin(const HourScan& scan, double fromHours, double t
   const int lastMark = static_cast<int>(Trunc(to));
   const auto nextPoint = [&] { return mark <= lastMark ? markPoint(mark++) : hoursPoint(to); };
 
-  CourseCrossings result;
+  result.Crossings.clear();
   SpanPoint a = Extended(mark) == from ? nextPoint() : hoursPoint(from);
   if (upAtStart && *upAtStart != a.Up) {
     a.Up = *upAtStart;
@@ -305,7 +312,6 @@ CourseCrossings CrossingsWithin(const HourScan& scan, double fromHours, double t
     a = b;
   }
   result.UpAtEnd = a.Up;
-  return result;
 }
 
 }  // namespace engine

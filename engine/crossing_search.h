@@ -37,5 +37,8 @@ struct CourseCrossings {
 // two spans counts once.
 CourseCrossings CrossingsWithin(const HourScan& scan, double fromHours, double toHours,
                                 std::optional<bool> upAtStart = std::nullopt);
+// The same into `found`, whose vector's room a series of days reuses.
+void CrossingsWithin(const HourScan& scan, double fromHours, double toHours, std::optional<bool> upAtStart,
+                     CourseCrossings& found);
 
 }  // namespace engine

@@ -14,14 +14,14 @@ namespace {
 
 // One run of the engine for the date at one offset.
 struct OffsetScan {
-  std::vector<std::string> Lines;
   engine::DayEvents Events;
   date::sys_seconds Start;  // the instant of its hour 0
   std::chrono::seconds Offset;
 };
 
+// `lines` receives the run's lines, the header first.
 OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono::seconds offset,
-                  engine::NextDaySun* series) {
+                  engine::NextDaySun* series, std::vector<std::string>& lines) {
   OffsetScan scan;
   scan.Offset = offset;
   scan.Start = date::sys_seconds{date::sys_days{day}} - offset;
@@ -34,8 +34,9 @@ OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono
   // The engine's zone is the hours local clock time lags universal time.
   const engine::RealPlace place{query.LatitudeDeg, query.LongitudeDeg,
                                 -static_cast<double>(offset.count()) / 3600};
+  lines.clear();
   engine::RunAlmanac(
-      input, scan.Lines,
+      input, lines,
       {.HorizonZenith = platform::Store(platform::Extended(query.HorizonZenith) + query.HorizonDip),
        .Events = &scan.Events,
        .Place = place,
@@ -89,9 +90,10 @@ engine::DaySummary SummaryOf(const std::vector<PlaceEvent>& events, bool up) {
 }
 
 // The window's lines of the day's events, as a scan of them would give them.
-std::vector<std::string> LinesOf(const std::string& header, const PlaceDay& day) {
-  std::vector<std::string> lines = {header};
+std::vector<std::string> LinesOf(std::string header, const PlaceDay& day) {
+  std::vector<std::string> lines;
   lines.reserve(day.Events.size() + 3);
+  lines.push_back(std::move(header));
   for (const PlaceEvent& event : day.Events) lines.push_back(engine::EventLineOf(event.Crossing));
   if (day.Summary != engine::DaySummary::None) lines.emplace_back(engine::SummaryText(day.Summary));
   lines.emplace_back();
@@ -135,11 +137,15 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, Pl
   if (startKnown) up = series->UpAtNextDayStart;
   std::string header;
   double upHours = 0;
+  std::vector<std::string> ownLines;
+  engine::CourseCrossings ownFound;
+  std::vector<std::string>& lines = series ? series->ScanLines : ownLines;
+  engine::CourseCrossings& found = series ? series->Found : ownFound;
   for (std::size_t k = 0; k < stretches.size(); ++k) {
-    const OffsetScan scan = ScanAt(query, day, stretches[k].Offset, series ? &series->Sun : nullptr);
-    if (k == 0) header = scan.Lines.front();
-    const engine::CourseCrossings found = engine::CrossingsWithin(
-        scan.Events.Scan, HoursOf(scan, stretches[k].Start), HoursOf(scan, stretches[k].End), up);
+    const OffsetScan scan = ScanAt(query, day, stretches[k].Offset, series ? &series->Sun : nullptr, lines);
+    if (k == 0) header = std::move(lines.front());
+    engine::CrossingsWithin(scan.Events.Scan, HoursOf(scan, stretches[k].Start),
+                            HoursOf(scan, stretches[k].End), up, found);
     if (k == 0) {
       // The side at the day's start, as the first stretch's search took it.
       const bool firstUp =
@@ -160,6 +166,7 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, Pl
     }
     if (upSince) upHours += HoursOf(scan, stretches[k].End) - *upSince;
     up = found.UpAtEnd;
+    result.Events.reserve(result.Events.size() + found.Crossings.size());
     for (const engine::TimedCrossing& crossing : found.Crossings) {
       PlaceEvent event = EventOf(scan, crossing);
       // An instant of the last half minute before a change of the clocks
@@ -184,11 +191,12 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, Pl
   }
   if (stretches.empty()) {
     // A date the zone skipped whole (Pacific/Apia's 30 December 2011): its header alone.
-    header = ScanAt(query, day, query.Clock.OffsetAt(dayStart), nullptr).Lines.front();
+    ScanAt(query, day, query.Clock.OffsetAt(dayStart), nullptr, lines);
+    header = std::move(lines.front());
   } else {
     result.Summary = SummaryOf(result.Events, up.value_or(false));
   }
-  result.Lines = LinesOf(header, result);
+  result.Lines = LinesOf(std::move(header), result);
   result.DayLengthMinutes = PrintedDayLength(result, dayStart, dayEnd);
   result.DayLengthSeconds = upHours * 3600;
   return result;

@@ -10,6 +10,7 @@
 
 #include "almanac/zones/zone_clock.h"
 #include "engine/almanac_run.h"
+#include "engine/crossing_search.h"
 
 namespace tavrel {
 
@@ -74,6 +75,9 @@ struct PlaceSeries {
   engine::NextDaySun Sun;
   std::optional<std::pair<date::local_days, date::sys_seconds>> NextDayStart;
   bool UpAtNextDayStart = false;
+  // Room the days reuse rather than allocate anew: the engine's lines and the crossings found.
+  std::vector<std::string> ScanLines;
+  engine::CourseCrossings Found;
 };
 
 // The almanac of one local date. A stretch of the day with one offset takes
