@@ -215,10 +215,12 @@ Transits TransitsWithin(const HourScan& scan, Extended from, Extended to) {
   return transits;
 }
 
-std::optional<Extended> TransitWithin(const TransitTimes& times, Extended a, Extended b) {
-  for (int k = 0; k < times.Count; ++k) {
-    if (times.At[k] >= a && times.At[k] <= b) return times.At[k];
-  }
+// The first transit within [a, b]. The pieces come in time order, so a
+// transit before one piece's start is before every later one's: `passed`
+// counts those and is moved on, and the transits are looked at once a day.
+std::optional<Extended> TransitWithin(const TransitTimes& times, int& passed, Extended a, Extended b) {
+  while (passed < times.Count && !(times.At[passed] >= a)) ++passed;
+  if (passed < times.Count && times.At[passed] <= b) return times.At[passed];
   return std::nullopt;
 }
 
@@ -286,6 +288,8 @@ void CrossingsWithin(const HourScan& scan, double fromHours, double toHours, std
     a.Value = a.Up ? 0x1p-60 : -0x1p-60;
   }
   const Transits transits = TransitsWithin(scan, from, to);
+  int lowerPassed = 0;
+  int upperPassed = 0;
   while (a.Hours < to) {
     SpanPoint b = nextPoint();
     if (a.Up != b.Up) {
@@ -294,7 +298,8 @@ void CrossingsWithin(const HourScan& scan, double fromHours, double toHours, std
       b = valued(course, b);
       result.Crossings.push_back(CrossingAt(scan, RootNear(course, a, b, ParabolaGuess(course, a, b)), b.Up));
     } else if (const std::optional<Extended> transit =
-                   TransitWithin(a.Up ? transits.Lower : transits.Upper, a.Hours, b.Hours)) {
+                   a.Up ? TransitWithin(transits.Lower, lowerPassed, a.Hours, b.Hours)
+                        : TransitWithin(transits.Upper, upperPassed, a.Hours, b.Hours)) {
       const double atTransit = AltitudeAt(scan, *transit);
       const bool mayCross = a.Up ? Extended(atTransit) - DeclinationReach(scan) <= 0
                                  : Extended(atTransit) + DeclinationReach(scan) > 0;
