@@ -10,7 +10,8 @@
 
 #include "testing/program_run.h"
 
-std::optional<nlohmann::json> AnswerOfPythonCheck(const std::string& script, const std::vector<std::string>& arguments,
+std::optional<nlohmann::json> AnswerOfPythonCheck(const std::string& script,
+                                                  const std::vector<std::string>& arguments,
                                                   PythonModule module, std::string& missing) {
   constexpr const char* kPython = "/usr/bin/python3";
   if (!std::filesystem::exists(kPython)) {
@@ -30,7 +31,8 @@ std::optional<nlohmann::json> AnswerOfPythonCheck(const std::string& script, con
   return nlohmann::json::parse(run.Output);
 }
 
-std::optional<nlohmann::json> AnswerOfPythonCheckOnFile(const std::string& script, const std::string& contents,
+std::optional<nlohmann::json> AnswerOfPythonCheckOnFile(const std::string& script,
+                                                        const std::string& contents,
                                                         const std::string& suffix, PythonModule module,
                                                         std::string& missing) {
   // A name of its own for every file of every process, as tests run side by side.
