@@ -1,5 +1,6 @@
 #include "almanac/place/sun_state.h"
 
+#include "almanac/place/zeniths.h"
 #include "engine/constants.h"
 
 namespace tavrel {
@@ -10,9 +11,9 @@ struct StateEdge {
   double ZenithDegrees;  // the state holds while the sun's centre is nearer the zenith than this
 };
 
-// The rising and setting horizon's 90.833 degrees, and the twilights' ends.
+// The rising and setting horizon, and the twilights' ends.
 constexpr StateEdge kEdges[] = {
-    {SunState::Day, 90.833},
+    {SunState::Day, kHorizonZenithDegrees},
     {SunState::Civil, engine::kCivilTwilightZenith},
     {SunState::Nautical, engine::kNauticalTwilightZenith},
     {SunState::Astronomical, engine::kAstronomicalTwilightZenith},

@@ -13,7 +13,7 @@
 
 #include "almanac/cli/tests/cli_run.h"
 #include "almanac/text/clock_text.h"
-#include "testing/program_run.h"
+#include "testing/python_check.h"
 
 namespace {
 
@@ -26,22 +26,7 @@ constexpr double kTimeToleranceSeconds = 180;
 
 // What ephem_days.py reports, or nothing with the reason in `missing`.
 std::optional<nlohmann::json> Reference(const Args& args, std::string& missing) {
-  constexpr const char* kPython = "/usr/bin/python3";
-  if (!std::filesystem::exists(kPython)) {
-    missing = "/usr/bin/python3 is missing (Debian's python3 with python3-ephem computes the reference)";
-    return std::nullopt;
-  }
-  Args all = {EPHEM_DAYS_PATH};
-  all.insert(all.end(), args.begin(), args.end());
-  const ProgramRun run = RunProgram(kPython, all);
-  // The checker's own status for a missing module.
-  if (run.Status == 77) {
-    missing = "PyEphem is missing (Debian's python3-ephem)";
-    return std::nullopt;
-  }
-  EXPECT_EQ(run.Status, 0) << run.Output;
-  if (run.Status != 0) return std::nullopt;
-  return nlohmann::json::parse(run.Output);
+  return AnswerOfPythonCheck(EPHEM_DAYS_PATH, args, {"ephem", "python3-ephem"}, missing);
 }
 
 struct EdgeCase {

@@ -1,42 +1,12 @@
 #include "almanac/cli/tests/python_ephem.h"
 
-#include <gtest/gtest.h>
-
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
-#include "testing/program_run.h"
+#include "testing/python_check.h"
 
 namespace testing_ephem {
 
 std::optional<nlohmann::json> AskPyEphem(const nlohmann::json& questions, std::string& missing) {
-  constexpr const char* kPython = "/usr/bin/python3";
-  if (!std::filesystem::exists(kPython)) {
-    missing = "/usr/bin/python3 is missing (Debian's python3 with python3-ephem answers)";
-    return std::nullopt;
-  }
-  static std::atomic<int> files{0};
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() /
-      ("tavrel_ephem_" + std::to_string(getpid()) + "_" + std::to_string(files++) + ".json");
-  {
-    std::ofstream file(path, std::ios::binary);
-    file << questions.dump();
-    EXPECT_TRUE(file.flush()) << path;
-  }
-  const ProgramRun run = RunProgram(kPython, {EPHEM_CHECK_PATH, path.string()});
-  std::filesystem::remove(path);
-  // The checker's own status for a missing module.
-  if (run.Status == 77) {
-    missing = "Python's ephem module is missing (Debian's python3-ephem)";
-    return std::nullopt;
-  }
-  EXPECT_EQ(run.Status, 0) << run.Output;
-  if (run.Status != 0) return std::nullopt;
-  return nlohmann::json::parse(run.Output);
+  return AnswerOfPythonCheckOnFile(EPHEM_CHECK_PATH, questions.dump(), ".json", {"ephem", "python3-ephem"},
+                                   missing);
 }
 
 }  // namespace testing_ephem
