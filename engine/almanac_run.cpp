@@ -1,5 +1,7 @@
 #include "engine/almanac_run.h"
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -41,6 +43,24 @@ void PlaceSunForTheDay(AlmanacState& s, NextDaySun* series, SumSines sines) {
   s.RANextDay = next.RightAscension;
   s.DecNextDay = next.Declination;
   if (s.RANextDay < s.RAStart) s.RANextDay = Store(Extended(s.RANextDay) + Extended(kTurn));
+}
+
+// The same bits of the latitude and zenith give the same terms: a series
+// forms them once. Bits, not values, so that -0 keeps its own sine.
+PlaceTerms PlaceTermsOf(double latitudeDeg, double horizonZenith, NextDaySun* series) {
+  const auto same = [](double x, double y) {
+    return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+  };
+  if (series && series->Place && same(series->Place->LatitudeDeg, latitudeDeg) &&
+      same(series->Place->HorizonZenith, horizonZenith))
+    return *series->Place;
+  PlaceTerms terms{latitudeDeg, horizonZenith};
+  const SinCosPair ofLatitude = SinCos(Extended(latitudeDeg) * Extended(platform::kDegree));
+  terms.SinLat = Store(ofLatitude.Sin);
+  terms.CosLat = Store(ofLatitude.Cos);
+  terms.HorizonCos = Store(Cos(horizonZenith));
+  if (series) series->Place = terms;
+  return terms;
 }
 
 }  // namespace
@@ -87,13 +107,10 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
                     options.ExactAtEveryMark ? SumSines::ByTheUnit : SumSines::FromTheAngles);
 
   HourScan& scan = s.Scan;
-  const SinCosPair ofLatitude = SinCos(Extended(s.LatitudeDeg) * Extended(platform::kDegree));
-  scan.SinLat = Store(ofLatitude.Sin);
-  scan.CosLat = Store(ofLatitude.Cos);
-  NextDaySun* const series = options.Series;
-  const bool cosineKnown = series && series->HorizonCos && series->HorizonCos->first == options.HorizonZenith;
-  scan.HorizonCos = cosineKnown ? series->HorizonCos->second : Store(Cos(options.HorizonZenith));
-  if (series) series->HorizonCos = {options.HorizonZenith, scan.HorizonCos};
+  const PlaceTerms terms = PlaceTermsOf(s.LatitudeDeg, options.HorizonZenith, options.Series);
+  scan.SinLat = terms.SinLat;
+  scan.CosLat = terms.CosLat;
+  scan.HorizonCos = terms.HorizonCos;
   scan.RiseSeen = 0;
   scan.SetSeen = 0;
   scan.RAStart = s.RAStart;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/constants.h"
@@ -69,10 +68,19 @@ struct RealPlace {
 };
 
 // What a run leaves for the run of the next day.
+// The latitude and zenith distance of a run with the stored sines and
+// cosines formed of them, which every day of a series of one place asks for.
+struct PlaceTerms {
+  double LatitudeDeg = 0;
+  double HorizonZenith = 0;
+  double SinLat = 0;
+  double CosLat = 0;
+  double HorizonCos = 0;
+};
+
 struct NextDaySun {
   std::optional<SunDayTerms> Terms;
-  // The zenith distance of the last run and its stored cosine: every day of a series asks for the same one.
-  std::optional<std::pair<double, double>> HorizonCos;
+  std::optional<PlaceTerms> Place;  // of the last run
 };
 
 struct AlmanacOptions {
