@@ -391,4 +391,39 @@ TEST(RunAlmanac, InASeriesOfDaysIsTheFullRunOfEachDay) {
   }
 }
 
+// A series that one caller passes from place to place and from horizon to
+// horizon forms each run's own terms of its latitude and zenith: each run is
+// the full run of its own day, place and horizon.
+TEST(RunAlmanac, InASeriesTheLatitudeAndZenithAreEachRunsOwn) {
+  const struct {
+    const char* name;
+    engine::RealPlace place;
+    double zenith;
+  } rows[] = {
+      {"the first place", {52.52, 13.405, -1}, engine::kHorizonZenith},
+      {"the same place again", {52.52, 13.405, -1}, engine::kHorizonZenith},
+      {"another latitude", {-33.45, -70.66, 4}, engine::kHorizonZenith},
+      {"another zenith",
+       {-33.45, -70.66, 4},
+       static_cast<double>(engine::kCivilTwilightZenith * platform::kDegree)},
+      {"the equator", {0.0, 0, 0}, engine::kHorizonZenith},
+      {"the equator as minus zero", {-0.0, 0, 0}, engine::kHorizonZenith},
+  };
+  engine::NextDaySun series;
+  engine::AlmanacInput input = Input(0, 0, 0, 1, 3, 2026);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const engine::AlmanacOptions options{.HorizonZenith = row.zenith, .Place = row.place};
+    engine::AlmanacOptions inSeries = options;
+    inSeries.Series = &series;
+    const RunResult fromSeries = RunDay(input, inSeries, false);
+    const RunResult alone = RunDay(input, options, true);
+    ExpectSameRun(fromSeries, alone);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(fromSeries.events.Scan.SinLat),
+              std::bit_cast<std::uint64_t>(alone.events.Scan.SinLat));
+    EXPECT_EQ(fromSeries.events.Scan.HorizonCos, alone.events.Scan.HorizonCos);
+    ++input.Day.Value;
+  }
+}
+
 }  // namespace
