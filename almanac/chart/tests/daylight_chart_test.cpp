@@ -99,6 +99,8 @@ TEST(DaylightChart, EachDaysColumnIsFilledFromItsCrossingToTheNext) {
   grazing.Bands[1] = {{{250, kRise}, {450, kSet}, {1250, kRise}}};
   ChartDay polarDay = RegularDay({5, 6, 2026}, 0, 0);
   for (auto& band : polarDay.Bands) band = {{}, true};
+  ChartDay skipsAnHour = RegularDay({7, 6, 2026}, 360, 1080);
+  skipsAnHour.MissingClock = {{600, 660}};
   ChartDay polarNight = RegularDay({6, 6, 2026}, 0, 0);
   polarNight.Bands[0] = {{}, false};
   polarNight.Bands[1] = RiseAndSet(600, 700);
@@ -117,6 +119,10 @@ TEST(DaylightChart, EachDaysColumnIsFilledFromItsCrossingToTheNext) {
       {"a grazing sun is up twice", grazing, {{300, 400}, {1300, 1350}}, {{250, 450}, {1250, 1440}}},
       {"a polar day: the full column", polarDay, {{0, 1440}}, {{0, 1440}}},
       {"a polar night: no day, a little twilight", polarNight, {}, {{600, 700}}},
+      {"an hour skipped within the day: nothing in it",
+       skipsAnHour,
+       {{360, 600}, {660, 1080}},
+       {{330, 600}, {660, 1110}}},
   };
   std::vector<ChartDay> days;
   for (const auto& row : rows) days.push_back(row.day);
