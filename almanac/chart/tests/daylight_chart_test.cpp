@@ -178,6 +178,50 @@ TEST(DaylightChart, NoonStepsWhereTheClocksChange) {
   }
 }
 
+// The step of the noon line at the change is left out where it would run
+// through the clock hour the day of the change skipped.
+TEST(DaylightChart, NoonStepsOverAnHourTheClocksSkipped) {
+  using Levels = std::vector<std::vector<double>>;  // minutes, of each subpath's corners on the step
+  const struct {
+    const char* name;
+    int noonBefore;  // minutes, an hour behind on the days before the change
+    std::vector<tavrel::ClockSpan> skipped;
+    Levels step;
+  } rows[] = {
+      {"a skipped hour at night leaves the step whole", 700, {{120, 180}}, {{700, 760}}},
+      {"the noon before in the skipped hour: the step begins where it ends",
+       700,
+       {{660, 720}},
+       {{700}, {720, 760}}},
+      {"the skipped hour inside the step: a break in it", 640, {{660, 720}}, {{640, 660}, {720, 760}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<ChartDay> days;
+    for (int k = 0; k < 4; ++k) {
+      const int shift = k < 2 ? row.noonBefore - 700 : 60;
+      days.push_back(RegularDay({1 + k, 10, 1931}, 400 + shift, 1000 + shift, k < 2 ? -240 : -180));
+    }
+    days[2].MissingClock = row.skipped;
+    const XmlElement svg = Parsed(ChartOf(days));
+    const PlotBox plot = PlotOf(svg, days.size());
+    Levels step;
+    for (const auto& subpath : tavrel::testing::SubpathsOf(PathOf(svg, "noon"))) {
+      std::vector<double> levels;
+      for (const auto& [x, y] : subpath) {
+        if (std::abs(x - plot.Edge(2)) < 0.06)
+          levels.push_back((plot.Y + plot.Height - y) * 1440 / plot.Height);
+      }
+      if (!levels.empty()) step.push_back(levels);
+    }
+    ASSERT_EQ(step.size(), row.step.size());
+    for (std::size_t k = 0; k < step.size(); ++k) {
+      ASSERT_EQ(step[k].size(), row.step[k].size()) << "subpath " << k;
+      for (std::size_t c = 0; c < step[k].size(); ++c) EXPECT_NEAR(step[k][c], row.step[k][c], 0.5);
+    }
+  }
+}
+
 TEST(DaylightChart, NoonBreaksOnADayWithoutTransit) {
   std::vector<ChartDay> days;
   for (int k = 1; k <= 5; ++k) days.push_back(RegularDay({k, 3, 2026}, 400, 1000));
