@@ -136,6 +136,27 @@ class PlaceChart {
     return ys;
   }
 
+  // Whether a stretch of the noon line within the day's column, its left edge
+  // included, lies in the clock hours, beyond their ends.
+  bool NoonRunsThrough(std::size_t day, ClockHours hours) const {
+    const double top = plot_.Level(hours.To) + 0.5;  // px
+    const double bottom = plot_.Level(hours.From) - 0.5;
+    const double left = plot_.Edge(day);
+    const double right = plot_.Edge(day + 1);
+    for (const auto& subpath : tavrel::testing::SubpathsOf(tavrel::testing::PathOf(svg_, "noon"))) {
+      for (std::size_t k = 1; k < subpath.size(); ++k) {
+        const auto [x0, y0] = subpath[k - 1];
+        const auto [x1, y1] = subpath[k];
+        // The step at the left edge, or a stretch across the column; not the day before's reaching its edge.
+        const bool step = std::abs(x0 - left) < 0.06 && std::abs(x1 - left) < 0.06;
+        const bool across = std::max(x0, x1) > left + 0.06 && std::min(x0, x1) < right - 0.06;
+        if (!step && !across) continue;
+        if (std::max(y0, y1) > top && std::min(y0, y1) < bottom) return true;
+      }
+    }
+    return false;
+  }
+
   bool HasText(const std::string& text) const {
     const auto texts = tavrel::testing::TextsOf(svg_);
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -209,6 +230,10 @@ TEST(ChartCli, DrawsNothingInAClockHourTheDayDidNotHave) {
        PlaceArgs("69.65", "18.96", "Europe/Oslo", "2026-03-28", 3),
        "2026-03-29",
        {120, 180}},
+      {"Manaus in 1931: the hour before noon skipped, the noon line steps over it",
+       PlaceArgs("-3.1", "-60.02", "America/Manaus", "1931-10-01", 5),
+       "1931-10-03",
+       {660, 720}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -226,6 +251,7 @@ TEST(ChartCli, DrawsNothingInAClockHourTheDayDidNotHave) {
       }
     }
     EXPECT_TRUE(drawn);
+    EXPECT_FALSE(chart.NoonRunsThrough(day, row.skipped));
   }
 }
 
