@@ -36,8 +36,9 @@ struct BandDay {
 std::vector<ClockSpan> SpansAbove(const BandDay& day);
 
 // The spans less the clock times a day did not have (`missing`, in order):
-// where its clocks moved on, an hour from midnight or the last hour of a day
-// whose clocks move on at 23:00.
+// where its clocks moved on, an hour from midnight, the last hour of a day
+// whose clocks move on at 23:00, or an hour skipped within the day, which
+// splits a span that runs through it in two.
 std::vector<ClockSpan> WithoutMissing(const std::vector<ClockSpan>& spans,
                                       const std::vector<ClockSpan>& missing);
 

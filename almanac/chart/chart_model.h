@@ -32,8 +32,9 @@ struct ChartDay {
   // else a length of 1440 or 0 minutes says it.
   std::optional<bool> StaysUp;
   int UtcOffsetMinutes = 0;  // how far the zone's clock is ahead of UTC at the day's noon
-  // The clock times at the day's ends that it did not have (before its first
-  // instant, after its last), in order; no band is drawn there.
+  // The clock times the day did not have, in order: at its ends (before its
+  // first instant, after its last) and an hour its clocks skipped within it;
+  // no band is drawn there.
   std::vector<ClockSpan> MissingClock;
 };
 

@@ -103,6 +103,25 @@ void AppendBands(std::string& svg, const DaylightChart& chart, const ChartPlot& 
   }
 }
 
+// The noon line's step at a day's left edge, from the noon before (where the
+// pen is) to the day's own, broken where it runs through a clock hour the
+// day did not have: the clocks can skip the hour next to noon.
+void AppendNoonStep(std::string& d, double x, const ChartPlot& plot, double from, double to,
+                    const std::vector<ClockSpan>& missing) {
+  const bool up = to > from;
+  double at = from;
+  for (std::size_t k = 0; k < missing.size(); ++k) {
+    const ClockSpan& gap = missing[up ? k : missing.size() - 1 - k];
+    if (gap.To <= std::min(from, to) || gap.From >= std::max(from, to)) continue;
+    const double enter = up ? std::max<double>(gap.From, from) : std::min<double>(gap.To, from);
+    const double leave = up ? std::min<double>(gap.To, to) : std::max<double>(gap.From, to);
+    if (enter != at) AppendCommand(d, 'L', x, plot.Y(enter));
+    AppendCommand(d, 'M', x, plot.Y(leave));
+    at = leave;
+  }
+  if (at != to) AppendCommand(d, 'L', x, plot.Y(to));
+}
+
 // Through the middle of each day's column, across the whole column at the
 // ends of a run of days; where the clocks change, a step at the edge between
 // the two days; broken where a day has no transit.
@@ -118,7 +137,7 @@ void AppendNoon(std::string& svg, const DaylightChart& chart, const ChartPlot& p
     const double y = plot.Y(*day.NoonMinutes);
     if (before && day.UtcOffsetMinutes != before->UtcOffsetMinutes) {
       AppendCommand(d, 'L', plot.X(k), plot.Y(*before->NoonMinutes));
-      AppendCommand(d, 'L', plot.X(k), y);
+      AppendNoonStep(d, plot.X(k), plot, *before->NoonMinutes, *day.NoonMinutes, day.MissingClock);
     }
     // A run of days with a transit starts and ends at its columns' outer edges.
     if (!before) AppendCommand(d, 'M', plot.X(k), y);

@@ -26,10 +26,10 @@ double ClockMinutesOf(const ClockInstant& at, date::year_month_day date) {
   return std::chrono::duration<double, std::ratio<60>>(clock).count();
 }
 
-// The clock times before a local date's first instant and after its last
-// that the date did not have, where its clocks move on at midnight or an
-// hour from it: those belong to no day. An hour skipped within the day stays
-// drawn, as the time runs on through it.
+// The clock times of a local date that it did not have, in order: before its
+// first instant or after its last, where its clocks move on at midnight or an
+// hour from it, and between two of its stretches, where they skip an hour
+// within the day. No instant reads as one of those times.
 std::vector<ClockSpan> MissingClockOf(const ZoneClock& clock, date::year_month_day date) {
   const date::local_days local{date::sys_days{date}.time_since_epoch()};
   const date::sys_seconds midnight{date::sys_days{date}};
@@ -48,7 +48,6 @@ std::vector<ClockSpan> MissingClockOf(const ZoneClock& clock, date::year_month_d
     reached = std::max(reached, span.To);
   }
   if (reached < kMinutesPerDay) missing.push_back({reached, kMinutesPerDay});
-  std::erase_if(missing, [](const ClockSpan& gap) { return gap.From > 0 && gap.To < kMinutesPerDay; });
   return missing;
 }
 

@@ -47,4 +47,31 @@ TEST(BandSpans, FollowTheCrossingsOfTheDay) {
   }
 }
 
+TEST(BandSpans, LeaveOutTheClockTimesTheDayDidNotHave) {
+  const std::vector<ClockSpan> allDay = {{0, 1440}};
+  const std::vector<ClockSpan> dayAndEvening = {{360, 1080}, {1300, 1440}};
+  const struct {
+    const char* name;
+    std::vector<ClockSpan> spans;
+    std::vector<ClockSpan> missing;
+    std::string kept;
+  } rows[] = {
+      {"no time missing keeps every span", dayAndEvening, {}, "360-1080 1300-1440 "},
+      {"a day that begins at 1:00", allDay, {{0, 60}}, "60-1440 "},
+      {"a day that ends at 23:00", dayAndEvening, {{1380, 1440}}, "360-1080 1300-1380 "},
+      {"an hour skipped within the day splits the span through it", allDay, {{120, 180}}, "0-120 180-1440 "},
+      {"an hour skipped at night leaves the day as it was",
+       dayAndEvening,
+       {{120, 180}},
+       "360-1080 1300-1440 "},
+      {"an hour skipped at a span's start shortens it", dayAndEvening, {{330, 390}}, "390-1080 1300-1440 "},
+      {"a span wholly in the missing hour is gone", {{130, 170}, {360, 1080}}, {{120, 180}}, "360-1080 "},
+      {"a skipped hour and a day that ends early", allDay, {{120, 180}, {1380, 1440}}, "0-120 180-1380 "},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(SpansText(tavrel::WithoutMissing(row.spans, row.missing)), row.kept);
+  }
+}
+
 }  // namespace

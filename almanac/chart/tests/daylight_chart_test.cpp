@@ -99,6 +99,8 @@ TEST(DaylightChart, EachDaysColumnIsFilledFromItsCrossingToTheNext) {
   grazing.Bands[1] = {{{250, kRise}, {450, kSet}, {1250, kRise}}};
   ChartDay polarDay = RegularDay({5, 6, 2026}, 0, 0);
   for (auto& band : polarDay.Bands) band = {{}, true};
+  ChartDay skipsAnHour = RegularDay({7, 6, 2026}, 360, 1080);
+  skipsAnHour.MissingClock = {{600, 660}};
   ChartDay polarNight = RegularDay({6, 6, 2026}, 0, 0);
   polarNight.Bands[0] = {{}, false};
   polarNight.Bands[1] = RiseAndSet(600, 700);
@@ -117,6 +119,10 @@ TEST(DaylightChart, EachDaysColumnIsFilledFromItsCrossingToTheNext) {
       {"a grazing sun is up twice", grazing, {{300, 400}, {1300, 1350}}, {{250, 450}, {1250, 1440}}},
       {"a polar day: the full column", polarDay, {{0, 1440}}, {{0, 1440}}},
       {"a polar night: no day, a little twilight", polarNight, {}, {{600, 700}}},
+      {"an hour skipped within the day: nothing in it",
+       skipsAnHour,
+       {{360, 600}, {660, 1080}},
+       {{330, 600}, {660, 1110}}},
   };
   std::vector<ChartDay> days;
   for (const auto& row : rows) days.push_back(row.day);
@@ -169,6 +175,50 @@ TEST(DaylightChart, NoonStepsWhereTheClocksChange) {
     SCOPED_TRACE(k);
     EXPECT_NEAR(points[k].first, expected[k].first, 0.1);
     EXPECT_NEAR(points[k].second, expected[k].second, 0.1);
+  }
+}
+
+// The step of the noon line at the change is left out where it would run
+// through the clock hour the day of the change skipped.
+TEST(DaylightChart, NoonStepsOverAnHourTheClocksSkipped) {
+  using Levels = std::vector<std::vector<double>>;  // minutes, of each subpath's corners on the step
+  const struct {
+    const char* name;
+    int noonBefore;  // minutes, an hour behind on the days before the change
+    std::vector<tavrel::ClockSpan> skipped;
+    Levels step;
+  } rows[] = {
+      {"a skipped hour at night leaves the step whole", 700, {{120, 180}}, {{700, 760}}},
+      {"the noon before in the skipped hour: the step begins where it ends",
+       700,
+       {{660, 720}},
+       {{700}, {720, 760}}},
+      {"the skipped hour inside the step: a break in it", 640, {{660, 720}}, {{640, 660}, {720, 760}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<ChartDay> days;
+    for (int k = 0; k < 4; ++k) {
+      const int shift = k < 2 ? row.noonBefore - 700 : 60;
+      days.push_back(RegularDay({1 + k, 10, 1931}, 400 + shift, 1000 + shift, k < 2 ? -240 : -180));
+    }
+    days[2].MissingClock = row.skipped;
+    const XmlElement svg = Parsed(ChartOf(days));
+    const PlotBox plot = PlotOf(svg, days.size());
+    Levels step;
+    for (const auto& subpath : tavrel::testing::SubpathsOf(PathOf(svg, "noon"))) {
+      std::vector<double> levels;
+      for (const auto& [x, y] : subpath) {
+        if (std::abs(x - plot.Edge(2)) < 0.06)
+          levels.push_back((plot.Y + plot.Height - y) * 1440 / plot.Height);
+      }
+      if (!levels.empty()) step.push_back(levels);
+    }
+    ASSERT_EQ(step.size(), row.step.size());
+    for (std::size_t k = 0; k < step.size(); ++k) {
+      ASSERT_EQ(step[k].size(), row.step[k].size()) << "subpath " << k;
+      for (std::size_t c = 0; c < step[k].size(); ++c) EXPECT_NEAR(step[k][c], row.step[k][c], 0.5);
+    }
   }
 }
 

@@ -17,6 +17,12 @@ using tavrel::testing::PlotBox;
 using tavrel::testing::XmlElement;
 using Stretches = std::vector<std::pair<double, double>>;
 
+// Clock times a day did not have, minutes since its midnight, From < To.
+struct ClockHours {
+  int From = 0;
+  int To = 0;
+};
+
 std::vector<std::string> PlaceArgs(const std::string& lat, const std::string& lon, const std::string& zone,
                                    const std::string& date, int days) {
   return {"--lat", lat, "--lon", lon, "--tz", zone, "--date", date, "--days", std::to_string(days)};
@@ -66,36 +72,51 @@ class PlaceChart {
 
   // Where the json's events of that band put the sun above its edge, in px:
   // from each rising (or dawn) to the setting (or dusk) after it, from
-  // midnight to a first setting, from a last rising to midnight.
-  Stretches Listed(const std::string& band, std::size_t day) const {
+  // midnight to a first setting, from a last rising to midnight; less the
+  // clock hours the day did not have (`skipped`, in order).
+  Stretches Listed(const std::string& band, std::size_t day, const std::vector<ClockHours>& skipped) const {
     const nlohmann::json& entry = json_.at(band)[day];
-    if (entry["summary"] == "always_up") return {{plot_.Level(1440), plot_.Level(0)}};
-    std::vector<std::pair<int, bool>> edges;  // minutes, rising
-    for (const auto& event : entry["events"]) {
-      if (event["kind"] == "crossing") continue;  // no direction: no edge
-      const std::string time = event["time"];
-      edges.push_back({std::stoi(time.substr(11, 2)) * 60 + std::stoi(time.substr(14, 2)),
-                       event["kind"] == "rise" || event["kind"] == "dawn"});
+    std::vector<ClockHours> lit;
+    if (entry["summary"] == "always_up") {
+      lit.push_back({0, 1440});
+    } else {
+      std::vector<std::pair<int, bool>> edges;  // minutes, rising
+      for (const auto& event : entry["events"]) {
+        if (event["kind"] == "crossing") continue;  // no direction: no edge
+        const std::string time = event["time"];
+        edges.push_back({std::stoi(time.substr(11, 2)) * 60 + std::stoi(time.substr(14, 2)),
+                         event["kind"] == "rise" || event["kind"] == "dawn"});
+      }
+      bool above = !edges.empty() && !edges.front().second;  // a day that begins with a setting begins lit
+      int from = 0;
+      for (const auto& [minutes, rising] : edges) {
+        if (rising && !above) from = minutes;
+        if (!rising && above) lit.push_back({from, minutes});
+        above = rising;
+      }
+      if (above) lit.push_back({from, 1440});
     }
     Stretches stretches;
-    bool above = !edges.empty() && !edges.front().second;  // a day that begins with a setting begins lit
-    int from = 0;
-    for (const auto& [minutes, rising] : edges) {
-      if (rising && !above) from = minutes;
-      if (!rising && above) stretches.push_back({plot_.Level(minutes), plot_.Level(from)});
-      above = rising;
+    for (ClockHours stretch : lit) {
+      for (const ClockHours& gap : skipped) {
+        if (gap.To <= stretch.From || gap.From >= stretch.To) continue;
+        if (gap.From > stretch.From) stretches.push_back({plot_.Level(gap.From), plot_.Level(stretch.From)});
+        stretch.From = std::max(stretch.From, gap.To);
+      }
+      if (stretch.From < stretch.To)
+        stretches.push_back({plot_.Level(stretch.To), plot_.Level(stretch.From)});
     }
-    if (above) stretches.push_back({plot_.Level(1440), plot_.Level(from)});
     std::sort(stretches.begin(), stretches.end());
     return stretches;
   }
 
-  // Every band of the day drawn where the json puts it, to a pixel.
-  void ExpectBandsAsListed(std::size_t day) const {
+  // Every band of the day drawn where the json puts it, to a pixel, and
+  // nothing in the clock hours the day did not have.
+  void ExpectBandsAsListed(std::size_t day, const std::vector<ClockHours>& skipped = {}) const {
     for (const char* band : {"day", "civil", "nautical", "astronomical"}) {
       SCOPED_TRACE(band);
       const Stretches drawn = Drawn(band, day);
-      const Stretches listed = Listed(band, day);
+      const Stretches listed = Listed(band, day, skipped);
       ASSERT_EQ(drawn.size(), listed.size());
       for (std::size_t k = 0; k < drawn.size(); ++k) {
         EXPECT_NEAR(drawn[k].first, listed[k].first, 1.0);
@@ -115,6 +136,27 @@ class PlaceChart {
     return ys;
   }
 
+  // Whether a stretch of the noon line within the day's column, its left edge
+  // included, lies in the clock hours, beyond their ends.
+  bool NoonRunsThrough(std::size_t day, ClockHours hours) const {
+    const double top = plot_.Level(hours.To) + 0.5;  // px
+    const double bottom = plot_.Level(hours.From) - 0.5;
+    const double left = plot_.Edge(day);
+    const double right = plot_.Edge(day + 1);
+    for (const auto& subpath : tavrel::testing::SubpathsOf(tavrel::testing::PathOf(svg_, "noon"))) {
+      for (std::size_t k = 1; k < subpath.size(); ++k) {
+        const auto [x0, y0] = subpath[k - 1];
+        const auto [x1, y1] = subpath[k];
+        // The step at the left edge, or a stretch across the column; not the day before's reaching its edge.
+        const bool step = std::abs(x0 - left) < 0.06 && std::abs(x1 - left) < 0.06;
+        const bool across = std::max(x0, x1) > left + 0.06 && std::min(x0, x1) < right - 0.06;
+        if (!step && !across) continue;
+        if (std::max(y0, y1) > top && std::min(y0, y1) < bottom) return true;
+      }
+    }
+    return false;
+  }
+
   bool HasText(const std::string& text) const {
     const auto texts = tavrel::testing::TextsOf(svg_);
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -131,60 +173,85 @@ TEST(ChartCli, BandsLieWhereTheJsonPutsTheirEvents) {
     const char* name;
     std::vector<std::string> place;
     std::vector<std::string> days;
+    std::map<std::string, std::vector<ClockHours>> skipped;  // by date, where the clocks skip within the day
   } rows[] = {
       {"Moscow through a year",
        PlaceArgs("55.7558", "37.6173", "Europe/Moscow", "2026-01-01", 365),
-       {"2026-01-01", "2026-03-20", "2026-05-15", "2026-06-21", "2026-09-22", "2026-12-21"}},
+       {"2026-01-01", "2026-03-20", "2026-05-15", "2026-06-21", "2026-09-22", "2026-12-21"},
+       {}},
       {"Sydney, south of the equator, with its clocks on in summer",
        PlaceArgs("33.8688S", "151.2093E", "Australia/Sydney", "2026-01-01", 365),
-       {"2026-01-10", "2026-04-04", "2026-04-05", "2026-06-21", "2026-10-03", "2026-10-04", "2026-12-21"}},
+       {"2026-01-10", "2026-04-04", "2026-04-05", "2026-06-21", "2026-10-03", "2026-10-04", "2026-12-21"},
+       {{"2026-10-04", {{120, 180}}}}},
       {"a range across a new year",
        PlaceArgs("52.52", "13.405", "Europe/Berlin", "2026-12-15", 31),
-       {"2026-12-31", "2027-01-01", "2027-01-14"}},
+       {"2026-12-31", "2027-01-01", "2027-01-14"},
+       {}},
       {"the polar year of Tromsø",
        PlaceArgs("69.65", "18.96", "Europe/Oslo", "2026-01-01", 365),
-       {"2026-01-01", "2026-01-20", "2026-03-29", "2026-04-20", "2026-06-21", "2026-10-25", "2026-12-21"}},
+       {"2026-01-01", "2026-01-20", "2026-03-29", "2026-04-20", "2026-06-21", "2026-10-25", "2026-12-21"},
+       {{"2026-03-29", {{120, 180}}}}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const PlaceChart chart(row.place);
     for (const std::string& date : row.days) {
       SCOPED_TRACE(date);
-      chart.ExpectBandsAsListed(chart.IndexOf(date));
+      const auto skipped = row.skipped.find(date);
+      chart.ExpectBandsAsListed(chart.IndexOf(date),
+                                skipped == row.skipped.end() ? std::vector<ClockHours>{} : skipped->second);
     }
   }
 }
 
-// A day whose clocks move on at midnight or an hour from it has no band in
-// the clock hour it did not have: Nuuk's 28 March ends at 23:00, Santiago's
-// 6 September begins at 1:00.
+// A day has no band in a clock hour it did not have, at its ends where its
+// clocks move on at midnight or an hour from it, within it where they skip an
+// hour; elsewhere its bands are where the json puts them.
 TEST(ChartCli, DrawsNothingInAClockHourTheDayDidNotHave) {
   const struct {
     const char* name;
     std::vector<std::string> place;
     const char* date;
-    double fromMinutes;  // the day's clock
-    double toMinutes;
+    ClockHours skipped;
   } rows[] = {
-      {"Nuuk: on at 23:00", PlaceArgs("64.183333", "-51.733333", "America/Nuuk", "2026-03-27", 3),
-       "2026-03-28", 0, 1380},
-      {"Santiago: midnight skipped", PlaceArgs("-33.45", "-70.6667", "America/Santiago", "2026-09-05", 2),
-       "2026-09-06", 60, 1440},
+      {"Nuuk: on at 23:00, the day ends an hour early",
+       PlaceArgs("64.183333", "-51.733333", "America/Nuuk", "2026-03-27", 3),
+       "2026-03-28",
+       {1380, 1440}},
+      {"Santiago: on at midnight, the day begins at 1:00",
+       PlaceArgs("-33.45", "-70.6667", "America/Santiago", "2026-09-05", 2),
+       "2026-09-06",
+       {0, 60}},
+      {"Berlin: 2:00 to 3:00 skipped within the day",
+       PlaceArgs("52.52", "13.405", "Europe/Berlin", "2026-03-28", 3),
+       "2026-03-29",
+       {120, 180}},
+      {"Tromsø: the hour skipped within a night of astronomical twilight",
+       PlaceArgs("69.65", "18.96", "Europe/Oslo", "2026-03-28", 3),
+       "2026-03-29",
+       {120, 180}},
+      {"Manaus in 1931: the hour before noon skipped, the noon line steps over it",
+       PlaceArgs("-3.1", "-60.02", "America/Manaus", "1931-10-01", 5),
+       "1931-10-03",
+       {660, 720}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const PlaceChart chart(row.place);
     const std::size_t day = chart.IndexOf(row.date);
+    chart.ExpectBandsAsListed(day, {row.skipped});
     bool drawn = false;
     for (const char* band : {"day", "civil", "nautical", "astronomical"}) {
       SCOPED_TRACE(band);
       for (const auto& [top, bottom] : chart.Drawn(band, day)) {
         drawn = true;
-        EXPECT_GE(top, chart.Plot().Level(row.toMinutes) - 0.5);
-        EXPECT_LE(bottom, chart.Plot().Level(row.fromMinutes) + 0.5);
+        const bool below = top >= chart.Plot().Level(row.skipped.From) - 0.5;
+        const bool above = bottom <= chart.Plot().Level(row.skipped.To) + 0.5;
+        EXPECT_TRUE(below || above) << "drawn from " << top << " to " << bottom << " px";
       }
     }
     EXPECT_TRUE(drawn);
+    EXPECT_FALSE(chart.NoonRunsThrough(day, row.skipped));
   }
 }
 
@@ -193,16 +260,18 @@ TEST(ChartCli, TheClocksChangeAsASteps) {
     const char* name;
     std::string from;
     std::string changeDay;
-    double stepMinutes;  // how far the noon line steps up at the change
+    double stepMinutes;               // how far the noon line steps up at the change
+    std::vector<ClockHours> skipped;  // on the day of the change
   } rows[] = {
-      {"spring: an hour on", "2026-03-25", "2026-03-29", 60},
-      {"autumn: an hour back", "2026-10-21", "2026-10-25", -60},
+      {"spring: an hour on", "2026-03-25", "2026-03-29", 60, {{120, 180}}},
+      {"autumn: an hour back", "2026-10-21", "2026-10-25", -60, {}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const PlaceChart chart(PlaceArgs("52.52", "13.405", "Europe/Berlin", row.from, 10));
     const std::size_t change = chart.IndexOf(row.changeDay);
-    for (std::size_t day = change - 1; day <= change; ++day) chart.ExpectBandsAsListed(day);
+    chart.ExpectBandsAsListed(change - 1);
+    chart.ExpectBandsAsListed(change, row.skipped);
     const std::vector<double> step = chart.NoonAt(chart.Plot().Edge(change));
     ASSERT_EQ(step.size(), 2u);
     const double pxPerMinute = chart.Plot().Height / 1440;
