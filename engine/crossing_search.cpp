@@ -291,6 +291,20 @@ void CrossingsWithin(const HourScan& scan, double fromHours, double toHours, std
   int lowerPassed = 0;
   int upperPassed = 0;
   while (a.Hours < to) {
+    // The pieces on to the next mark where the side changes or a transit of
+    // the kind that could take the sun across falls hold no crossing: passed
+    // by the marks' signs alone.
+    const TransitTimes& across = a.Up ? transits.Lower : transits.Upper;
+    int& passed = a.Up ? lowerPassed : upperPassed;
+    while (passed < across.Count && !(across.At[passed] >= a.Hours)) ++passed;
+    int lastPassed = -1;
+    while (mark <= lastMark && (scan.Marks[mark].Sign > 0) == a.Up &&
+           !(passed < across.Count && across.At[passed] <= Extended(mark)))
+      lastPassed = mark++;
+    if (lastPassed >= 0) {
+      a = markPoint(lastPassed);
+      if (!(a.Hours < to)) break;
+    }
     SpanPoint b = nextPoint();
     if (a.Up != b.Up) {
       const PieceCourse course(scan, a.Hours);
