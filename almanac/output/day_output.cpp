@@ -26,13 +26,13 @@ bool DayOutput::Json(bool complete) {
 }
 
 void DayOutput::Add(const AlmanacDay& day) {
-  if (format_ == OutputFormat::Text) PrintTextLines(out_, day.Lines, encoding_);
+  if (format_ == OutputFormat::Text) PrintTextLines(out_, day.Lines, encoding_, textRoom_);
   if (format_ == OutputFormat::Csv) out_ << CsvRows(day);
   if (Json(day.Complete)) out_ << JsonDay(day);
 }
 
 void DayOutput::Add(const PlaceDay& day) {
-  if (format_ == OutputFormat::Text) PrintTextLines(out_, day.Lines, encoding_);
+  if (format_ == OutputFormat::Text) PrintTextLines(out_, day.Lines, encoding_, textRoom_);
   if (format_ == OutputFormat::Csv) out_ << PlaceCsvRows(day, *columns_);
   if (Json(true)) out_ << PlaceJsonDay(day, *columns_);
   if (calendar_) calendar_->AddDay(day);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "almanac/output/day_table.h"
 #include "almanac/output/place_table.h"
@@ -36,6 +37,7 @@ class DayOutput {
   OutputFormat format_;
   OutputEncoding encoding_;
   std::ostream& out_;
+  std::string textRoom_;  // a text day's bytes, its capacity reused from day to day
   const PlaceColumns* columns_ = nullptr;
   std::optional<SunCalendarWriter> calendar_;
   int jsonDays_ = 0;

@@ -5,13 +5,19 @@
 namespace tavrel {
 
 void PrintTextLines(std::ostream& out, const std::vector<std::string>& lines, OutputEncoding encoding) {
+  std::string room;
+  PrintTextLines(out, lines, encoding, room);
+}
+
+void PrintTextLines(std::ostream& out, const std::vector<std::string>& lines, OutputEncoding encoding,
+                    std::string& text) {
   if (encoding == OutputEncoding::Cp1251) {
     out << EncodeResultLines(lines);
     return;
   }
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 1;
-  std::string text;
+  text.clear();
   text.reserve(size);
   for (const std::string& line : lines) {
     text += line;

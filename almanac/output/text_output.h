@@ -14,5 +14,8 @@ enum class OutputFormat { Text, Csv, Json, Ics, Svg };
 // Prints a day's lines of the window's list: in UTF-8, each followed by a line
 // feed, or as the bytes of the results file. The day goes out in one write.
 void PrintTextLines(std::ostream& out, const std::vector<std::string>& lines, OutputEncoding encoding);
+// The same, the UTF-8 day formed in `room`, whose capacity a series of days reuses.
+void PrintTextLines(std::ostream& out, const std::vector<std::string>& lines, OutputEncoding encoding,
+                    std::string& room);
 
 }  // namespace tavrel

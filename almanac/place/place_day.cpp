@@ -129,7 +129,9 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, Pl
   const bool startKnown = series && series->NextDayStart && series->NextDayStart->first == local;
   const date::sys_seconds dayStart = startKnown ? series->NextDayStart->second : query.Clock.DayStart(local);
   const date::sys_seconds dayEnd = query.Clock.DayStart(local + date::days(1));
-  const std::vector<ClockStretch> stretches = query.Clock.Stretches(dayStart, dayEnd);
+  std::vector<ClockStretch> ownStretches;
+  std::vector<ClockStretch>& stretches = series ? series->Stretches : ownStretches;
+  query.Clock.Stretches(dayStart, dayEnd, stretches);
 
   PlaceDay result;
   result.Date = day;

@@ -78,6 +78,7 @@ struct PlaceSeries {
   // Room the days reuse rather than allocate anew: the engine's lines and the crossings found.
   std::vector<std::string> ScanLines;
   engine::CourseCrossings Found;
+  std::vector<ClockStretch> Stretches;
 };
 
 // The almanac of one local date. A stretch of the day with one offset takes

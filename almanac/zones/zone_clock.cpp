@@ -84,8 +84,18 @@ date::sys_seconds ZoneClock::DayStart(date::local_days day) const {
 }
 
 std::vector<ClockStretch> ZoneClock::Stretches(date::sys_seconds start, date::sys_seconds end) const {
-  if (name_.empty()) return {{start, end, fixedOffset_}};
   std::vector<ClockStretch> stretches;
+  Stretches(start, end, stretches);
+  return stretches;
+}
+
+void ZoneClock::Stretches(date::sys_seconds start, date::sys_seconds end,
+                          std::vector<ClockStretch>& stretches) const {
+  stretches.clear();
+  if (name_.empty()) {
+    stretches.push_back({start, end, fixedOffset_});
+    return;
+  }
   for (date::sys_seconds from = start; from < end;) {
     const std::chrono::seconds offsetSeconds(rules_.At(TimeOf(from)).offset);
     const auto offset = offsetSeconds;
@@ -103,7 +113,6 @@ std::vector<ClockStretch> ZoneClock::Stretches(date::sys_seconds start, date::sy
     }
     from = to;
   }
-  return stretches;
 }
 
 date::local_days ZoneClock::Today(std::chrono::system_clock::time_point now) const {

@@ -37,6 +37,8 @@ class ZoneClock {
   date::sys_seconds DayStart(date::local_days day) const;
   // [start, end) cut where the offset changes.
   std::vector<ClockStretch> Stretches(date::sys_seconds start, date::sys_seconds end) const;
+  // The same into `stretches`, whose room a series of days reuses.
+  void Stretches(date::sys_seconds start, date::sys_seconds end, std::vector<ClockStretch>& stretches) const;
   date::local_days Today(std::chrono::system_clock::time_point now) const;
   // The local date of any instant (a system_clock time point spans only the years 1678 to 2261).
   date::local_days LocalDayOf(date::sys_seconds instant) const;
