@@ -45,6 +45,11 @@ void AppendAzimuth(std::string& text, double degrees) {
 std::string EventLineOf(const HorizonCrossing& event) {
   std::string line;
   line.reserve(64);
+  AppendEventLine(line, event);
+  return line;
+}
+
+void AppendEventLine(std::string& line, const HorizonCrossing& event) {
   if (event.Kind == CrossingKind::Rise) line += "Восход солнца в ";
   if (event.Kind == CrossingKind::Set) line += "Заход солнца в ";
   AppendPadded(line, event.Hour, 2);
@@ -52,7 +57,6 @@ std::string EventLineOf(const HorizonCrossing& event) {
   AppendPadded(line, event.Minute, 2);
   line += ", азимут ";
   AppendAzimuth(line, event.Azimuth);
-  return line;
 }
 
 std::string AzimuthText(double degrees) {

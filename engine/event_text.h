@@ -11,6 +11,8 @@ namespace engine {
 // the prefix of its kind (none for a Level crossing), the hour and the minute
 // each right-aligned in two characters, and the azimuth.
 std::string EventLineOf(const HorizonCrossing& event);
+// The same line appended to `line`, whose room a caller may reuse.
+void AppendEventLine(std::string& line, const HorizonCrossing& event);
 
 // Azimuth in degrees with one decimal, to the nearest tenth with halves going
 // up on the double's exact value, right-aligned in 4 characters; the point

@@ -33,9 +33,10 @@ int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,
   int status = 0;
   PlaceSeries series;
   StretchBounds bounds(query);
+  PlaceDay day;  // its room reused from day to day
   for (int k = 0; k < options.Days; ++k) {
     try {
-      PlaceDay day = AlmanacOfPlaceDay(query, date::sys_days{request.First} + date::days(k), &series);
+      AlmanacOfPlaceDay(query, date::sys_days{request.First} + date::days(k), &series, day);
       // Only the json names the stretch's ends; the search costs days of their own.
       if (options.Format == OutputFormat::Json) bounds.Fill(day);
       output.Add(day);

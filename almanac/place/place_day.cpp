@@ -89,15 +89,20 @@ engine::DaySummary SummaryOf(const std::vector<PlaceEvent>& events, bool up) {
   return engine::DaySummary::None;
 }
 
-// The window's lines of the day's events, as a scan of them would give them.
-std::vector<std::string> LinesOf(std::string header, const PlaceDay& day) {
-  std::vector<std::string> lines;
-  lines.reserve(day.Events.size() + 3);
-  lines.push_back(std::move(header));
-  for (const PlaceEvent& event : day.Events) lines.push_back(engine::EventLineOf(event.Crossing));
-  if (day.Summary != engine::DaySummary::None) lines.emplace_back(engine::SummaryText(day.Summary));
-  lines.emplace_back();
-  return lines;
+// The window's lines of the day's events, as a scan of them would give them,
+// into the day's own vector: the strings there keep their room for the next day.
+void FillLines(std::string header, PlaceDay& day) {
+  std::vector<std::string>& lines = day.Lines;
+  const bool summary = day.Summary != engine::DaySummary::None;
+  lines.resize(day.Events.size() + (summary ? 3 : 2));
+  lines.front() = std::move(header);
+  std::size_t k = 1;
+  for (const PlaceEvent& event : day.Events) {
+    lines[k].clear();
+    engine::AppendEventLine(lines[k++], event.Crossing);
+  }
+  if (summary) lines[k++].assign(engine::SummaryText(day.Summary));
+  lines[k].clear();
 }
 
 // The sum of the day's stretches with the sun up, in minutes between the times as printed.
@@ -125,6 +130,20 @@ date::sys_seconds PrintedInstant(const ClockInstant& at) {
 }
 
 PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceSeries* series) {
+  PlaceDay result;
+  AlmanacOfPlaceDay(query, day, series, result);
+  return result;
+}
+
+void AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceSeries* series,
+                       PlaceDay& result) {
+  // Every field anew, but the vectors' room, which the day's lines and events reuse.
+  std::vector<std::string> roomOfLines = std::move(result.Lines);
+  std::vector<PlaceEvent> roomOfEvents = std::move(result.Events);
+  result = PlaceDay{};
+  result.Lines = std::move(roomOfLines);
+  result.Events = std::move(roomOfEvents);
+  result.Events.clear();
   const date::local_days local{date::sys_days{day}.time_since_epoch()};
   const bool startKnown = series && series->NextDayStart && series->NextDayStart->first == local;
   const date::sys_seconds dayStart = startKnown ? series->NextDayStart->second : query.Clock.DayStart(local);
@@ -133,7 +152,6 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, Pl
   std::vector<ClockStretch>& stretches = series ? series->Stretches : ownStretches;
   query.Clock.Stretches(dayStart, dayEnd, stretches);
 
-  PlaceDay result;
   result.Date = day;
   std::optional<bool> up;
   if (startKnown) up = series->UpAtNextDayStart;
@@ -198,10 +216,9 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, Pl
   } else {
     result.Summary = SummaryOf(result.Events, up.value_or(false));
   }
-  result.Lines = LinesOf(std::move(header), result);
+  FillLines(std::move(header), result);
   result.DayLengthMinutes = PrintedDayLength(result, dayStart, dayEnd);
   result.DayLengthSeconds = upHours * 3600;
-  return result;
 }
 
 }  // namespace tavrel

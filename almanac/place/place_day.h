@@ -87,5 +87,8 @@ struct PlaceSeries {
 // stretch because the stretch's clock times all fall on the date. Throws platform::FloatFault as the engine
 // does. `series`, when given, carries what it can from one day to the next in a series of days.
 PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceSeries* series = nullptr);
+// The same into `result`, whose vectors' room a series of days reuses; every field is the day's.
+void AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceSeries* series,
+                       PlaceDay& result);
 
 }  // namespace tavrel
