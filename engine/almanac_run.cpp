@@ -66,20 +66,33 @@ PlaceTerms PlaceTermsOf(double latitudeDeg, double horizonZenith, NextDaySun* se
 }  // namespace
 
 std::string HeaderLine(const AlmanacInput& input) {
+  std::string line = HeaderPlacePart(input);
+  AppendHeaderDate(line, input.Day.Text, input.Month.Text, input.Year.Text);
+  return line;
+}
+
+std::string HeaderPlacePart(const AlmanacInput& input) {
   std::string line;
   line.reserve(96 + input.Latitude.Text.size() + input.Longitude.Text.size() + input.Zone.Text.size() +
                input.Day.Text.size() + input.Month.Text.size() + input.Year.Text.size());
   for (const auto& [label, text] :
        {std::pair<std::string_view, const std::string*>{"Широта: ", &input.Latitude.Text},
         {" Долгота: ", &input.Longitude.Text},
-        {" Зона: ", &input.Zone.Text},
-        {" Дата: ", &input.Day.Text},
-        {"/", &input.Month.Text},
-        {"/", &input.Year.Text}}) {
+        {" Зона: ", &input.Zone.Text}}) {
     line += label;
     line += *text;
   }
+  line += " Дата: ";
   return line;
+}
+
+void AppendHeaderDate(std::string& line, std::string_view day, std::string_view month,
+                      std::string_view year) {
+  line += day;
+  line += '/';
+  line += month;
+  line += '/';
+  line += year;
 }
 
 void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list) {
@@ -98,8 +111,11 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
   s.Month = input.Month.Value;
   s.Year = input.Year.Value;
   // Room for a day's usual block (a header, two events, a summary, the empty line) at once.
-  list.reserve(list.size() + 5);
-  list.push_back(HeaderLine(input));
+  const bool withLines = !(options.CourseOnly && options.WithoutLines);
+  if (withLines) {
+    list.reserve(list.size() + 5);
+    list.push_back(HeaderLine(input));
+  }
 
   s.LongitudeTurns = Store(Extended(place.LongitudeDeg) / 360);
   s.ZoneDays = Store(Extended(s.ZoneHours) / 24);
@@ -135,7 +151,7 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
     options.Events->TransitHour = TransitHour(scan.SiderealAngle, s.RAStart, s.DeltaRA);
     options.Events->Scan = scan;
   }
-  list.emplace_back();
+  if (withLines) list.emplace_back();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/constants.h"
@@ -105,10 +106,18 @@ struct AlmanacOptions {
   // line, no event lines and no summary; Events, when set, gets the scan and
   // the transit.
   bool CourseOnly = false;
+  // With CourseOnly, not even those two lines: for a caller that forms the
+  // header itself (HeaderPlacePart, AppendHeaderDate) and needs no list.
+  bool WithoutLines = false;
 };
 
 // "Широта: 55 Долгота: 37 Зона: -3 Дата: 21/3/2000", of the fields' texts as shown.
 std::string HeaderLine(const AlmanacInput& input);
+// The header up to its date, "Широта: 55 Долгота: 37 Зона: -3 Дата: ": the
+// same for every date of one place and zone.
+std::string HeaderPlacePart(const AlmanacInput& input);
+// The date's part of the header, "21/3/2000", appended to its place's part.
+void AppendHeaderDate(std::string& line, std::string_view day, std::string_view month, std::string_view year);
 
 // Appends the day's block to `list`: the header, one line per rising or
 // setting in the order of the hours, the summary line if any, an empty line.

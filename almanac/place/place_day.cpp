@@ -1,10 +1,12 @@
 #include "almanac/place/place_day.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
-#include "almanac/text/field_text.h"
 #include "engine/crossing_search.h"
 #include "engine/event_text.h"
 #include "platform/arithmetic/extended_arithmetic.h"
@@ -19,30 +21,58 @@ struct OffsetScan {
   std::chrono::seconds Offset;
 };
 
-// `lines` receives the run's lines, the header first.
+// The run's lines are not asked for: the day forms its header itself (HeaderOf).
 OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono::seconds offset,
-                  engine::NextDaySun* series, std::vector<std::string>& lines) {
+                  engine::NextDaySun* series) {
   OffsetScan scan;
   scan.Offset = offset;
   scan.Start = date::sys_seconds{date::sys_days{day}} - offset;
-  const engine::AlmanacInput input{{query.LatitudeText, 0},
-                                   {query.LongitudeText, 0},
-                                   {query.ZoneText, 0},
-                                   FieldOf(static_cast<std::int32_t>(static_cast<unsigned>(day.day()))),
-                                   FieldOf(static_cast<std::int32_t>(static_cast<unsigned>(day.month()))),
-                                   FieldOf(static_cast<std::int32_t>(day.year()))};
+  const engine::AlmanacInput input{{},
+                                   {},
+                                   {},
+                                   {{}, static_cast<std::int32_t>(static_cast<unsigned>(day.day()))},
+                                   {{}, static_cast<std::int32_t>(static_cast<unsigned>(day.month()))},
+                                   {{}, static_cast<std::int32_t>(day.year())}};
   // The engine's zone is the hours local clock time lags universal time.
   const engine::RealPlace place{query.LatitudeDeg, query.LongitudeDeg,
                                 -static_cast<double>(offset.count()) / 3600};
-  lines.clear();
+  std::vector<std::string> none;
   engine::RunAlmanac(
-      input, lines,
+      input, none,
       {.HorizonZenith = platform::Store(platform::Extended(query.HorizonZenith) + query.HorizonDip),
        .Events = &scan.Events,
        .Place = place,
        .Series = series,
-       .CourseOnly = true});
+       .CourseOnly = true,
+       .WithoutLines = true});
   return scan;
+}
+
+// The decimal text of a number, as std::to_string writes it, in `room`.
+std::string_view DecimalText(std::int32_t value, std::array<char, 16>& room) {
+  const std::to_chars_result end = std::to_chars(room.data(), room.data() + room.size(), value);
+  return {room.data(), static_cast<std::size_t>(end.ptr - room.data())};
+}
+
+// The day's header line, as the engine's run of the date forms it, into
+// `line`: the place's part kept in `series` while the place's texts stay.
+void HeaderOf(const PlaceQuery& query, date::year_month_day day, PlaceSeries* series, std::string& line) {
+  PlaceSeries own;
+  PlaceSeries& kept = series ? *series : own;
+  if (kept.HeaderPlace.empty() || kept.HeaderTexts[0] != query.LatitudeText ||
+      kept.HeaderTexts[1] != query.LongitudeText || kept.HeaderTexts[2] != query.ZoneText) {
+    kept.HeaderTexts = {query.LatitudeText, query.LongitudeText, query.ZoneText};
+    kept.HeaderPlace = engine::HeaderPlacePart(
+        {{query.LatitudeText, 0}, {query.LongitudeText, 0}, {query.ZoneText, 0}, {}, {}, {}});
+  }
+  std::array<char, 16> dayRoom;
+  std::array<char, 16> monthRoom;
+  std::array<char, 16> yearRoom;
+  line.assign(kept.HeaderPlace);
+  engine::AppendHeaderDate(
+      line, DecimalText(static_cast<std::int32_t>(static_cast<unsigned>(day.day())), dayRoom),
+      DecimalText(static_cast<std::int32_t>(static_cast<unsigned>(day.month())), monthRoom),
+      DecimalText(static_cast<std::int32_t>(day.year()), yearRoom));
 }
 
 // Hours from the scan's start to an instant of its stretch, within the scan's 24.
@@ -91,12 +121,11 @@ engine::DaySummary SummaryOf(const std::vector<PlaceEvent>& events, bool up) {
 
 // The window's lines of the day's events, as a scan of them would give them,
 // into the day's own vector: the strings there keep their room for the next day.
-void FillLines(std::string header, PlaceDay& day) {
+void FillLines(PlaceDay& day) {
   std::vector<std::string>& lines = day.Lines;
   const bool summary = day.Summary != engine::DaySummary::None;
   lines.resize(day.Events.size() + (summary ? 3 : 2));
-  lines.front() = std::move(header);
-  std::size_t k = 1;
+  std::size_t k = 1;  // the header's line stays as HeaderOf formed it
   for (const PlaceEvent& event : day.Events) {
     lines[k].clear();
     engine::AppendEventLine(lines[k++], event.Crossing);
@@ -155,15 +184,11 @@ void AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceS
   result.Date = day;
   std::optional<bool> up;
   if (startKnown) up = series->UpAtNextDayStart;
-  std::string header;
   double upHours = 0;
-  std::vector<std::string> ownLines;
   engine::CourseCrossings ownFound;
-  std::vector<std::string>& lines = series ? series->ScanLines : ownLines;
   engine::CourseCrossings& found = series ? series->Found : ownFound;
   for (std::size_t k = 0; k < stretches.size(); ++k) {
-    const OffsetScan scan = ScanAt(query, day, stretches[k].Offset, series ? &series->Sun : nullptr, lines);
-    if (k == 0) header = std::move(lines.front());
+    const OffsetScan scan = ScanAt(query, day, stretches[k].Offset, series ? &series->Sun : nullptr);
     engine::CrossingsWithin(scan.Events.Scan, HoursOf(scan, stretches[k].Start),
                             HoursOf(scan, stretches[k].End), up, found);
     if (k == 0) {
@@ -211,12 +236,13 @@ void AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceS
   }
   if (stretches.empty()) {
     // A date the zone skipped whole (Pacific/Apia's 30 December 2011): its header alone.
-    ScanAt(query, day, query.Clock.OffsetAt(dayStart), nullptr, lines);
-    header = std::move(lines.front());
+    ScanAt(query, day, query.Clock.OffsetAt(dayStart), nullptr);
   } else {
     result.Summary = SummaryOf(result.Events, up.value_or(false));
   }
-  FillLines(std::move(header), result);
+  if (result.Lines.empty()) result.Lines.emplace_back();
+  HeaderOf(query, day, series, result.Lines.front());
+  FillLines(result);
   result.DayLengthMinutes = PrintedDayLength(result, dayStart, dayEnd);
   result.DayLengthSeconds = upHours * 3600;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -75,10 +76,12 @@ struct PlaceSeries {
   engine::NextDaySun Sun;
   std::optional<std::pair<date::local_days, date::sys_seconds>> NextDayStart;
   bool UpAtNextDayStart = false;
-  // Room the days reuse rather than allocate anew: the engine's lines and the crossings found.
-  std::vector<std::string> ScanLines;
+  // Room the days reuse rather than allocate anew: the crossings found and the stretches.
   engine::CourseCrossings Found;
   std::vector<ClockStretch> Stretches;
+  // The header's part up to the date, and the place's texts it was formed of.
+  std::string HeaderPlace;
+  std::array<std::string, 3> HeaderTexts;
 };
 
 // The almanac of one local date. A stretch of the day with one offset takes
