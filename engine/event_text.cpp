@@ -1,6 +1,7 @@
 #include "engine/event_text.h"
 
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "platform/arithmetic/extended_arithmetic.h"
@@ -10,20 +11,35 @@ namespace {
 
 using platform::Extended;
 
-// Appends `body` right-aligned in a field of at least `width` characters.
-void AppendRightAligned(std::string& text, std::string_view body, std::size_t width) {
-  if (body.size() < width) text.append(width - body.size(), ' ');
-  text += body;
-}
+// A line's bytes formed in one buffer and appended to its text at once: the
+// pieces cost no checks of the text's room of their own.
+class LineBuffer {
+ public:
+  void Put(std::string_view piece) {
+    std::memcpy(end_, piece.data(), piece.size());
+    end_ += piece.size();
+  }
+  // `body` right-aligned in a field of at least `width` characters.
+  void PutRightAligned(std::string_view body, std::size_t width) {
+    for (std::size_t k = body.size(); k < width; ++k) *end_++ = ' ';
+    Put(body);
+  }
+  void AppendTo(std::string& text) const { text.append(bytes_, static_cast<std::size_t>(end_ - bytes_)); }
 
-// Every piece is written in place: a line is one buffer, with no texts of its own for its parts.
-void AppendPadded(std::string& text, std::int32_t value, int width) {
+ private:
+  // The longest line: a prefix of 29 bytes, two numbers of 11 characters, 15
+  // bytes between, an azimuth of at most 22 characters; room to spare.
+  char bytes_[160];
+  char* end_ = bytes_;
+};
+
+void PutPadded(LineBuffer& line, std::int32_t value, int width) {
   char digits[16];
   const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  AppendRightAligned(text, {digits, end}, static_cast<std::size_t>(width));
+  line.PutRightAligned({digits, end}, static_cast<std::size_t>(width));
 }
 
-void AppendAzimuth(std::string& text, double degrees) {
+void PutAzimuth(LineBuffer& line, double degrees) {
   // A double times ten is exact in extended precision (53 + 4 bits), and so
   // is the added half for any azimuth, so the rounding sees the exact value.
   const Extended shifted = Extended(degrees) * 10 + Extended(0.5L);
@@ -34,10 +50,11 @@ void AppendAzimuth(std::string& text, double degrees) {
   char body[32];
   char* end = body;
   if (tenths < 0) *end++ = '-';
-  end = std::to_chars(end, body + sizeof body, magnitude / 10).ptr;
+  // Room left for the point and the tenth.
+  end = std::to_chars(end, body + sizeof body - 2, magnitude / 10).ptr;
   *end++ = '.';
   *end++ = static_cast<char>('0' + magnitude % 10);
-  AppendRightAligned(text, {body, end}, 4);
+  line.PutRightAligned({body, end}, 4);
 }
 
 }  // namespace
@@ -49,19 +66,23 @@ std::string EventLineOf(const HorizonCrossing& event) {
   return line;
 }
 
-void AppendEventLine(std::string& line, const HorizonCrossing& event) {
-  if (event.Kind == CrossingKind::Rise) line += "Восход солнца в ";
-  if (event.Kind == CrossingKind::Set) line += "Заход солнца в ";
-  AppendPadded(line, event.Hour, 2);
-  line += ':';
-  AppendPadded(line, event.Minute, 2);
-  line += ", азимут ";
-  AppendAzimuth(line, event.Azimuth);
+void AppendEventLine(std::string& text, const HorizonCrossing& event) {
+  LineBuffer line;
+  if (event.Kind == CrossingKind::Rise) line.Put("Восход солнца в ");
+  if (event.Kind == CrossingKind::Set) line.Put("Заход солнца в ");
+  PutPadded(line, event.Hour, 2);
+  line.Put(":");
+  PutPadded(line, event.Minute, 2);
+  line.Put(", азимут ");
+  PutAzimuth(line, event.Azimuth);
+  line.AppendTo(text);
 }
 
 std::string AzimuthText(double degrees) {
+  LineBuffer line;
+  PutAzimuth(line, degrees);
   std::string text;
-  AppendAzimuth(text, degrees);
+  line.AppendTo(text);
   return text;
 }
 
