@@ -97,8 +97,9 @@ void FindMarkSigns(HourScan& scan, bool exactAtEveryMark) {
   const std::array<int, kMarksOfTheScan> clear =
       exactAtEveryMark ? std::array<int, kMarksOfTheScan>{} : ClearAltitudeSigns(scan);
   for (int mark = 0; mark < kMarksOfTheScan; ++mark) {
-    scan.Marks[mark] = {clear[mark], std::nullopt};
-    if (clear[mark] == 0) scan.Marks[mark].Sign = SignOf(AltitudeValue(scan, mark));
+    MarkAltitude& altitude = scan.Marks[mark];
+    altitude.Value.reset();
+    altitude.Sign = clear[mark] != 0 ? clear[mark] : SignOf(AltitudeValue(scan, mark));
   }
 }
 
