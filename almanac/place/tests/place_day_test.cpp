@@ -119,4 +119,98 @@ TEST(AlmanacOfPlaceDay, MergesTheScansOfADayTheClocksChange) {
   }
 }
 
+// A day written into the vectors of an earlier one, as a series of days does,
+// is the day found anew: every field its own, whatever the earlier day held.
+TEST(AlmanacOfPlaceDay, ADayInAnEarlierDaysRoomIsTheDayFoundAnew) {
+  using namespace date::literals;
+  using date::March, date::June, date::December, date::October;
+  const struct {
+    const char* name;
+    double latitude;
+    double longitude;
+    const char* zone;
+    const char* texts[3];
+    date::year_month_day day;
+  } rows[] = {
+      {"Berlin, a rising and a setting",
+       52.52,
+       13.405,
+       "Europe/Berlin",
+       {"52.52", "13.405", "Europe/Berlin"},
+       2024_y / March / 20},
+      {"Tromsø, the sun up all day",
+       69.65,
+       18.96,
+       "Europe/Oslo",
+       {"69.65", "18.96", "Europe/Oslo"},
+       2024_y / June / 21},
+      {"Berlin, the clocks go back",
+       52.52,
+       13.405,
+       "Europe/Berlin",
+       {"52.52", "13.405", "Berlin"},
+       2024_y / October / 27},
+      {"Tromsø, the sun down all day",
+       69.65,
+       18.96,
+       "Europe/Oslo",
+       {"north", "east", "Oslo"},
+       2024_y / December / 21},
+      {"Quito, the place's texts empty",
+       -0.18,
+       -78.47,
+       "America/Guayaquil",
+       {"", "", ""},
+       2024_y / March / 20},
+  };
+  tavrel::PlaceDay reused;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto zone = tavrel::ZoneNamed(row.zone);
+    ASSERT_TRUE(zone);
+    const tavrel::PlaceQuery query{row.latitude, row.longitude, *zone,       engine::kHorizonZenith,
+                                   row.texts[0], row.texts[1],  row.texts[2]};
+    // What only the json's search of the stretches fills in must not stay from the day before.
+    reused.StretchBegan = row.day;
+    reused.StretchEnds = row.day;
+    tavrel::AlmanacOfPlaceDay(query, row.day, nullptr, reused);
+    const tavrel::PlaceDay fresh = tavrel::AlmanacOfPlaceDay(query, row.day);
+    EXPECT_EQ(reused.Date, fresh.Date);
+    EXPECT_EQ(reused.Lines, fresh.Lines);
+    ASSERT_EQ(reused.Events.size(), fresh.Events.size());
+    for (std::size_t k = 0; k < fresh.Events.size(); ++k) {
+      EXPECT_EQ(reused.Events[k].Crossing.Kind, fresh.Events[k].Crossing.Kind);
+      EXPECT_EQ(reused.Events[k].At.Instant, fresh.Events[k].At.Instant);
+      EXPECT_EQ(reused.Events[k].At.Offset, fresh.Events[k].At.Offset);
+    }
+    EXPECT_EQ(reused.Summary, fresh.Summary);
+    EXPECT_EQ(reused.Noon.has_value(), fresh.Noon.has_value());
+    EXPECT_EQ(reused.DayLengthMinutes, fresh.DayLengthMinutes);
+    EXPECT_EQ(reused.DayLengthSeconds, fresh.DayLengthSeconds);
+    EXPECT_EQ(reused.UpAtStart, fresh.UpAtStart);
+    EXPECT_FALSE(reused.StretchBegan);
+    EXPECT_FALSE(reused.StretchEnds);
+    EXPECT_EQ(fresh.Lines.front(), std::string("Широта: ") + row.texts[0] + " Долгота: " + row.texts[1] +
+                                       " Зона: " + row.texts[2] +
+                                       " Дата: " + std::to_string(static_cast<unsigned>(row.day.day())) +
+                                       "/" + std::to_string(static_cast<unsigned>(row.day.month())) + "/" +
+                                       std::to_string(static_cast<int>(row.day.year())));
+  }
+}
+
+// A series keeps the header's part up to the date only while the place's texts stay.
+TEST(AlmanacOfPlaceDay, ASeriesHeaderFollowsThePlacesTexts) {
+  using namespace date::literals;
+  using date::March;
+  tavrel::PlaceQuery query{
+      52.52,    13.405,  tavrel::ZoneClock(std::chrono::hours(1)), engine::kHorizonZenith, "52.52",
+      "13.405", "+01:00"};
+  tavrel::PlaceSeries series;
+  EXPECT_EQ(tavrel::AlmanacOfPlaceDay(query, 2024_y / March / 20, &series).Lines.front(),
+            "Широта: 52.52 Долгота: 13.405 Зона: +01:00 Дата: 20/3/2024");
+  query.LatitudeText = "52°31'";
+  EXPECT_EQ(tavrel::AlmanacOfPlaceDay(query, 2024_y / March / 21, &series).Lines.front(),
+            "Широта: 52°31' Долгота: 13.405 Зона: +01:00 Дата: 21/3/2024");
+}
+
 }  // namespace
