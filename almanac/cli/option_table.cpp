@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <variant>
 
 #include "almanac/chart/chart_model.h"
 #include "almanac/text/clock_text.h"
@@ -141,25 +142,25 @@ ApplyResult ApplyPrint(const CliOption&, const std::string&, CliOptions& options
   return std::nullopt;
 }
 
+// An instant as --now and --at take it, or what is wrong with the text.
+std::variant<date::sys_seconds, std::string> InstantOf(const CliOption& option, const std::string& value) {
+  if (const auto instant = ParseIsoInstant(value)) return *instant;
+  return Named(option) +
+         " takes an instant YYYY-MM-DDTHH:MM with Z or its offset (2026-12-22T08:59+03:00), not " +
+         platform::QuotedText(value);
+}
+
 ApplyResult ApplyNow(const CliOption& option, const std::string& value, CliOptions& options) {
-  const auto now = ParseIsoInstant(value);
-  if (!now) {
-    return Named(option) +
-           " takes an instant YYYY-MM-DDTHH:MM with Z or its offset (2026-12-22T08:59+03:00), not " +
-           platform::QuotedText(value);
-  }
-  options.Wait->Now = now;
+  auto instant = InstantOf(option, value);
+  if (auto* error = std::get_if<std::string>(&instant)) return std::move(*error);
+  options.Wait->Now = std::get<date::sys_seconds>(instant);
   return std::nullopt;
 }
 
 ApplyResult ApplyAt(const CliOption& option, const std::string& value, CliOptions& options) {
-  const auto at = ParseIsoInstant(value);
-  if (!at) {
-    return Named(option) +
-           " takes an instant YYYY-MM-DDTHH:MM with Z or its offset (2026-12-22T08:59+03:00), not \"" +
-           value + "\"";
-  }
-  options.Now->At = at;
+  auto instant = InstantOf(option, value);
+  if (auto* error = std::get_if<std::string>(&instant)) return std::move(*error);
+  options.Now->At = std::get<date::sys_seconds>(instant);
   return std::nullopt;
 }
 

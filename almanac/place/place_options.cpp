@@ -73,15 +73,15 @@ NamedPlace PlaceNamedOrThrow(const std::string& name) {
   }
   if (const auto city = CityOfZones(name))
     return {city->City, city->Place.LatitudeDeg, city->Place.LongitudeDeg, city->Zone, city->Table};
-  throw PlaceError("--place: no place \"" + name + "\" in " + (listPath ? listPath->string() + ", " : "") +
-                   "zone1970.tab or zone.tab");
+  throw PlaceError("--place: no place " + platform::QuotedText(name) + " in " +
+                   (listPath ? listPath->string() + ", " : "") + "zone1970.tab or zone.tab");
 }
 
 ZoneClock ClockOfNamedPlace(const NamedPlace& place) {
   if (auto zone = ZoneNamed(place.Zone)) return *zone;
   if (const auto offset = UtcOffsetOf(place.Zone)) return ZoneClock(*offset);
-  throw PlaceError("--place " + place.Name + ": no zone \"" + place.Zone +
-                   "\" in the system's time zone database");
+  throw PlaceError("--place " + platform::EscapedText(place.Name) + ": no zone " +
+                   platform::QuotedText(place.Zone) + " in the system's time zone database");
 }
 
 double ElevationOrThrow(const std::string& text) {
@@ -89,9 +89,8 @@ double ElevationOrThrow(const std::string& text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), metres);
   if (error != std::errc() || end != text.data() + text.size() ||
       !(metres >= 0 && metres <= kMaxElevationMetres))
-    throw PlaceError(
-        "--elevation takes the observer's height in metres from 0 to 10000 (1500, 35.5), not \"" + text +
-        "\"");
+    throw PlaceError("--elevation takes the observer's height in metres from 0 to 10000 (1500, 35.5), not " +
+                     platform::QuotedText(text));
   return metres;
 }
 

@@ -6,6 +6,7 @@
 #include "almanac/text/angle_text.h"
 #include "almanac/text/clock_text.h"
 #include "almanac/zones/zone_clock.h"
+#include "platform/text/quoted_text.h"
 
 namespace tavrel {
 namespace {
@@ -48,13 +49,15 @@ std::optional<std::string> ProblemOf(const std::vector<std::string_view>& fields
   place.Name = fields[0];
   const auto latitude = AngleOf(fields[1], 'N', 'S');
   if (!latitude || *latitude < -90 || *latitude > 90)
-    return "latitude \"" + std::string(fields[1]) + "\" is not degrees from -90 to 90 as --lat takes them";
+    return "latitude " + platform::QuotedText(fields[1]) +
+           " is not degrees from -90 to 90 as --lat takes them";
   const auto longitude = AngleOf(fields[2], 'E', 'W');
   if (!longitude || *longitude < -180 || *longitude > 180)
-    return "longitude \"" + std::string(fields[2]) + "\" is not degrees from -180 to 180 as --lon takes them";
+    return "longitude " + platform::QuotedText(fields[2]) +
+           " is not degrees from -180 to 180 as --lon takes them";
   if (!ZoneNamed(fields[3]) && !UtcOffsetOf(fields[3]))
-    return "zone \"" + std::string(fields[3]) +
-           "\" is neither in the system's time zone database nor an offset +HH:MM";
+    return "zone " + platform::QuotedText(fields[3]) +
+           " is neither in the system's time zone database nor an offset +HH:MM";
   place.LatitudeDeg = *latitude;
   place.LongitudeDeg = *longitude;
   place.Zone = fields[3];
@@ -72,8 +75,8 @@ std::vector<ListedPlace> ParsePlacesList(std::string_view text, const std::strin
     if (line.empty() || line.front() == '#') continue;
     ListedPlace place;
     if (const auto problem = ProblemOf(FieldsOf(line), place))
-      throw PlaceError(fileName + ":" + std::to_string(number) + ": the place \"" + std::string(line) +
-                       "\" " + *problem);
+      throw PlaceError(fileName + ":" + std::to_string(number) + ": the place " + platform::QuotedText(line) +
+                       " " + *problem);
     places.push_back(std::move(place));
   }
   return places;
