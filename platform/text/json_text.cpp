@@ -1,7 +1,5 @@
 #include "platform/text/json_text.h"
 
-#include <cstdint>
-
 #include "platform/text/utf8_text.h"
 
 namespace platform {
@@ -42,20 +40,12 @@ void AppendEscapedAscii(std::string& out, char c) {
 
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
-  while (!text.empty()) {
-    std::uint32_t codePoint = 0;
-    const std::size_t length = Utf8SequenceAt(text, codePoint);
-    if (length == 0) {
-      out += kReplacementCharacter;
-      text.remove_prefix(1);
-    } else if (length == 1) {
-      AppendEscapedAscii(out, text.front());
-      text.remove_prefix(1);
-    } else {
-      out.append(text.substr(0, length));
-      text.remove_prefix(length);
-    }
-  }
+  ForEachCharacter(text, [&out](std::string_view character) {
+    if (character.size() == 1)
+      AppendEscapedAscii(out, character.front());
+    else
+      out += character;
+  });
   out += '"';
 }
 

@@ -32,17 +32,7 @@ std::size_t Utf8SequenceAt(std::string_view text, std::uint32_t& codePoint) {
 }
 
 void AppendValidUtf8(std::string& out, std::string_view text) {
-  while (!text.empty()) {
-    std::uint32_t codePoint = 0;
-    const std::size_t length = Utf8SequenceAt(text, codePoint);
-    if (length == 0) {
-      out += kReplacementCharacter;
-      text.remove_prefix(1);
-      continue;
-    }
-    out.append(text.substr(0, length));
-    text.remove_prefix(length);
-  }
+  ForEachCharacter(text, [&out](std::string_view character) { out += character; });
 }
 
 std::string ValidUtf8(std::string_view text) {
