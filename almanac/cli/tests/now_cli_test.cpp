@@ -86,17 +86,30 @@ TEST(NowCli, PrintsItsInstantToTheSecondWithTheOffsetThere) {
     const char* at;
     nlohmann::json zone;  // zoneinfo's question beside the instant: the zone, or the fixed offset
   } rows[] = {
-      {"half a minute past", {"--lat", "0", "--lon", "0", "--utc-offset", "+00:00"}, "2026-03-20T06:00:30Z",
+      {"half a minute past",
+       {"--lat", "0", "--lon", "0", "--utc-offset", "+00:00"},
+       "2026-03-20T06:00:30Z",
        {{"offset", 0}}},
-      {"59 seconds past, east of Greenwich", {"--lat", "0", "--lon", "0", "--utc-offset", "+12:00"},
-       "2026-04-16T23:59:59+12:00", {{"offset", 43200}}},
-      {"a local mean time of seconds", {"--tz", "Europe/Amsterdam"}, "1890-06-21T12:00Z",
+      {"59 seconds past, east of Greenwich",
+       {"--lat", "0", "--lon", "0", "--utc-offset", "+12:00"},
+       "2026-04-16T23:59:59+12:00",
+       {{"offset", 43200}}},
+      {"a local mean time of seconds",
+       {"--tz", "Europe/Amsterdam"},
+       "1890-06-21T12:00Z",
        {{"zone", "Europe/Amsterdam"}}},
-      {"a local mean time west of Greenwich", {"--tz", "America/New_York"}, "1880-01-01T12:00:45Z",
+      {"a local mean time west of Greenwich",
+       {"--tz", "America/New_York"},
+       "1880-01-01T12:00:45Z",
        {{"zone", "America/New_York"}}},
-      {"the last second before the clocks go forward", {"--tz", "Europe/Berlin"}, "2026-03-29T00:59:59Z",
+      {"the last second before the clocks go forward",
+       {"--tz", "Europe/Berlin"},
+       "2026-03-29T00:59:59Z",
        {{"zone", "Europe/Berlin"}}},
-      {"the first second after", {"--tz", "Europe/Berlin"}, "2026-03-29T01:00:00Z", {{"zone", "Europe/Berlin"}}},
+      {"the first second after",
+       {"--tz", "Europe/Berlin"},
+       "2026-03-29T01:00:00Z",
+       {{"zone", "Europe/Berlin"}}},
       {"a half-hour zone", {"--tz", "Asia/Kolkata"}, "2026-12-22T06:29:31Z", {{"zone", "Asia/Kolkata"}}},
   };
   nlohmann::json questions = nlohmann::json::array();
@@ -113,8 +126,8 @@ TEST(NowCli, PrintsItsInstantToTheSecondWithTheOffsetThere) {
     questions.push_back(question);
   }
   std::string missing;
-  const auto answers = AnswerOfPythonCheckOnFile(ZONE_CHECK_PATH, questions.dump(), ".json",
-                                                 {"zoneinfo", "python3"}, missing);
+  const auto answers =
+      AnswerOfPythonCheckOnFile(ZONE_CHECK_PATH, questions.dump(), ".json", {"zoneinfo", "python3"}, missing);
   if (!answers) GTEST_SKIP() << missing;
   for (std::size_t k = 0; k < std::size(rows); ++k) {
     SCOPED_TRACE(rows[k].name);
