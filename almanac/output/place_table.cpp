@@ -8,8 +8,6 @@
 namespace tavrel {
 namespace {
 
-constexpr const char* kGiven = "given";
-
 void AppendIsoDate(std::string& text, const date::year_month_day& day) {
   AppendDate(text, static_cast<int>(day.year()),
              static_cast<std::int32_t>(static_cast<unsigned>(day.month())),
@@ -58,7 +56,7 @@ std::string PlaceCsvRows(const PlaceDay& day, const PlaceColumns& columns) {
   dayValues += ',';
   if (day.DayLengthMinutes) dayValues += std::to_string(*day.DayLengthMinutes);
   dayValues += ',';
-  platform::AppendCsvField(dayValues, columns.PlaceTable ? columns.PlaceTable : kGiven);
+  platform::AppendCsvField(dayValues, columns.PlaceSource);
   dayValues += '\n';
   std::string rows;
   rows.reserve(3 * 128);
@@ -90,7 +88,7 @@ std::string PlaceJsonDay(const PlaceDay& day, const PlaceColumns& columns) {
   }
   platform::AppendJsonString(object, columns.ZoneText);
   object += ",\"place\":";
-  platform::AppendJsonString(object, columns.PlaceTable ? columns.PlaceTable : kGiven);
+  platform::AppendJsonString(object, columns.PlaceSource);
   object += ",\"zenith\":";
   object += columns.ZenithText;
   object += ",\"events\":[";

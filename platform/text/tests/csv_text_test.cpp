@@ -21,7 +21,11 @@ TEST(CsvField, QuotedWhereRfc4180AsksIt) {
       {"a line feed quoted", "a\nb", "\"a\nb\""},
       {"a carriage return quoted", "a\rb", "\"a\rb\""},
       {"a blank at an end quoted", " a", "\" a\""},
-      {"a byte that is no UTF-8 as U+FFFD", "x\xe9" "dg", "x\xEF\xBF\xBD" "dg"},
+      {"a byte that is no UTF-8 as U+FFFD",
+       "x\xe9"
+       "dg",
+       "x\xEF\xBF\xBD"
+       "dg"},
       {"the empty text as it is", "", ""},
   };
   for (const Row& row : rows) {
