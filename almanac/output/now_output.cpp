@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "almanac/output/place_table.h"
+#include "almanac/text/clock_text.h"
+#include "almanac/text/event_names.h"
 #include "almanac/text/number_text.h"
 
 namespace tavrel {
@@ -44,13 +46,20 @@ std::string PlaceHeading(const NowPlace& place) {
 }  // namespace
 
 std::string LocalSecondText(const ClockInstant& at) {
-  std::string text = LocalTimeText(at);
-  const auto local = at.Instant + at.Offset;
-  const auto second = (local - std::chrono::floor<std::chrono::minutes>(local)).count();
-  char digits[4];
-  std::snprintf(digits, sizeof digits, ":%02d", static_cast<int>(second));
-  text.insert(text.find('T') + 6, digits);
-  return text;
+  // The instant's own second on its clock: no minute of the tables' rounding.
+  const date::sys_seconds local = at.Instant + at.Offset;
+  const date::sys_days midnight = std::chrono::floor<date::days>(local);
+  const date::year_month_day day{midnight};
+  const date::hh_mm_ss<std::chrono::seconds> time{local - midnight};
+  std::string text;
+  AppendDate(text, static_cast<std::int32_t>(day.year()), static_cast<std::int32_t>(unsigned(day.month())),
+             static_cast<std::int32_t>(unsigned(day.day())));
+  text += 'T';
+  for (const auto part : {time.hours().count(), time.minutes().count(), time.seconds().count()}) {
+    if (text.back() != 'T') text += ':';
+    AppendTwoDigits(text, static_cast<std::int32_t>(part));
+  }
+  return text + UtcOffsetText(at.Offset);
 }
 
 std::string SunNowText(const SunNow& now, const NowPlace& place) {

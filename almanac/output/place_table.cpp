@@ -6,8 +6,6 @@
 namespace tavrel {
 namespace {
 
-constexpr const char* kGiven = "given";
-
 void AppendIsoDate(std::string& text, const date::year_month_day& day) {
   AppendDate(text, static_cast<int>(day.year()),
              static_cast<std::int32_t>(static_cast<unsigned>(day.month())),
@@ -54,7 +52,7 @@ std::string PlaceCsvRows(const PlaceDay& day, const PlaceColumns& columns) {
   dayValues += ',';
   if (day.DayLengthMinutes) dayValues += std::to_string(*day.DayLengthMinutes);
   dayValues += ',';
-  dayValues += columns.PlaceTable ? columns.PlaceTable : kGiven;
+  dayValues += columns.PlaceSource;
   dayValues += '\n';
   std::string rows;
   rows.reserve(3 * 128);
@@ -82,8 +80,7 @@ std::string PlaceJsonDay(const PlaceDay& day, const PlaceColumns& columns) {
        {std::string_view("\",\"latitude\":"), std::string_view(columns.LatitudeText),
         std::string_view(",\"longitude\":"), std::string_view(columns.LongitudeText),
         std::string_view(",\"zone\":\""), std::string_view(columns.ZoneText),
-        std::string_view("\",\"place\":\""),
-        std::string_view(columns.PlaceTable ? columns.PlaceTable : kGiven),
+        std::string_view("\",\"place\":\""), std::string_view(columns.PlaceSource),
         std::string_view("\",\"zenith\":"), std::string_view(columns.ZenithText),
         std::string_view(",\"events\":[")}) {
     object += part;

@@ -136,7 +136,7 @@ PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clo
                        " has no place in zone1970.tab or zone.tab; give --lat and --lon");
     request.LatitudeDeg = found->Place.LatitudeDeg;
     request.LongitudeDeg = found->Place.LongitudeDeg;
-    request.PlaceTable = found->Table;
+    request.PlaceSource = found->Table;
   }
   if (texts.Date) {
     const auto first = PlaceDateOf(*texts.Date);

@@ -20,17 +20,21 @@ class PlaceError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The source of a place given by --lat and --lon.
+inline constexpr const char* kGivenPlace = "given";
+
 // A place, its clock and the first local date of the days asked for.
 struct PlaceRequest {
-  double LatitudeDeg = 0;            // north positive
-  double LongitudeDeg = 0;           // east positive
-  const char* PlaceTable = nullptr;  // the table of the zone's own place; null for a given place
+  double LatitudeDeg = 0;   // north positive
+  double LongitudeDeg = 0;  // east positive
   ZoneClock Clock{std::chrono::minutes(0)};
   date::year_month_day First;
   double ElevationMetres = 0;  // the observer's height above the land around
-  // Of --place: the name as its list gives it, and that list (a file's path, or "zone1970.tab").
+  // Of --place: the name as its list gives it; empty otherwise.
   std::string PlaceName;
-  std::string PlaceSource;
+  // Where the place came from: --place's list (a file's path, "zone1970.tab" or "zone.tab"), the table of
+  // --tz's own place, or "given" for --lat and --lon.
+  std::string PlaceSource = kGivenPlace;
 };
 
 // The observer's heights --elevation takes, metres.

@@ -10,6 +10,8 @@
 #include "almanac/cli/tests/cli_run.h"
 #include "almanac/cli/tests/scoped_environment.h"
 #include "almanac/place/tests/still_clock.h"
+#include "almanac/text/clock_text.h"
+#include "testing/python_check.h"
 #include "testing/temporary_folder.h"
 
 namespace {
@@ -74,6 +76,63 @@ TEST(NowCli, WithoutAtItIsTheClocksInstant) {
   const CliResult result = RunCli(Now(Joined(kMoscow, {"--format", "json"})), clock);
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(nlohmann::json::parse(result.out).at("time"), "2026-06-21T12:00:07+03:00");
+}
+
+// The instant now prints is its own to the second, with the offset at it, as zoneinfo reads the zone.
+TEST(NowCli, PrintsItsInstantToTheSecondWithTheOffsetThere) {
+  const struct {
+    const char* name;
+    std::vector<std::string> place;
+    const char* at;
+    nlohmann::json zone;  // zoneinfo's question beside the instant: the zone, or the fixed offset
+  } rows[] = {
+      {"half a minute past",
+       {"--lat", "0", "--lon", "0", "--utc-offset", "+00:00"},
+       "2026-03-20T06:00:30Z",
+       {{"offset", 0}}},
+      {"59 seconds past, east of Greenwich",
+       {"--lat", "0", "--lon", "0", "--utc-offset", "+12:00"},
+       "2026-04-16T23:59:59+12:00",
+       {{"offset", 43200}}},
+      {"a local mean time of seconds",
+       {"--tz", "Europe/Amsterdam"},
+       "1890-06-21T12:00Z",
+       {{"zone", "Europe/Amsterdam"}}},
+      {"a local mean time west of Greenwich",
+       {"--tz", "America/New_York"},
+       "1880-01-01T12:00:45Z",
+       {{"zone", "America/New_York"}}},
+      {"the last second before the clocks go forward",
+       {"--tz", "Europe/Berlin"},
+       "2026-03-29T00:59:59Z",
+       {{"zone", "Europe/Berlin"}}},
+      {"the first second after",
+       {"--tz", "Europe/Berlin"},
+       "2026-03-29T01:00:00Z",
+       {{"zone", "Europe/Berlin"}}},
+      {"a half-hour zone", {"--tz", "Asia/Kolkata"}, "2026-12-22T06:29:31Z", {{"zone", "Asia/Kolkata"}}},
+  };
+  nlohmann::json questions = nlohmann::json::array();
+  std::vector<std::string> printed;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CliResult result = RunCli(Now(Joined(row.place, {"--at", row.at, "--format", "json"})));
+    ASSERT_EQ(result.status, 0) << result.err;
+    printed.push_back(nlohmann::json::parse(result.out).at("time"));
+    const auto instant = tavrel::ParseIsoInstant(row.at);
+    ASSERT_TRUE(instant);
+    nlohmann::json question = row.zone;
+    question["instant"] = instant->time_since_epoch().count();
+    questions.push_back(question);
+  }
+  std::string missing;
+  const auto answers =
+      AnswerOfPythonCheckOnFile(ZONE_CHECK_PATH, questions.dump(), ".json", {"zoneinfo", "python3"}, missing);
+  if (!answers) GTEST_SKIP() << missing;
+  for (std::size_t k = 0; k < std::size(rows); ++k) {
+    SCOPED_TRACE(rows[k].name);
+    EXPECT_EQ(printed[k], answers->at(k).get<std::string>());
+  }
 }
 
 TEST(NowCli, MisuseIsOneLineAndStatusTwo) {
