@@ -11,6 +11,7 @@
 #include "almanac/text/clock_text.h"
 #include "almanac/text/event_names.h"
 #include "almanac/text/number_text.h"
+#include "platform/text/json_text.h"
 
 namespace tavrel {
 namespace {
@@ -84,23 +85,37 @@ std::string SunNowText(const SunNow& now, const NowPlace& place) {
 }
 
 std::string SunNowJson(const SunNow& now, const NowPlace& place) {
-  nlohmann::ordered_json next = nlohmann::ordered_json::object();
-  for (const NextEvent& event : NextEventsOf(now))
-    next[event.Name] = *event.At ? nlohmann::ordered_json(LocalTimeText(**event.At)) : nullptr;
-  nlohmann::ordered_json object;
-  object["time"] = LocalSecondText(now.At);
-  object["name"] = place.Name.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(place.Name);
-  object["place"] = place.Source;
-  // The texts are already the decimal numbers the computation used.
-  object["latitude"] = nlohmann::ordered_json::parse(place.LatitudeText);
-  object["longitude"] = nlohmann::ordered_json::parse(place.LongitudeText);
-  object["zone"] = place.ZoneText;
-  object["elevation"] = place.ElevationMetres;
-  object["altitude"] = nlohmann::ordered_json::parse(DecimalText(now.Sky.AltitudeDeg, 3));
-  object["azimuth"] = nlohmann::ordered_json::parse(DecimalText(ShownAzimuth(now.Sky.AzimuthDeg, 3), 3));
-  object["state"] = SunStateName(now.State);
-  object["next"] = std::move(next);
-  return object.dump() + "\n";
+  // The numbers' texts are already the decimals the computation used; nlohmann writes them as JSON does.
+  const auto number = [](const std::string& text) { return nlohmann::json::parse(text).dump(); };
+  std::string object = "{\"time\":";
+  platform::AppendJsonString(object, LocalSecondText(now.At));
+  object += ",\"name\":";
+  if (place.Name.empty())
+    object += "null";
+  else
+    platform::AppendJsonString(object, place.Name);
+  object += ",\"place\":";
+  platform::AppendJsonString(object, place.Source);
+  object += ",\"latitude\":" + number(place.LatitudeText);
+  object += ",\"longitude\":" + number(place.LongitudeText);
+  object += ",\"zone\":";
+  platform::AppendJsonString(object, place.ZoneText);
+  object += ",\"elevation\":" + nlohmann::json(place.ElevationMetres).dump();
+  object += ",\"altitude\":" + number(DecimalText(now.Sky.AltitudeDeg, 3));
+  object += ",\"azimuth\":" + number(DecimalText(ShownAzimuth(now.Sky.AzimuthDeg, 3), 3));
+  object += ",\"state\":";
+  platform::AppendJsonString(object, SunStateName(now.State));
+  object += ",\"next\":{";
+  for (const NextEvent& event : NextEventsOf(now)) {
+    if (object.back() != '{') object += ',';
+    platform::AppendJsonString(object, event.Name);
+    object += ':';
+    if (*event.At)
+      platform::AppendJsonString(object, LocalTimeText(**event.At));
+    else
+      object += "null";
+  }
+  return object + "}}\n";
 }
 
 }  // namespace tavrel
