@@ -110,11 +110,11 @@ int RunOptions(const CliOptions& options, WallClock& clock, const std::string& u
         [&](const auto& command) -> int {
           using Command = std::decay_t<decltype(command)>;
           if constexpr (std::is_same_v<Command, NowCommand>) {
-            return RunPlaceNow(options, command, clock, out);
+            return RunPlaceNow(options, command, clock, out, err);
           } else if constexpr (std::is_same_v<Command, WaitCommand>) {
             return RunPlaceWait(options, command, zenith, clock, out, err);
           } else if (options.Place.AnyGiven()) {
-            return RunPlaceAlmanac(options, command, zenith, clock.Now(), out);
+            return RunPlaceAlmanac(options, command, zenith, clock.Now(), out, err);
           } else {
             return RunFieldDays(options, command, zenith, out, err);
           }

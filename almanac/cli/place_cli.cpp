@@ -13,8 +13,9 @@
 namespace tavrel {
 
 int RunPlaceAlmanac(const CliOptions& options, const DaysCommand& days, double horizonZenith,
-                    std::chrono::system_clock::time_point now, std::ostream& out) {
+                    std::chrono::system_clock::time_point now, std::ostream& out, std::ostream& err) {
   const PlaceRequest request = ResolvePlace(options.Place, now);
+  err << OtherPlacesNote(request);
   const PlaceQuery query = PlaceQueryOf(request, horizonZenith);
   if (options.Format == OutputFormat::Svg) return PrintPlaceChart(query, request.First, days, now, out);
   DayOutput output(options.Format, days.Encoding,

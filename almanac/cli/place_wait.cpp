@@ -30,7 +30,9 @@ std::vector<date::sys_seconds> InstantsOf(const PlaceDay& day, WaitEvent event) 
 
 int RunPlaceWait(const CliOptions& options, const WaitCommand& wait, double horizonZenith, WallClock& clock,
                  std::ostream& out, std::ostream& err) {
-  const PlaceQuery query = PlaceQueryOf(ResolvePlace(options.Place, clock.Now()), horizonZenith);
+  const PlaceRequest request = ResolvePlace(options.Place, clock.Now());
+  err << OtherPlacesNote(request);
+  const PlaceQuery query = PlaceQueryOf(request, horizonZenith);
   WaitPlan plan;
   plan.EventName = wait.EventName;
   plan.Offset = wait.Offset;

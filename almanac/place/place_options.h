@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <date/date.h>
 
@@ -35,6 +36,10 @@ struct PlaceRequest {
   // Where the place came from: --place's list (a file's path, "zone1970.tab" or "zone.tab"), the table of
   // --tz's own place, or "given" for --lat and --lon.
   std::string PlaceSource = kGivenPlace;
+  // When --place's name stands for several places: the one taken and the others, as PlaceChoiceText names
+  // them.
+  std::string PlaceChoice;
+  std::vector<std::string> OtherPlaces;
 };
 
 // The observer's heights --elevation takes, metres.
@@ -44,6 +49,10 @@ inline constexpr double kMaxElevationMetres = 10000;
 // zone table; the clock of --tz, of --utc-offset or the system's local zone;
 // --date or today on that clock at `now`. Throws PlaceError naming what is wrong.
 PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clock::time_point now);
+
+// One line for stderr when --place's name stood for several places: the one taken and the others; empty
+// otherwise.
+std::string OtherPlacesNote(const PlaceRequest& request);
 
 // What the engine's runs of a resolved place need. horizonZenith: radians.
 PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -244,6 +246,69 @@ TEST(PlaceByName, FromTheUsersListThenTheZoneTables) {
     EXPECT_EQ(json.at("place"),
               row.fromList ? list.Path()
                            : std::string(row.place == std::string("oslo") ? "zone.tab" : "zone1970.tab"));
+  }
+}
+
+// Names as people write them, and the old names of the zone database that --tz takes too.
+TEST(PlaceByName, MatchesPunctuationAndTheZonesOldNames) {
+  const PlacesList list("");  // no list of the user's in the way
+  const struct {
+    const char* name;
+    const char* place;
+    const char* zone;
+    bool oldName;  // found through the database's links, tzdata.zi
+  } rows[] = {
+      {"a full stop and an apostrophe", "St. John's", "America/St_Johns", false},
+      {"an apostrophe the zone leaves out", "N'Djamena", "Africa/Ndjamena", false},
+      {"a typeset apostrophe", "N\u2019Djamena", "Africa/Ndjamena", false},
+      {"spaces for hyphens", "port au prince", "America/Port-au-Prince", false},
+      {"hyphens for spaces", "dar-es-salaam", "Africa/Dar_es_Salaam", false},
+      {"an old name of Kyiv", "Kiev", "Europe/Kyiv", true},
+      {"an old name of Ho Chi Minh", "Saigon", "Asia/Ho_Chi_Minh", true},
+      {"an old name of Yangon", "Rangoon", "Asia/Yangon", true},
+      {"an old spelling of Kathmandu", "Katmandu", "Asia/Kathmandu", true},
+      {"a link the tables list under its own name", "Mariehamn", "Europe/Mariehamn", false},
+  };
+  const bool links =
+      std::filesystem::is_regular_file("/usr/share/zoneinfo/tzdata.zi") || std::getenv("TZDIR");
+  bool skipped = false;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.oldName && !links) {
+      skipped = true;
+      continue;
+    }
+    const CliResult result =
+        RunCli(Now({"--place", row.place, "--at", "2026-06-21T12:00Z", "--format", "json"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(nlohmann::json::parse(result.out).at("zone"), row.zone);
+  }
+  if (skipped) GTEST_SKIP() << "the old names' rows: no /usr/share/zoneinfo/tzdata.zi to read the links of";
+}
+
+// A name of several places takes the first and says so, naming the others.
+TEST(PlaceByName, ANameOfSeveralPlacesSaysWhichItTookAndTheOthers) {
+  const PlacesList list("Moscow, 10, 20, +01:00\n");
+  const struct {
+    const char* name;
+    const char* place;
+    const char* zone;
+    std::vector<std::string> others;
+  } rows[] = {
+      {"the user's own before the table's", "moscow", "+01:00", {"Moscow (zone1970.tab, Europe/Moscow)"}},
+      {"two zones' old name", "Eastern", "America/Toronto", {"New York (zone1970.tab, America/New_York)"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CliResult result =
+        RunCli(Now({"--place", row.place, "--at", "2026-06-21T12:00Z", "--format", "json"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(nlohmann::json::parse(result.out).at("zone"), row.zone);
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_TRUE(result.err.starts_with("tavrel-cli: --place took ")) << result.err;
+    for (const std::string& other : row.others)
+      EXPECT_NE(result.err.find(other), std::string::npos) << result.err;
   }
 }
 
