@@ -30,7 +30,7 @@ std::vector<date::sys_seconds> InstantsOf(const PlaceDay& day, WaitEvent event) 
 
 int RunPlaceWait(const CliOptions& options, const WaitCommand& wait, double horizonZenith, WallClock& clock,
                  std::ostream& out, std::ostream& err) {
-  const PlaceRequest request = ResolvePlace(options.Place, clock.Now());
+  const PlaceRequest request = ResolvePlace(options.Place, clock.Now(), NotesOn(err));
   err << OtherPlacesNote(request);
   const PlaceQuery query = PlaceQueryOf(request, horizonZenith);
   WaitPlan plan;
