@@ -1,18 +1,17 @@
 #include "almanac/zones/zone_places.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "almanac/text/place_name_fold.h"
+#include "almanac/zones/zone_files.h"
 #include "platform/text/file_bytes.h"
 #include "platform/text/quoted_text.h"
 
 namespace tavrel {
 namespace {
 
-constexpr const char* kDatabaseFolder = "/usr/share/zoneinfo";
 constexpr const char* kTables[] = {"zone1970.tab", "zone.tab"};
 constexpr double kMostLatitude = 90;    // degrees
 constexpr double kMostLongitude = 180;  // degrees
@@ -88,11 +87,6 @@ std::optional<TableLine> NextTableLine(std::string_view& table) {
   return std::nullopt;
 }
 
-std::filesystem::path DatabaseFolder() {
-  const char* folderName = std::getenv("TZDIR");
-  return folderName && *folderName ? folderName : kDatabaseFolder;
-}
-
 }  // namespace
 
 std::optional<ZoneCity> CityOfZonesIn(std::string_view table, std::string_view foldedName) {
@@ -114,7 +108,7 @@ std::optional<ZoneCity> CityOfZones(std::string_view name) {
   const std::string folded = FoldedPlaceName(name);
   if (folded.empty()) return std::nullopt;
   for (const char* tableName : kTables) {
-    const std::string table = platform::ReadFileBytes(DatabaseFolder() / tableName).value_or("");
+    const std::string table = platform::ReadFileBytes(ZoneDatabaseFolder() / tableName).value_or("");
     if (auto city = CityOfZonesIn(table, folded)) {
       city->Table = tableName;
       return city;
@@ -131,7 +125,7 @@ std::optional<ZonePlace> PlaceOfZoneIn(std::string_view table, std::string_view 
 }
 
 std::optional<ZonePlaceFound> PlaceOfZone(std::string_view zoneName) {
-  const std::filesystem::path folder = DatabaseFolder();
+  const std::filesystem::path folder = ZoneDatabaseFolder();
   std::string tables[std::size(kTables)];
   for (std::size_t k = 0; k < std::size(kTables); ++k) {
     // A missing table is an older database's; one that cannot be read is a fault to name.

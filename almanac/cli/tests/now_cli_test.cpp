@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "almanac/cli/tests/cli_run.h"
-#include "almanac/cli/tests/scoped_environment.h"
 #include "almanac/place/tests/still_clock.h"
+#include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
 
 namespace {
