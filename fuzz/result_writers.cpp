@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(lines[k] == placeDay.Lines[k], "the text is the day's lines", lines[k]);
 
   const tavrel::PlaceColumns columns{query.LatitudeText, query.LongitudeText, query.ZoneText,
-                                     "90.833",           horizon != 0,        nullptr};
+                                     "90.833",           horizon != 0,        "given"};
   const std::string rows = tavrel::PlaceCsvRows(placeDay, columns);
   const std::size_t summaries = placeDay.Summary == engine::DaySummary::None ? 0 : 1;
   fuzz::Require(LinesOf(rows, "\n").size() == placeDay.Events.size() + summaries,

@@ -5,9 +5,11 @@
 # in arguments, the C library's forms of TZ, and the memory --output takes.
 # Each case checks the exit status, the one line on standard error and the
 # files left. A program that hangs is stopped by `timeout` and fails its case.
-# Usage: hostile_input_test.sh TAVREL_CLI OMBRIN_CLI
+# Usage: hostile_input_test.sh TAVREL_CLI OMBRIN_CLI [CASE]
+# CASE: one case alone (testing/case_rows.sh says which run without one).
 set -uo pipefail
-tavrel=$1 ombrin=$2
+tavrel=$1 ombrin=$2 only=${3:-}
+source "$(dirname "$0")/case_rows.sh"
 
 # One row a case: who runs it (the tester, or nobody where permissions must
 # count, since root ignores them).
@@ -269,17 +271,10 @@ case_output_in_a_read_only_folder_names_the_reason() {
   [ -z "$(ls -A "$work/closed")" ] || fail "something was left in the folder"
 }
 
-can_become_nobody() {
-  [ "$(id -u)" -eq 0 ] && setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null
-}
-
+select_cases "$only" "${cases[@]}"
 failed=0
-for row in "${cases[@]}"; do
+for row in "${selected[@]}"; do
   read -r name user <<<"$row"
-  if [ "$user" = nobody ] && ! can_become_nobody; then
-    echo "skipped $name: only root can run the program as nobody, for whom permissions count"
-    continue
-  fi
   work=$(mktemp -d "${TMPDIR:-/tmp}/hostile-input-XXXXXX")
   as=()
   if [ "$user" = nobody ]; then

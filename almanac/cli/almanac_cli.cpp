@@ -2,6 +2,9 @@
 
 #include <limits>
 #include <ostream>
+#include <system_error>
+#include <type_traits>
+#include <variant>
 
 #include "almanac/cli/help_text.h"
 #include "almanac/cli/parse_options.h"
@@ -29,8 +32,8 @@ engine::InputField TypedField(const std::string& text, const platform::SpinLimit
   return {text, platform::SpinValueOf(text, limits.Minimum)};
 }
 
-engine::AlmanacInput InputOf(const CliOptions& options) {
-  const auto& t = options.FieldTexts;
+engine::AlmanacInput InputOf(const DaysCommand& days) {
+  const auto& t = days.FieldTexts;
   const auto& f = kInputFields;
   return {TypedField(t[0], f[0]), TypedField(t[1], f[1]), TypedField(t[2], f[2]),
           TypedField(t[3], f[3]), TypedField(t[4], f[4]), TypedField(t[5], f[5])};
@@ -51,7 +54,7 @@ AlmanacDay DayOf(const engine::AlmanacInput& input, const CliOptions& options) {
 
 int Usage(std::ostream& err, const std::string& error, const std::string& usage = UsageText()) {
   err << "tavrel-cli: " << error << "; " << usage << '\n';
-  return 2;
+  return kUsageStatus;
 }
 
 // The series of days must stay real dates with a year that fits 32 bits.
@@ -60,32 +63,20 @@ bool SeriesFits(const GregorianDate& first, int days) {
          first.Year <= std::numeric_limits<std::int32_t>::max() - days / 365 - 1;
 }
 
-// The days, or the wait, the options ask for, on `out`; `usage` ends a usage error.
-int RunOptions(const CliOptions& options, WallClock& clock, const std::string& usage, std::ostream& out,
-               std::ostream& err) {
-  // The default horizon is the engine's own constant, not its degrees converted back here.
-  const double zenith =
-      options.ZenithDegrees ? ZenithRadians(*options.ZenithDegrees) : engine::kHorizonZenith;
-  if (options.Wait || options.Now || options.Place.AnyGiven()) {
-    try {
-      if (options.Now) return RunPlaceNow(options, clock, out, err);
-      return options.Wait ? RunPlaceWait(options, zenith, clock, out, err)
-                          : RunPlaceAlmanac(options, zenith, clock.Now(), out, err);
-    } catch (const PlaceError& error) {
-      return Usage(err, error.what(), usage);
-    }
-  }
-
-  engine::AlmanacInput input = InputOf(options);
+// The six field texts' days. A floating-point fault leaves the days before it, and the day it ended as far
+// as it came, printed.
+int RunFieldDays(const CliOptions& options, const DaysCommand& days, double zenith, std::ostream& out,
+                 std::ostream& err) {
+  engine::AlmanacInput input = InputOf(days);
   GregorianDate date{input.Day.Value, input.Month.Value, input.Year.Value};
-  if (options.Days > 1 && !SeriesFits(date, options.Days)) {
+  if (days.Days > 1 && !SeriesFits(date, days.Days)) {
     return Usage(err,
                  "--days needs a real Gregorian date from " + std::to_string(engine::kGregorianYear) + " on");
   }
-  DayOutput output(options.Format, options.Encoding, out);
+  DayOutput output(options.Format, days.Encoding, out);
   engine::NextDaySun series;
-  for (int k = 0; k < options.Days; ++k) {
-    if (options.Days > 1) {
+  for (int k = 0; k < days.Days; ++k) {
+    if (days.Days > 1) {
       input.Day = FieldOf(date.Day);
       input.Month = FieldOf(date.Month);
       input.Year = FieldOf(date.Year);
@@ -96,16 +87,47 @@ int RunOptions(const CliOptions& options, WallClock& clock, const std::string& u
       engine::RunAlmanac(input, day.Lines,
                          {.HorizonZenith = zenith, .Events = &day.Events, .Series = &series});
       day.Complete = true;
-    } catch (const platform::FloatFault& fault) {
+    } catch (const platform::FloatFault&) {
       output.Add(day);
       output.Finish();
-      err << fault.what() << '\n';
-      return 1;
+      throw;
     }
     output.Add(day);
   }
   output.Finish();
   return 0;
+}
+
+// The command the options ask for, on `out`; `usage` ends a usage error. Every command's floating-point
+// fault and refused timer end here, as status 1 with the message on `err`.
+int RunOptions(const CliOptions& options, WallClock& clock, const std::string& usage, std::ostream& out,
+               std::ostream& err) {
+  // The default horizon is the engine's own constant, not its degrees converted back here.
+  const double zenith =
+      options.ZenithDegrees ? ZenithRadians(*options.ZenithDegrees) : engine::kHorizonZenith;
+  try {
+    return std::visit(
+        [&](const auto& command) -> int {
+          using Command = std::decay_t<decltype(command)>;
+          if constexpr (std::is_same_v<Command, NowCommand>) {
+            return RunPlaceNow(options, command, clock, out, err);
+          } else if constexpr (std::is_same_v<Command, WaitCommand>) {
+            return RunPlaceWait(options, command, zenith, clock, out, err);
+          } else if (options.Place.AnyGiven()) {
+            return RunPlaceAlmanac(options, command, zenith, clock.Now(), out, err);
+          } else {
+            return RunFieldDays(options, command, zenith, out, err);
+          }
+        },
+        options.Command);
+  } catch (const PlaceError& error) {
+    return Usage(err, error.what(), usage);
+  } catch (const platform::FloatFault& fault) {
+    err << fault.what() << '\n';
+  } catch (const std::system_error& error) {
+    err << "tavrel-cli: " << error.what() << '\n';
+  }
+  return kFailureStatus;
 }
 
 }  // namespace
@@ -143,7 +165,7 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
   if (!buffer.Flush() || !file.Commit()) {
     err << "tavrel-cli: cannot write " << platform::QuotedText(*options.OutputFile) << ": " << file.Failure()
         << '\n';
-    return 1;
+    return kFailureStatus;
   }
   return 0;
 }

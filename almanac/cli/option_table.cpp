@@ -61,7 +61,7 @@ ApplyResult ApplyDays(const CliOption& option, const std::string& value, CliOpti
     return Named(option) + " takes a whole number from " + std::to_string(kMinDays) + " to " +
            std::to_string(kMaxDays);
   }
-  options.Days = *days;
+  std::get<DaysCommand>(options.Command).Days = *days;
   return std::nullopt;
 }
 
@@ -84,11 +84,11 @@ ApplyResult ApplyChartSize(const CliOption& option, const std::string& value, in
 }
 
 ApplyResult ApplyWidth(const CliOption& option, const std::string& value, CliOptions& options) {
-  return ApplyChartSize(option, value, kMinChartWidth, options.ChartWidth);
+  return ApplyChartSize(option, value, kMinChartWidth, std::get<DaysCommand>(options.Command).ChartWidth);
 }
 
 ApplyResult ApplyHeight(const CliOption& option, const std::string& value, CliOptions& options) {
-  return ApplyChartSize(option, value, kMinChartHeight, options.ChartHeight);
+  return ApplyChartSize(option, value, kMinChartHeight, std::get<DaysCommand>(options.Command).ChartHeight);
 }
 
 ApplyResult ApplyOutput(const CliOption& option, const std::string& value, CliOptions& options) {
@@ -117,7 +117,7 @@ ApplyResult ApplyZenith(const CliOption& option, const std::string& value, CliOp
 ApplyResult ApplyEncoding(const CliOption& option, const std::string& value, CliOptions& options) {
   const auto encoding = ValueNamed(kEncodings, value);
   if (!encoding) return Named(option) + " takes " + ListText(NamesOf(kEncodings));
-  options.Encoding = *encoding;
+  std::get<DaysCommand>(options.Command).Encoding = *encoding;
   return std::nullopt;
 }
 
@@ -133,12 +133,12 @@ ApplyResult ApplyOffset(const CliOption& option, const std::string& value, CliOp
   if (!offset)
     return Named(option) + " takes +HH:MM or -HH:MM up to 14 hours (-00:30), not " +
            platform::QuotedText(value);
-  options.Wait->Offset = *offset;
+  std::get<WaitCommand>(options.Command).Offset = *offset;
   return std::nullopt;
 }
 
 ApplyResult ApplyPrint(const CliOption&, const std::string&, CliOptions& options) {
-  options.Wait->PrintOnly = true;
+  std::get<WaitCommand>(options.Command).PrintOnly = true;
   return std::nullopt;
 }
 
@@ -153,14 +153,14 @@ std::variant<date::sys_seconds, std::string> InstantOf(const CliOption& option, 
 ApplyResult ApplyNow(const CliOption& option, const std::string& value, CliOptions& options) {
   auto instant = InstantOf(option, value);
   if (auto* error = std::get_if<std::string>(&instant)) return std::move(*error);
-  options.Wait->Now = std::get<date::sys_seconds>(instant);
+  std::get<WaitCommand>(options.Command).Now = std::get<date::sys_seconds>(instant);
   return std::nullopt;
 }
 
 ApplyResult ApplyAt(const CliOption& option, const std::string& value, CliOptions& options) {
   auto instant = InstantOf(option, value);
   if (auto* error = std::get_if<std::string>(&instant)) return std::move(*error);
-  options.Now->At = std::get<date::sys_seconds>(instant);
+  std::get<NowCommand>(options.Command).At = std::get<date::sys_seconds>(instant);
   return std::nullopt;
 }
 
@@ -280,9 +280,9 @@ std::vector<CliOption> MakeTable() {
            " (a real Gregorian date from " + firstYear + " on)\n"},
       {"--format", AlternativesText(NamesOf(kFormats)), Days, ApplyFormat, "", HelpSection::Days,
        std::string(kFormatHelp)},
-      {"--width", "PX", Any, ApplyWidth, "", HelpSection::Days,
+      {"--width", "PX", Days, ApplyWidth, "", HelpSection::Days,
        "  --width PX, --height PX\n                   " + size + "\n"},
-      {"--height", "PX", Any, ApplyHeight, "", HelpSection::Days, ""},
+      {"--height", "PX", Days, ApplyHeight, "", HelpSection::Days, ""},
       {"--output", "FILE", Any, ApplyOutput, "", HelpSection::Days, std::string(kOutputHelp)},
       {"--twilight", AlternativesText(TwilightNames()), Any, ApplyTwilight, "horizon", HelpSection::Days,
        "  --twilight " + AlternativesText(TwilightNames()) +

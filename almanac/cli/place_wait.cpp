@@ -1,13 +1,11 @@
 #include "almanac/cli/place_wait.h"
 
 #include <ostream>
-#include <system_error>
 
 #include "almanac/cli/place_cli.h"
 #include "almanac/output/place_table.h"
 #include "almanac/place/place_options.h"
 #include "almanac/place/wait_command.h"
-#include "platform/arithmetic/float_fault.h"
 
 namespace tavrel {
 namespace {
@@ -30,10 +28,11 @@ std::vector<date::sys_seconds> InstantsOf(const PlaceDay& day, WaitEvent event) 
 
 }  // namespace
 
-int RunPlaceWait(const CliOptions& options, double horizonZenith, WallClock& clock, std::ostream& out,
-                 std::ostream& err) {
-  const WaitOptions& wait = *options.Wait;
-  const PlaceQuery query = PlaceQueryOf(ResolvePlace(options.Place, clock.Now()), horizonZenith);
+int RunPlaceWait(const CliOptions& options, const WaitCommand& wait, double horizonZenith, WallClock& clock,
+                 std::ostream& out, std::ostream& err) {
+  const PlaceRequest request = ResolvePlace(options.Place, clock.Now());
+  err << OtherPlacesNote(request);
+  const PlaceQuery query = PlaceQueryOf(request, horizonZenith);
   WaitPlan plan;
   plan.EventName = wait.EventName;
   plan.Offset = wait.Offset;
@@ -50,14 +49,7 @@ int RunPlaceWait(const CliOptions& options, double horizonZenith, WallClock& clo
     const date::sys_seconds printed = PrintedInstant(ClockInstant{instant, query.Clock.OffsetAt(instant)});
     return LocalTimeText(ClockInstant{printed, query.Clock.OffsetAt(printed)});
   };
-  try {
-    return RunWait(plan, clock, out, err);
-  } catch (const platform::FloatFault& fault) {
-    err << fault.what() << '\n';
-  } catch (const std::system_error& error) {
-    err << "tavrel-cli: " << error.what() << '\n';
-  }
-  return 1;
+  return RunWait(plan, clock, out, err);
 }
 
 }  // namespace tavrel

@@ -1,5 +1,7 @@
 #include "almanac/output/day_output.h"
 
+#include <utility>
+
 namespace tavrel {
 
 DayOutput::DayOutput(OutputFormat format, OutputEncoding encoding, std::ostream& out)
@@ -7,9 +9,9 @@ DayOutput::DayOutput(OutputFormat format, OutputEncoding encoding, std::ostream&
   Start();
 }
 
-DayOutput::DayOutput(OutputFormat format, OutputEncoding encoding, const PlaceColumns& columns,
+DayOutput::DayOutput(OutputFormat format, OutputEncoding encoding, PlaceColumns columns,
                      const SunCalendar& calendar, std::ostream& out)
-    : format_(format), encoding_(encoding), out_(out), columns_(&columns) {
+    : format_(format), encoding_(encoding), out_(out), columns_(std::move(columns)) {
   Start();
   if (format_ == OutputFormat::Ics) calendar_.emplace(out_, calendar);
 }

@@ -2,11 +2,11 @@
 
 #include "almanac/text/clock_text.h"
 #include "almanac/text/event_names.h"
+#include "platform/text/csv_text.h"
+#include "platform/text/json_text.h"
 
 namespace tavrel {
 namespace {
-
-constexpr const char* kGiven = "given";
 
 void AppendIsoDate(std::string& text, const date::year_month_day& day) {
   AppendDate(text, static_cast<int>(day.year()),
@@ -44,17 +44,19 @@ std::string PlaceCsvHeaderRow() {
 std::string PlaceCsvRows(const PlaceDay& day, const PlaceColumns& columns) {
   std::string place;
   AppendIsoDate(place, day.Date);
-  for (const std::string* column : {&columns.LatitudeText, &columns.LongitudeText, &columns.ZoneText}) {
+  for (const std::string* column : {&columns.LatitudeText, &columns.LongitudeText}) {
     place += ',';
     place += *column;
   }
+  place += ',';
+  platform::AppendCsvField(place, columns.ZoneText);
   place += ',';
   std::string dayValues = ",";
   if (day.Noon) AppendLocalTime(dayValues, *day.Noon);
   dayValues += ',';
   if (day.DayLengthMinutes) dayValues += std::to_string(*day.DayLengthMinutes);
   dayValues += ',';
-  dayValues += columns.PlaceTable ? columns.PlaceTable : kGiven;
+  platform::AppendCsvField(dayValues, columns.PlaceSource);
   dayValues += '\n';
   std::string rows;
   rows.reserve(3 * 128);
@@ -81,13 +83,15 @@ std::string PlaceJsonDay(const PlaceDay& day, const PlaceColumns& columns) {
   for (const std::string_view part :
        {std::string_view("\",\"latitude\":"), std::string_view(columns.LatitudeText),
         std::string_view(",\"longitude\":"), std::string_view(columns.LongitudeText),
-        std::string_view(",\"zone\":\""), std::string_view(columns.ZoneText),
-        std::string_view("\",\"place\":\""),
-        std::string_view(columns.PlaceTable ? columns.PlaceTable : kGiven),
-        std::string_view("\",\"zenith\":"), std::string_view(columns.ZenithText),
-        std::string_view(",\"events\":[")}) {
+        std::string_view(",\"zone\":")}) {
     object += part;
   }
+  platform::AppendJsonString(object, columns.ZoneText);
+  object += ",\"place\":";
+  platform::AppendJsonString(object, columns.PlaceSource);
+  object += ",\"zenith\":";
+  object += columns.ZenithText;
+  object += ",\"events\":[";
   for (const PlaceEvent& event : day.Events) {
     if (object.back() == '}') object += ',';
     object += '{';

@@ -9,12 +9,12 @@ namespace tavrel {
 
 // What the rows and objects of a place's days repeat.
 struct PlaceColumns {
-  std::string LatitudeText;          // decimal degrees
-  std::string LongitudeText;         // decimal degrees
-  std::string ZoneText;              // the zone's name or the fixed offset
-  std::string ZenithText;            // degrees, as a JSON number
-  bool Twilight = false;             // the events are the ends of twilight: dawn and dusk
-  const char* PlaceTable = nullptr;  // the table of the zone's own place; null for a given place
+  std::string LatitudeText;   // decimal degrees
+  std::string LongitudeText;  // decimal degrees
+  std::string ZoneText;       // the zone's name or the fixed offset
+  std::string ZenithText;     // degrees, as a JSON number
+  bool Twilight = false;      // the events are the ends of twilight: dawn and dusk
+  std::string PlaceSource;    // where the place came from, as PlaceRequest::PlaceSource says
 };
 
 // "2026-12-22T08:59+03:00": the local clock time of an instant, to the minute, with its offset.

@@ -1,5 +1,6 @@
 #include "almanac/zones/zone_places.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -89,32 +90,39 @@ std::optional<TableLine> NextTableLine(std::string_view& table) {
 
 }  // namespace
 
-std::optional<ZoneCity> CityOfZonesIn(std::string_view table, std::string_view foldedName) {
+std::string CityOfZoneName(std::string_view zoneName) {
+  std::string city(zoneName.substr(zoneName.rfind('/') + 1));
+  std::replace(city.begin(), city.end(), '_', ' ');
+  return city;
+}
+
+std::vector<ZoneCity> CitiesOfZonesIn(std::string_view table, std::string_view foldedName) {
+  std::vector<ZoneCity> cities;
   while (const auto line = NextTableLine(table)) {
     const std::string_view city = line->Zone.substr(line->Zone.rfind('/') + 1);
     if (FoldedPlaceName(city) != foldedName) continue;
     const auto place = PlaceOf(line->Coordinates);
     if (!place) continue;
-    std::string cityName(city);
-    for (char& c : cityName) {
-      if (c == '_') c = ' ';
-    }
-    return ZoneCity{std::move(cityName), std::string(line->Zone), *place, nullptr};
+    cities.push_back(ZoneCity{CityOfZoneName(line->Zone), std::string(line->Zone), *place, nullptr});
   }
-  return std::nullopt;
+  return cities;
 }
 
-std::optional<ZoneCity> CityOfZones(std::string_view name) {
+std::vector<ZoneCity> CitiesOfZones(std::string_view name) {
+  std::vector<ZoneCity> cities;
   const std::string folded = FoldedPlaceName(name);
-  if (folded.empty()) return std::nullopt;
+  if (folded.empty()) return cities;
   for (const char* tableName : kTables) {
     const std::string table = platform::ReadFileBytes(ZoneDatabaseFolder() / tableName).value_or("");
-    if (auto city = CityOfZonesIn(table, folded)) {
-      city->Table = tableName;
-      return city;
+    for (ZoneCity& city : CitiesOfZonesIn(table, folded)) {
+      const bool known = std::any_of(cities.begin(), cities.end(),
+                                     [&](const ZoneCity& other) { return other.Zone == city.Zone; });
+      if (known) continue;
+      city.Table = tableName;
+      cities.push_back(std::move(city));
     }
   }
-  return std::nullopt;
+  return cities;
 }
 
 std::optional<ZonePlace> PlaceOfZoneIn(std::string_view table, std::string_view zoneName) {

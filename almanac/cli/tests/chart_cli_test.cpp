@@ -378,7 +378,7 @@ TEST(ChartCli, IsBadUsageOutsideThePlaceModesRanges) {
       {"a wait", {"wait", "rise", "--tz", "Europe/Moscow", "--format", "svg"}, "wait takes no --format"},
       {"a size with a wait",
        {"wait", "rise", "--tz", "Europe/Moscow", "--width", "1000"},
-       "--width and --height go with --format svg"},
+       "wait takes no --width"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

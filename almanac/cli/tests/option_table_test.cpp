@@ -68,7 +68,9 @@ TEST(ParseCliOptions, ARepeatedOptionTakesItsLastValue) {
     void (*check)(const tavrel::CliOptions& options);
   };
   const Row rows[] = {
-      {"days", {"--days", "2", "--days=3"}, [](const auto& o) { EXPECT_EQ(o.Days, 3); }},
+      {"days",
+       {"--days", "2", "--days=3"},
+       [](const auto& o) { EXPECT_EQ(std::get<tavrel::DaysCommand>(o.Command).Days, 3); }},
       {"format",
        {"--format", "csv", "--format", "json"},
        [](const auto& o) { EXPECT_EQ(o.Format, tavrel::OutputFormat::Json); }},

@@ -9,20 +9,26 @@
 
 namespace {
 
-TEST(FoldedPlaceName, MatchesWithoutCaseAccentsOrUnderscores) {
+TEST(FoldedPlaceName, MatchesWithoutCaseAccentsOrTheMarksBetweenWords) {
   struct Row {
     const char* name;
     const char* text;
     const char* folded;
   };
   const Row rows[] = {
-      {"case", "New York", "new york"},
-      {"underscores", "Sao_Paulo", "sao paulo"},
-      {"a tilde", "São Paulo", "sao paulo"},
+      {"case and a space", "New York", "newyork"},
+      {"underscores", "Sao_Paulo", "saopaulo"},
+      {"a tilde", "São Paulo", "saopaulo"},
       {"an umlaut and capitals", "ZÜRICH", "zurich"},
-      {"Latin Extended-A", "Kraków Łódź", "krakow lodz"},
-      {"a ligature and sharp s", "Æbeltoft Straße", "aebeltoft strasse"},
-      {"runs of spaces", "  Port   of_Spain ", "port of spain"},
+      {"Latin Extended-A", "Kraków Łódź", "krakowlodz"},
+      {"a ligature and sharp s", "Æbeltoft Straße", "aebeltoftstrasse"},
+      {"runs of spaces", "  Port   of_Spain ", "portofspain"},
+      {"a full stop and an apostrophe", "St. John's", "stjohns"},
+      {"the zone's own spelling", "St_Johns", "stjohns"},
+      {"a typeset apostrophe", "N\u2019Djamena", "ndjamena"},
+      {"a modifier letter apostrophe", "Hawai\u02BCi", "hawaii"},
+      {"hyphens", "dar-es-salaam", "daressalaam"},
+      {"hyphens of the zone's name", "Port-au-Prince", "portauprince"},
       {"another script unchanged", "Москва", "Москва"},
   };
   for (const Row& row : rows) {
@@ -100,20 +106,20 @@ TEST(CityOfZonesIn, FindsTheZoneOfACityByItsFoldedName) {
     const char* city;
   };
   const Row rows[] = {
-      {"a city with an underscore", "sao paulo", "America/Sao_Paulo", "Sao Paulo"},
-      {"the last part of a three-part name", "buenos aires", "America/Argentina/Buenos_Aires",
-       "Buenos Aires"},
+      {"a city with an underscore", "saopaulo", "America/Sao_Paulo", "Sao Paulo"},
+      {"the last part of a three-part name", "buenosaires", "America/Argentina/Buenos_Aires", "Buenos Aires"},
       {"coordinates with seconds", "moscow", "Europe/Moscow", "Moscow"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto city = tavrel::CityOfZonesIn(table, row.folded);
-    ASSERT_TRUE(city.has_value());
-    EXPECT_EQ(city->Zone, row.zone);
-    EXPECT_EQ(city->City, row.city);
+    const auto cities = tavrel::CitiesOfZonesIn(table, row.folded);
+    ASSERT_EQ(cities.size(), 1u);
+    EXPECT_EQ(cities[0].Zone, row.zone);
+    EXPECT_EQ(cities[0].City, row.city);
   }
-  EXPECT_FALSE(tavrel::CityOfZonesIn(table, "argentina").has_value()) << "only the city part is a name";
-  EXPECT_NEAR(tavrel::CityOfZonesIn(table, "moscow")->Place.LatitudeDeg, 55 + 45 / 60.0 + 21 / 3600.0, 1e-12);
+  EXPECT_TRUE(tavrel::CitiesOfZonesIn(table, "argentina").empty()) << "only the city part is a name";
+  EXPECT_NEAR(tavrel::CitiesOfZonesIn(table, "moscow").at(0).Place.LatitudeDeg, 55 + 45 / 60.0 + 21 / 3600.0,
+              1e-12);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "almanac/text/clock_text.h"
 #include "almanac/zones/zone_clock.h"
+#include "almanac/zones/zone_links.h"
 #include "almanac/zones/zone_places.h"
 #include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
@@ -162,6 +163,37 @@ TEST(ZonePlaces, ReadsTheTablesCoordinates) {
     if (!place) continue;
     EXPECT_DOUBLE_EQ(place->LatitudeDeg, row.place->LatitudeDeg);
     EXPECT_DOUBLE_EQ(place->LongitudeDeg, row.place->LongitudeDeg);
+  }
+}
+
+TEST(ZoneLinksIn, ReadsTheLinkLinesOfACompiledDatabase) {
+  const std::string text =
+      "# version 2024a\n"
+      "Z Europe/Kyiv 2:2:4 - LMT 1880\n"
+      "R Uk 1919 o - Ap 15 2 1 S\n"
+      "L Europe/Kyiv Europe/Kiev\n"
+      "L\tAsia/Ho_Chi_Minh\tAsia/Saigon\r\n"
+      "L America/Toronto Canada/Eastern\n"
+      "L America/New_York US/Eastern\n"
+      "L Europe/Kyiv\n";
+  const std::vector<tavrel::ZoneLink> links = tavrel::ZoneLinksIn(text);
+  ASSERT_EQ(links.size(), 4u) << "a line without the link's name is none";
+  const struct {
+    const char* name;
+    const char* city;
+    std::vector<std::string> targets;
+  } rows[] = {
+      {"an old name", "kiev", {"Europe/Kyiv"}},
+      {"tab separated, CR LF", "saigon", {"Asia/Ho_Chi_Minh"}},
+      {"one city of two zones", "eastern", {"America/Toronto", "America/New_York"}},
+      {"a zone's own name is no link", "kyiv", {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::vector<tavrel::ZoneLink> found = tavrel::LinksOfCity(links, row.city);
+    std::vector<std::string> targets;
+    for (const tavrel::ZoneLink& link : found) targets.push_back(link.Target);
+    EXPECT_EQ(targets, row.targets);
   }
 }
 

@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <iostream>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -208,40 +208,53 @@ std::filesystem::path FileOf(const std::filesystem::path& folder) {
   return std::filesystem::exists(folder / "shared") ? folder / "shared" / "file" : folder / "file";
 }
 
-TEST(FileRule, EachHostileFileIsRefusedWithItsReasonOrKeptWhole) {
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(row.name);
-    if (row.needsRoot && !IsRoot()) {
-      std::cout << "skipped " << row.name << ": only root can make another user's files\n";
-      continue;
-    }
-    TemporaryFolder folder;
-    row.prepare(folder.Path());
-    const std::filesystem::path file = FileOf(folder.Path());
-    bool succeeded = false;
-    std::string reason;
-    switch (row.operation) {
-      case Operation::Read: {
-        const platform::FileRead read = platform::ReadFileChecked(file);
-        succeeded = read.Bytes.has_value();
-        reason = read.Reason;
-        break;
-      }
-      case Operation::Replace:
-        reason = platform::ReplaceFileChecked(file, "new");
-        succeeded = reason.empty();
-        break;
-      case Operation::Overwrite:
-        succeeded = platform::OverwriteFileBytes(file, "new") == platform::OverwriteResult::Written;
-        break;
-    }
-    EXPECT_EQ(succeeded, row.succeeds) << reason;
-    EXPECT_NE(reason.find(row.reason), std::string::npos) << reason;
-    if (row.holds) {
-      EXPECT_TRUE(row.holds(folder.Path()));
+// One case a row, so that a row that cannot run here is a skip the runner shows.
+class FileRule : public testing::TestWithParam<Row> {};
+
+// The row's name as a test's: its words joined by underscores.
+std::string CaseName(const testing::TestParamInfo<Row>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c != '\0'; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) {
+      name += *c;
+    } else if (!name.empty() && name.back() != '_') {
+      name += '_';
     }
   }
+  return name;
 }
+
+TEST_P(FileRule, IsRefusedWithItsReasonOrKeptWhole) {
+  const Row& row = GetParam();
+  if (row.needsRoot && !IsRoot()) GTEST_SKIP() << "only root can make another user's files";
+  TemporaryFolder folder;
+  row.prepare(folder.Path());
+  const std::filesystem::path file = FileOf(folder.Path());
+  bool succeeded = false;
+  std::string reason;
+  switch (row.operation) {
+    case Operation::Read: {
+      const platform::FileRead read = platform::ReadFileChecked(file);
+      succeeded = read.Bytes.has_value();
+      reason = read.Reason;
+      break;
+    }
+    case Operation::Replace:
+      reason = platform::ReplaceFileChecked(file, "new");
+      succeeded = reason.empty();
+      break;
+    case Operation::Overwrite:
+      succeeded = platform::OverwriteFileBytes(file, "new") == platform::OverwriteResult::Written;
+      break;
+  }
+  EXPECT_EQ(succeeded, row.succeeds) << reason;
+  EXPECT_NE(reason.find(row.reason), std::string::npos) << reason;
+  if (row.holds) {
+    EXPECT_TRUE(row.holds(folder.Path()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHostileFile, FileRule, testing::ValuesIn(kRows), CaseName);
 
 TEST(FileReplacement, ADeviceOrPipeIsWrittenDirectlyOnlyWhenAsked) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
