@@ -98,9 +98,12 @@ ApplyResult ApplyOutput(const CliOption& option, const std::string& value, CliOp
 }
 
 ApplyResult ApplyTwilight(const CliOption& option, const std::string& value, CliOptions& options) {
-  const Twilight* twilight = TwilightNamed(value);
-  if (!twilight) return Named(option) + " takes " + ListText(TwilightNames());
-  options.ZenithDegrees = twilight->ZenithDegrees;
+  options.Horizons = HorizonsNamed(value);
+  if (options.Horizons.empty()) {
+    return Named(option) + " takes " + ListText(TwilightNames()) + ", or a list of them and " +
+           std::string(kSunHorizon) + " separated by commas (civil,nautical), or " +
+           std::string(kAllHorizons);
+  }
   return std::nullopt;
 }
 
@@ -110,7 +113,7 @@ ApplyResult ApplyZenith(const CliOption& option, const std::string& value, CliOp
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), degrees);
   if (error != std::errc() || end != value.data() + value.size() || !(degrees > 0 && degrees < 180))
     return Named(option) + " takes decimal degrees greater than 0 and less than 180";
-  options.ZenithDegrees = degrees;
+  options.Horizons = {ZenithHorizon(degrees)};
   return std::nullopt;
 }
 
