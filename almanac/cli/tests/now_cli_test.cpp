@@ -10,10 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "almanac/cli/tests/cli_run.h"
-#include "almanac/cli/tests/scoped_environment.h"
 #include "almanac/place/tests/still_clock.h"
 #include "almanac/text/clock_text.h"
 #include "testing/python_check.h"
+#include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <date/date.h>
 
 #include "almanac/cli/tests/cli_run.h"
-#include "almanac/cli/tests/scoped_environment.h"
 #include "almanac/place/tests/still_clock.h"
 #include "almanac/text/clock_text.h"
+#include "testing/scoped_environment.h"
 
 namespace {
 
