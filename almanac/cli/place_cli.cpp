@@ -14,7 +14,7 @@ namespace tavrel {
 
 int RunPlaceAlmanac(const CliOptions& options, const DaysCommand& days,
                     std::chrono::system_clock::time_point now, std::ostream& out, std::ostream& err) {
-  const PlaceRequest request = ResolvePlace(options.Place, now);
+  const PlaceRequest request = ResolvePlace(options.Place, now, NotesOn(err));
   err << OtherPlacesNote(request);
   const PlaceQuery query = PlaceQueryOf(request, engine::kHorizonZenith);
   if (options.Format == OutputFormat::Svg) return PrintPlaceChart(query, request.First, days, now, out);

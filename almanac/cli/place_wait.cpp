@@ -37,7 +37,7 @@ std::vector<date::sys_seconds> InstantsOf(const PlaceHorizonsDay& day, WaitEvent
 
 int RunPlaceWait(const CliOptions& options, const WaitCommand& wait, WallClock& clock, std::ostream& out,
                  std::ostream& err) {
-  const PlaceRequest request = ResolvePlace(options.Place, clock.Now());
+  const PlaceRequest request = ResolvePlace(options.Place, clock.Now(), NotesOn(err));
   err << OtherPlacesNote(request);
   const PlaceQuery query = PlaceQueryOf(request, engine::kHorizonZenith);
   // The days come in order, so that one series serves them all.

@@ -321,13 +321,15 @@ TEST(PlaceByName, TheDaysOfANamedPlaceSayWhereItCameFrom) {
   EXPECT_EQ(day.at("zone"), "Europe/Helsinki");
 }
 
-TEST(PlaceByName, ABadLineOfTheListIsNamed) {
+TEST(PlaceByName, ABadLineOfTheListIsNamedAndTheGoodOnesStillServe) {
   const PlacesList list("Hut, 60, 25, Europe/Helsinki\nCabin, 95, 25, UTC\n");
-  const CliResult result = RunCli(Now({"--place", "hut"}));
-  EXPECT_EQ(result.status, 2);
-  EXPECT_NE(result.err.find(list.Path() + ":2: the place \"Cabin, 95, 25, UTC\" latitude \"95\""),
-            std::string::npos)
-      << result.err;
+  const std::string fault = list.Path() + ":2: the place \"Cabin, 95, 25, UTC\" latitude \"95\"";
+  const CliResult good = RunCli(Now({"--place", "hut"}));
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_NE(good.err.find("tavrel-cli: " + fault), std::string::npos) << good.err;
+  const CliResult bad = RunCli(Now({"--place", "cabin"}));
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find(fault), std::string::npos) << bad.err;
 }
 
 }  // namespace
