@@ -24,7 +24,8 @@ Searched Search(const std::string& text, const std::string& name, std::size_t pi
   tavrel::PlacesListSearch search(
       "places.txt", [&name](std::string_view line) { return line == name; },
       [&searched](const std::string& note) { searched.Notes.push_back(note); });
-  for (std::size_t at = 0; at < text.size(); at += piece) search.AddText(std::string_view(text).substr(at, piece));
+  for (std::size_t at = 0; at < text.size(); at += piece)
+    search.AddText(std::string_view(text).substr(at, piece));
   search.Finish();
   try {
     searched.Place = search.Found();
@@ -82,8 +83,8 @@ TEST(PlacesListSearch, ABadLineIsANoteUnlessItsNameIsAsked) {
       {"no name", ", 47, 8, UTC", "places.txt:2: the place \", 47, 8, UTC\" has no name", false},
       {"latitude out of range", "Hut, 91, 8, UTC", "latitude \"91\" is not degrees from -90 to 90", true},
       {"longitude not an angle", "Hut, 47, east, UTC", "longitude \"east\" is not degrees", true},
-      {"an unknown zone, looked up when asked", "Hut, 47, 8, Mars/Olympus", "zone \"Mars/Olympus\" is neither",
-       true},
+      {"an unknown zone, looked up when asked", "Hut, 47, 8, Mars/Olympus",
+       "zone \"Mars/Olympus\" is neither", true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -114,15 +115,16 @@ TEST(PlacesListSearch, ReadsTheListAsItsUsersWriteIt) {
     const char* name;
     std::string list;
     const char* asked;
-    double latitude;       // of the place found
-    const char* note;      // a part of the one note; null for none
+    double latitude;   // of the place found
+    const char* note;  // a part of the one note; null for none
   };
   const std::string longLine = "Long, 1, 2, UTC " + std::string(5000, ' ') + "\n";
   const Row rows[] = {
-      {"a byte order mark before the first line is skipped", "\xEF\xBB\xBFHut, 46.55, 7.97, UTC\n", "Hut", 46.55,
-       nullptr},
-      {"a duplicate: the first wins, the later line is named", "Hut, 1, 2, UTC\nOther, 3, 4, UTC\nHut, 5, 6, UTC\n",
-       "Hut", 1, "places.txt:3: the place \"Hut\" is listed before, at line 1, which is the one used"},
+      {"a byte order mark before the first line is skipped", "\xEF\xBB\xBFHut, 46.55, 7.97, UTC\n", "Hut",
+       46.55, nullptr},
+      {"a duplicate: the first wins, the later line is named",
+       "Hut, 1, 2, UTC\nOther, 3, 4, UTC\nHut, 5, 6, UTC\n", "Hut", 1,
+       "places.txt:3: the place \"Hut\" is listed before, at line 1, which is the one used"},
       {"a line past 4096 bytes is refused, the next one read", longLine + "Hut, 7, 8, UTC\n", "Hut", 7,
        "places.txt:1: the line is longer than 4096 bytes"},
       {"a last line without a line end is read", "Other, 3, 4, UTC\nHut, 9, 10, UTC", "Hut", 9, nullptr},
@@ -155,7 +157,8 @@ TEST(FindInPlacesFile, AListThatIsThereButCannotBeReadIsAnError) {
   const Row rows[] = {
       {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
        "Is a directory"},
-      {"a FIFO", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "FIFO"},
+      {"a FIFO", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+       "FIFO"},
       {"a link to a device",
        [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
        "character device"},
