@@ -47,8 +47,9 @@ AlmanacDay DayOf(const engine::AlmanacInput& input, const CliOptions& options) {
   day.Day = input.Day.Value;
   day.Month = input.Month.Value;
   day.Year = input.Year.Value;
-  day.ZenithDegrees = options.ZenithDegrees.value_or(kHorizonZenithDegrees);
-  day.Twilight = options.ZenithDegrees.has_value();
+  const Horizon horizon = options.Horizons.empty() ? Horizon{} : options.Horizons[0];
+  day.ZenithDegrees = horizon.ZenithDegrees;
+  day.Twilight = !horizon.Sun;
   return day;
 }
 
@@ -66,8 +67,8 @@ bool SeriesFits(const GregorianDate& first, int days) {
 
 // The six field texts' days. A floating-point fault leaves the days before it, and the day it ended as far
 // as it came, printed.
-int RunFieldDays(const CliOptions& options, const DaysCommand& days, double zenith, std::ostream& out,
-                 std::ostream& err) {
+int RunFieldDays(const CliOptions& options, const DaysCommand& days, std::ostream& out, std::ostream& err) {
+  const double zenith = HorizonZenithRadians(options.Horizons.empty() ? Horizon{} : options.Horizons[0]);
   engine::AlmanacInput input = InputOf(days);
   GregorianDate date{input.Day.Value, input.Month.Value, input.Year.Value};
   if (days.Days > 1 && !SeriesFits(date, days.Days)) {
@@ -102,9 +103,6 @@ int RunFieldDays(const CliOptions& options, const DaysCommand& days, double zeni
 // The command the options ask for, on `out`. Every command's floating-point
 // fault and refused timer end here, as status 1 with the message on `err`.
 int RunOptions(const CliOptions& options, WallClock& clock, std::ostream& out, std::ostream& err) {
-  // The default horizon is the engine's own constant, not its degrees converted back here.
-  const double zenith =
-      options.ZenithDegrees ? ZenithRadians(*options.ZenithDegrees) : engine::kHorizonZenith;
   try {
     return std::visit(
         [&](const auto& command) -> int {
@@ -112,11 +110,11 @@ int RunOptions(const CliOptions& options, WallClock& clock, std::ostream& out, s
           if constexpr (std::is_same_v<Command, NowCommand>) {
             return RunPlaceNow(options, command, clock, out, err);
           } else if constexpr (std::is_same_v<Command, WaitCommand>) {
-            return RunPlaceWait(options, command, zenith, clock, out, err);
+            return RunPlaceWait(options, command, clock, out, err);
           } else if (options.Place.AnyGiven()) {
-            return RunPlaceAlmanac(options, command, zenith, clock.Now(), out, err);
+            return RunPlaceAlmanac(options, command, clock.Now(), out, err);
           } else {
-            return RunFieldDays(options, command, zenith, out, err);
+            return RunFieldDays(options, command, out, err);
           }
         },
         options.Command);

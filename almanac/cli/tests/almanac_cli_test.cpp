@@ -297,7 +297,9 @@ TEST(AlmanacCli, BadUsageSaysWhatIsWrongOnOneLineWithStatusTwo) {
        "--format takes text, csv, json, ics or svg"},
       {"a twilight there is not",
        {"--twilight", "polar", "55", "37", "-3", "21", "3", "2000"},
-       "--twilight takes civil, nautical, astronomical, golden or blue"},
+       "--twilight takes civil, nautical, astronomical, golden or blue, or a list of them and sun separated "
+       "by "
+       "commas (civil,nautical), or all"},
       {"the zenith itself",
        {"--zenith", "0", "55", "37", "-3", "21", "3", "2000"},
        "--zenith takes decimal degrees greater than 0 and less than 180"},
