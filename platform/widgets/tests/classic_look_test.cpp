@@ -16,7 +16,8 @@ class ClassicLookTest : public QObject {
     QTest::addColumn<QString>("copy");
     QTest::newRow("the system's translations: Russian")
         << QLibraryInfo::path(QLibraryInfo::TranslationsPath) << true << QString("&Копировать");
-    QTest::newRow("none in the folder: Qt's English, no failure") << QString("empty") << false << QString("&Copy");
+    QTest::newRow("none in the folder: Qt's English, no failure")
+        << QString("empty") << false << QString("&Copy");
   }
 
   void qtTextsInTheLanguage() {

@@ -80,7 +80,8 @@ class ColourContrastTest : public QObject {
         {QPalette::HighlightedText, QPalette::Highlight}};
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
       for (const auto& [text, background] : pairs) {
-        const double ratio = platform::ContrastRatio(legible.color(group, text), legible.color(group, background));
+        const double ratio =
+            platform::ContrastRatio(legible.color(group, text), legible.color(group, background));
         QVERIFY2(ratio >= 4.5, qPrintable(QString("%1 on %2: %3:1").arg(text).arg(background).arg(ratio)));
         // What is legible already stays as the scheme gives it.
         if (platform::ContrastRatio(palette.color(group, text), palette.color(group, background)) >= 4.5) {
@@ -89,7 +90,8 @@ class ColourContrastTest : public QObject {
         }
       }
       // The selected text keeps its ink; its background gives way.
-      QCOMPARE(legible.color(group, QPalette::HighlightedText), palette.color(group, QPalette::HighlightedText));
+      QCOMPARE(legible.color(group, QPalette::HighlightedText),
+               palette.color(group, QPalette::HighlightedText));
     }
   }
 };
