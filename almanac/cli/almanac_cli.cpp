@@ -53,8 +53,9 @@ AlmanacDay DayOf(const engine::AlmanacInput& input, const CliOptions& options) {
   return day;
 }
 
-int Usage(std::ostream& err, const std::string& error, const std::string& usage = UsageText()) {
-  err << "tavrel-cli: " << error << "; " << usage << '\n';
+// As coreutils say it: the fault on one line, then where the usage is.
+int Usage(std::ostream& err, const std::string& error) {
+  err << "tavrel-cli: " << error << "\nTry 'tavrel-cli --help'.\n";
   return kUsageStatus;
 }
 
@@ -99,10 +100,9 @@ int RunFieldDays(const CliOptions& options, const DaysCommand& days, std::ostrea
   return 0;
 }
 
-// The command the options ask for, on `out`; `usage` ends a usage error. Every command's floating-point
+// The command the options ask for, on `out`. Every command's floating-point
 // fault and refused timer end here, as status 1 with the message on `err`.
-int RunOptions(const CliOptions& options, WallClock& clock, const std::string& usage, std::ostream& out,
-               std::ostream& err) {
+int RunOptions(const CliOptions& options, WallClock& clock, std::ostream& out, std::ostream& err) {
   try {
     return std::visit(
         [&](const auto& command) -> int {
@@ -119,7 +119,7 @@ int RunOptions(const CliOptions& options, WallClock& clock, const std::string& u
         },
         options.Command);
   } catch (const PlaceError& error) {
-    return Usage(err, error.what(), usage);
+    return Usage(err, error.what());
   } catch (const platform::FloatFault& fault) {
     err << fault.what() << '\n';
   } catch (const std::system_error& error) {
@@ -138,11 +138,7 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
 int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                   WallClock& clock) {
   const CliParse parse = ParseCliOptions(arguments);
-  const std::string command = arguments.empty() ? "" : arguments[0];
-  const std::string usage = command == "wait"  ? WaitUsageText()
-                            : command == "now" ? NowUsageText()
-                                               : UsageText();
-  if (!parse.Options) return Usage(err, parse.Error, usage);
+  if (!parse.Options) return Usage(err, parse.Error);
   const CliOptions& options = *parse.Options;
   if (options.Help) {
     out << HelpText() << '\n';
@@ -151,14 +147,14 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
   // "-" and /dev/stdout are standard output itself, its offset shared, as for most programs: not a file to
   // replace behind the shell's back when standard output is one.
   if (!options.OutputFile || *options.OutputFile == "-" || *options.OutputFile == "/dev/stdout")
-    return RunOptions(options, clock, usage, out, err);
+    return RunOptions(options, clock, out, err);
   // The output streams into a temporary beside the file, which takes the file's place only when all is
   // written: after a fault, bad usage or a wait cut short the file is as it was. Nothing is opened before
   // the first piece, so bad usage opens nothing.
   platform::FileReplacement file(*options.OutputFile, platform::ReplaceTargets::OrStreamDevice);
   platform::CheckedOutput buffer([&file](std::string_view bytes) { return file.Write(bytes); });
   std::ostream output(&buffer);
-  const int status = RunOptions(options, clock, usage, output, err);
+  const int status = RunOptions(options, clock, output, err);
   if (status != 0) return status;
   if (!buffer.Flush() || !file.Commit()) {
     err << "tavrel-cli: cannot write " << platform::QuotedText(*options.OutputFile) << ": " << file.Failure()

@@ -54,7 +54,7 @@ does not rise or does not set. Each of the six arguments is a field's text as ty
 window; a text that is no number gives the field's minimum ()" +
          FieldMinimums() + R"(). ZONE is the
 hours local clock time lags universal time: a place east of Greenwich has a negative zone.
-A repeated option takes its last value.
+A repeated option takes its last value; -h is --help, which prints this.
 )";
 }
 
@@ -131,8 +131,8 @@ Examples:
 Exit status: 0; 1 after a floating-point fault, with the message on stderr and what was complete
 printed (the lines or rows before it; in json and ics the whole days before it, still one valid
 array or calendar; of a chart nothing), or when --output cannot write its file, with one line on
-stderr; 2 on bad usage, a place option that is wrong or place options with the six texts, with one
-line on stderr.)";
+stderr; 2 on bad usage, a place option that is wrong or place options with the six texts, with the
+fault on one line of stderr and then "Try 'tavrel-cli --help'.".)";
 
 }  // namespace
 

@@ -100,6 +100,11 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
   const bool wait = std::holds_alternative<WaitCommand>(options.Command);
   for (; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // -h is --help, as most programs take it; any other word of one dash is a field text ("-5").
+    if (!optionsEnded && arg == "-h") {
+      options.Help = true;
+      return {options, ""};
+    }
     if (optionsEnded || arg.rfind("--", 0) != 0) {
       fields.push_back(arg);
       continue;

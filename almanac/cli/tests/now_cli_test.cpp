@@ -164,7 +164,7 @@ TEST(NowCli, MisuseIsOneLineAndStatusTwo) {
     const CliResult result = RunCli(row.args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_TRUE(IsUsageError(result.err)) << result.err;
     EXPECT_NE(result.err.find(row.says), std::string::npos) << result.err;
   }
 }
