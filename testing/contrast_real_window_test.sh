@@ -16,7 +16,15 @@ source "$4"
 source "$5"
 
 work=$(mktemp -d)
-cleanup() { [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null; stop_xvfb; rm -rf "$work"; }
+cleanup() {
+  if [ -n "${app_pid:-}" ]; then
+    kill "$app_pid" 2>/dev/null
+    # Its files gone only once it is.
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  stop_xvfb
+  rm -rf "$work"
+}
 trap cleanup EXIT
 fail() { echo "$1" >&2; cat "$work/log" >&2; exit 1; }
 mkdir "$work/bin" "$work/run"
