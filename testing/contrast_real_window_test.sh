@@ -11,25 +11,11 @@
 # Usage: contrast_real_window_test.sh PROGRAM PARTS_FILE WINDOW_PIXELS XVFB_SESSION_SCRIPT QT6CT_SESSION_SCRIPT [CONFIG_TXT]
 #   CONFIG_TXT: a settings file put beside the program
 set -euo pipefail
-program=$1 parts=$2 window_pixels=$3
+parts=$2 window_pixels=$3
 source "$4"
 source "$5"
-
-work=$(mktemp -d)
-cleanup() {
-  if [ -n "${app_pid:-}" ]; then
-    kill "$app_pid" 2>/dev/null
-    # Its files gone only once it is.
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "$1" >&2; cat "$work/log" >&2; exit 1; }
-mkdir "$work/bin" "$work/run"
-cp "$program" "$work/bin/"
-[ -n "${6:-}" ] && cp "$6" "$work/bin/config.txt"
+source "$(dirname "$0")/program_window.sh"
+program_folder "$1" "${6:-}"
 
 # measure SCHEME NAME X Y WIDTH HEIGHT LEAST
 measure() {
@@ -47,11 +33,7 @@ start_xvfb
 for scheme in "${QT6CT_SCHEMES[@]}"; do
   name=$(basename "$scheme" .conf)
   use_qt6ct_scheme "$scheme" "$work/config"
-  (cd "$work/run" && QT_QPA_PLATFORM=xcb exec "$work/bin/$(basename "$program")") >"$work/log" 2>&1 &
-  app_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
-  [ -n "$window" ] || fail "$name: no window"
-  wait_for xdotool windowfocus --sync "$window" 2>/dev/null || fail "$name: the window took no focus"
+  start_window
   while IFS=: read -r part place; do
     case $part in
       '#'* | '') ;;
@@ -66,8 +48,6 @@ for scheme in "${QT6CT_SCHEMES[@]}"; do
       *) measure "$name" "$part" $place ;;
     esac
   done <"$parts"
-  kill "$app_pid"
-  wait "$app_pid" 2>/dev/null || true
-  app_pid=
+  stop_window
 done
 echo "contrast real window test passed"

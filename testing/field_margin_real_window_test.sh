@@ -9,27 +9,13 @@
 #   keys: KEY...
 # Usage: field_margin_real_window_test.sh PROGRAM FIELDS_FILE WINDOW_PIXELS XVFB_SESSION_SCRIPT [CONFIG_TXT]
 set -euo pipefail
-program=$1 fields=$2 window_pixels=$3
+fields=$2 window_pixels=$3
 source "$4"
+source "$(dirname "$0")/program_window.sh"
+program_folder "$1" "${5:-}"
 
 # The spin edit's frame and arrow buttons, in pixels at scale 1.
 frame=2 arrows=15
-
-work=$(mktemp -d)
-cleanup() {
-  if [ -n "${app_pid:-}" ]; then
-    kill "$app_pid" 2>/dev/null
-    # Its files gone only once it is.
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "$1" >&2; cat "$work/log" >&2; exit 1; }
-mkdir "$work/bin" "$work/run"
-cp "$program" "$work/bin/"
-[ -n "${5:-}" ] && cp "$5" "$work/bin/config.txt"
 
 # plain X Y WIDTH HEIGHT: the part holds one colour.
 plain() { [ "$("$window_pixels" "$window" "$@" | cut -d' ' -f1)" = 1 ]; }
@@ -38,12 +24,7 @@ inked() { ! plain "$@"; }
 
 XVFB_SCREEN=1920x1080x24 start_xvfb
 for scale in 1 2 3; do
-  (cd "$work/run" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale exec "$work/bin/$(basename "$program")") \
-    >"$work/log" 2>&1 &
-  app_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
-  [ -n "$window" ] || fail "scale $scale: no window"
-  wait_for xdotool windowfocus --sync "$window" 2>/dev/null || fail "scale $scale: the window took no focus"
+  start_window QT_SCALE_FACTOR="$scale"
   while IFS=: read -r name place; do
     case $name in
       '#'* | '') ;;
@@ -75,8 +56,6 @@ for scale in 1 2 3; do
 $("$window_pixels" "$window" $((x * scale)) $((y * scale)) $((width * scale)) $((height * scale)) ink)"
     echo "ok: scale $scale: $name holds \"$text\" with a column of background inside its frame on either side"
   done <"$fields"
-  kill "$app_pid"
-  wait "$app_pid" 2>/dev/null || true
-  app_pid=
+  stop_window
 done
 echo "field margin real window test passed"
