@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "almanac/text/place_name_fold.h"
+#include "almanac/zones/zone_files.h"
 #include "platform/text/file_bytes.h"
 #include "platform/text/quoted_text.h"
 
 namespace tavrel {
 namespace {
 
-constexpr const char* kDatabaseFolder = "/usr/share/zoneinfo";
 constexpr const char* kTables[] = {"zone1970.tab", "zone.tab"};
 constexpr double kMostLatitude = 90;    // degrees
 constexpr double kMostLongitude = 180;  // degrees
@@ -89,11 +88,6 @@ std::optional<TableLine> NextTableLine(std::string_view& table) {
   return std::nullopt;
 }
 
-std::filesystem::path DatabaseFolder() {
-  const char* folderName = std::getenv("TZDIR");
-  return folderName && *folderName ? folderName : kDatabaseFolder;
-}
-
 }  // namespace
 
 std::string CityOfZoneName(std::string_view zoneName) {
@@ -119,7 +113,7 @@ std::vector<ZoneCity> CitiesOfZones(std::string_view name) {
   const std::string folded = FoldedPlaceName(name);
   if (folded.empty()) return cities;
   for (const char* tableName : kTables) {
-    const std::string table = platform::ReadFileBytes(DatabaseFolder() / tableName).value_or("");
+    const std::string table = platform::ReadFileBytes(ZoneDatabaseFolder() / tableName).value_or("");
     for (ZoneCity& city : CitiesOfZonesIn(table, folded)) {
       const bool known = std::any_of(cities.begin(), cities.end(),
                                      [&](const ZoneCity& other) { return other.Zone == city.Zone; });
@@ -139,7 +133,7 @@ std::optional<ZonePlace> PlaceOfZoneIn(std::string_view table, std::string_view 
 }
 
 std::optional<ZonePlaceFound> PlaceOfZone(std::string_view zoneName) {
-  const std::filesystem::path folder = DatabaseFolder();
+  const std::filesystem::path folder = ZoneDatabaseFolder();
   std::string tables[std::size(kTables)];
   for (std::size_t k = 0; k < std::size(kTables); ++k) {
     // A missing table is an older database's; one that cannot be read is a fault to name.

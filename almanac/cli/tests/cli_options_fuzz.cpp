@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (const auto& side : {days->ChartWidth, days->ChartHeight})
         if (side) fuzz::Require(*side > 0 && *side <= tavrel::kMaxChartSize, "a chart's side is in range");
     }
-    if (options.ZenithDegrees)
-      fuzz::Require(*options.ZenithDegrees > 0 && *options.ZenithDegrees < 180, "a zenith is in range");
+    for (const tavrel::Horizon& horizon : options.Horizons)
+      fuzz::Require(horizon.ZenithDegrees > 0 && horizon.ZenithDegrees < 180, "a zenith is in range");
     if (options.OutputFile) fuzz::Require(!options.OutputFile->empty(), "--output names a file");
   }
   // The run itself, where it writes no file and computes little: bad usage is status 2 and one line.

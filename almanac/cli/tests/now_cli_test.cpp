@@ -10,10 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "almanac/cli/tests/cli_run.h"
-#include "almanac/cli/tests/scoped_environment.h"
 #include "almanac/place/tests/still_clock.h"
 #include "almanac/text/clock_text.h"
 #include "testing/python_check.h"
+#include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
 
 namespace {
@@ -159,7 +159,7 @@ TEST(NowCli, MisuseIsOneLineAndStatusTwo) {
     const CliResult result = RunCli(row.args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_TRUE(IsUsageError(result.err)) << result.err;
     EXPECT_NE(result.err.find(row.says), std::string::npos) << result.err;
   }
 }
@@ -316,13 +316,15 @@ TEST(PlaceByName, TheDaysOfANamedPlaceSayWhereItCameFrom) {
   EXPECT_EQ(day.at("zone"), "Europe/Helsinki");
 }
 
-TEST(PlaceByName, ABadLineOfTheListIsNamed) {
+TEST(PlaceByName, ABadLineOfTheListIsNamedAndTheGoodOnesStillServe) {
   const PlacesList list("Hut, 60, 25, Europe/Helsinki\nCabin, 95, 25, UTC\n");
-  const CliResult result = RunCli(Now({"--place", "hut"}));
-  EXPECT_EQ(result.status, 2);
-  EXPECT_NE(result.err.find(list.Path() + ":2: the place \"Cabin, 95, 25, UTC\" latitude \"95\""),
-            std::string::npos)
-      << result.err;
+  const std::string fault = list.Path() + ":2: the place \"Cabin, 95, 25, UTC\" latitude \"95\"";
+  const CliResult good = RunCli(Now({"--place", "hut"}));
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_NE(good.err.find("tavrel-cli: " + fault), std::string::npos) << good.err;
+  const CliResult bad = RunCli(Now({"--place", "cabin"}));
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find(fault), std::string::npos) << bad.err;
 }
 
 }  // namespace
