@@ -26,7 +26,6 @@ constexpr double kMarkerRowsTop = 50;
 constexpr double kMarkerRowHeight = 15;
 constexpr double kMarkerRowsGap = 8;  // px from the baseline of the lowest row to the plot
 constexpr double kBracketHeight = 3;
-constexpr double kPageEdge = 4;    // px kept free at the left and right of the page
 constexpr double kTitleSize = 16;  // px
 constexpr double kTextSize = 12;
 
