@@ -53,14 +53,20 @@ fail() {
   return 1
 }
 
-# Exit status $1 with one line on stderr that holds each of the other texts.
+# Exit status $1 with the fault on one line of stderr that holds each of the
+# other texts; bad usage (2) then says where the usage is, as coreutils do.
 expect_error() {
-  local wanted=$1 text
+  local wanted=$1 text lines=1
   shift
   [ "$status" -eq "$wanted" ] || fail "exit status $status, not $wanted" || return 1
-  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line on stderr" || return 1
+  if [ "$wanted" -eq 2 ]; then
+    lines=2
+    tail -n 1 "$work/err" | grep -qxE "Try '(tavrel|ombrin)-cli --help'\." ||
+      fail "the last line does not point to --help" || return 1
+  fi
+  [ "$(wc -l <"$work/err")" -eq "$lines" ] || fail "not $lines line(s) on stderr" || return 1
   for text in "$@"; do
-    grep -qF -- "$text" "$work/err" || fail "stderr lacks: $text" || return 1
+    head -n 1 "$work/err" | grep -qF -- "$text" || fail "stderr lacks: $text" || return 1
   done
 }
 
@@ -164,7 +170,7 @@ case_tz_refused_says_why() {
 
 case_ombrin_bad_date_says_what_is_wrong() {
   run "$ombrin" 31.02.2003 69 0 N 32 0 E
-  expect_error 2 'ombrin-cli: DATE takes a real date' '"31.02.2003"' "usage: ombrin-cli"
+  expect_error 2 'ombrin-cli: DATE takes a real date' '"31.02.2003"'
 }
 
 place=(--lat 55.7558 --lon 37.6173 --tz Europe/Moscow --date 2026-01-01 --format csv)

@@ -47,13 +47,15 @@ AlmanacDay DayOf(const engine::AlmanacInput& input, const CliOptions& options) {
   day.Day = input.Day.Value;
   day.Month = input.Month.Value;
   day.Year = input.Year.Value;
-  day.ZenithDegrees = options.ZenithDegrees.value_or(kHorizonZenithDegrees);
-  day.Twilight = options.ZenithDegrees.has_value();
+  const Horizon horizon = options.Horizons.empty() ? Horizon{} : options.Horizons[0];
+  day.ZenithDegrees = horizon.ZenithDegrees;
+  day.Twilight = !horizon.Sun;
   return day;
 }
 
-int Usage(std::ostream& err, const std::string& error, const std::string& usage = UsageText()) {
-  err << "tavrel-cli: " << error << "; " << usage << '\n';
+// As coreutils say it: the fault on one line, then where the usage is.
+int Usage(std::ostream& err, const std::string& error) {
+  err << "tavrel-cli: " << error << "\nTry 'tavrel-cli --help'.\n";
   return kUsageStatus;
 }
 
@@ -65,8 +67,8 @@ bool SeriesFits(const GregorianDate& first, int days) {
 
 // The six field texts' days. A floating-point fault leaves the days before it, and the day it ended as far
 // as it came, printed.
-int RunFieldDays(const CliOptions& options, const DaysCommand& days, double zenith, std::ostream& out,
-                 std::ostream& err) {
+int RunFieldDays(const CliOptions& options, const DaysCommand& days, std::ostream& out, std::ostream& err) {
+  const double zenith = HorizonZenithRadians(options.Horizons.empty() ? Horizon{} : options.Horizons[0]);
   engine::AlmanacInput input = InputOf(days);
   GregorianDate date{input.Day.Value, input.Month.Value, input.Year.Value};
   if (days.Days > 1 && !SeriesFits(date, days.Days)) {
@@ -98,13 +100,9 @@ int RunFieldDays(const CliOptions& options, const DaysCommand& days, double zeni
   return 0;
 }
 
-// The command the options ask for, on `out`; `usage` ends a usage error. Every command's floating-point
+// The command the options ask for, on `out`. Every command's floating-point
 // fault and refused timer end here, as status 1 with the message on `err`.
-int RunOptions(const CliOptions& options, WallClock& clock, const std::string& usage, std::ostream& out,
-               std::ostream& err) {
-  // The default horizon is the engine's own constant, not its degrees converted back here.
-  const double zenith =
-      options.ZenithDegrees ? ZenithRadians(*options.ZenithDegrees) : engine::kHorizonZenith;
+int RunOptions(const CliOptions& options, WallClock& clock, std::ostream& out, std::ostream& err) {
   try {
     return std::visit(
         [&](const auto& command) -> int {
@@ -112,16 +110,16 @@ int RunOptions(const CliOptions& options, WallClock& clock, const std::string& u
           if constexpr (std::is_same_v<Command, NowCommand>) {
             return RunPlaceNow(options, command, clock, out, err);
           } else if constexpr (std::is_same_v<Command, WaitCommand>) {
-            return RunPlaceWait(options, command, zenith, clock, out, err);
+            return RunPlaceWait(options, command, clock, out, err);
           } else if (options.Place.AnyGiven()) {
-            return RunPlaceAlmanac(options, command, zenith, clock.Now(), out, err);
+            return RunPlaceAlmanac(options, command, clock.Now(), out, err);
           } else {
-            return RunFieldDays(options, command, zenith, out, err);
+            return RunFieldDays(options, command, out, err);
           }
         },
         options.Command);
   } catch (const PlaceError& error) {
-    return Usage(err, error.what(), usage);
+    return Usage(err, error.what());
   } catch (const platform::FloatFault& fault) {
     err << fault.what() << '\n';
   } catch (const std::system_error& error) {
@@ -140,11 +138,7 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
 int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                   WallClock& clock) {
   const CliParse parse = ParseCliOptions(arguments);
-  const std::string command = arguments.empty() ? "" : arguments[0];
-  const std::string usage = command == "wait"  ? WaitUsageText()
-                            : command == "now" ? NowUsageText()
-                                               : UsageText();
-  if (!parse.Options) return Usage(err, parse.Error, usage);
+  if (!parse.Options) return Usage(err, parse.Error);
   const CliOptions& options = *parse.Options;
   if (options.Help) {
     out << HelpText() << '\n';
@@ -153,14 +147,14 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
   // "-" and /dev/stdout are standard output itself, its offset shared, as for most programs: not a file to
   // replace behind the shell's back when standard output is one.
   if (!options.OutputFile || *options.OutputFile == "-" || *options.OutputFile == "/dev/stdout")
-    return RunOptions(options, clock, usage, out, err);
+    return RunOptions(options, clock, out, err);
   // The output streams into a temporary beside the file, which takes the file's place only when all is
   // written: after a fault, bad usage or a wait cut short the file is as it was. Nothing is opened before
   // the first piece, so bad usage opens nothing.
   platform::FileReplacement file(*options.OutputFile, platform::ReplaceTargets::OrStreamDevice);
   platform::CheckedOutput buffer([&file](std::string_view bytes) { return file.Write(bytes); });
   std::ostream output(&buffer);
-  const int status = RunOptions(options, clock, usage, output, err);
+  const int status = RunOptions(options, clock, output, err);
   if (status != 0) return status;
   if (!buffer.Flush() || !file.Commit()) {
     err << "tavrel-cli: cannot write " << platform::QuotedText(*options.OutputFile) << ": " << file.Failure()

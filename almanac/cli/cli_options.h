@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <date/date.h>
 
@@ -49,9 +50,9 @@ struct CliOptions {
   CliCommand Command;
   // The days' form; now's text or json.
   OutputFormat Format = OutputFormat::Text;
-  // Zenith distance of the sun's centre at the events, degrees, from --twilight
-  // or --zenith; empty for rising and setting.
-  std::optional<double> ZenithDegrees;
+  // The horizons of --twilight's list or of --zenith, each searched in the one pass over the days; empty
+  // for the rising and setting alone.
+  std::vector<Horizon> Horizons;
   bool Help = false;
   // The place mode's options instead of the six texts.
   PlaceOptionTexts Place;

@@ -98,9 +98,12 @@ ApplyResult ApplyOutput(const CliOption& option, const std::string& value, CliOp
 }
 
 ApplyResult ApplyTwilight(const CliOption& option, const std::string& value, CliOptions& options) {
-  const Twilight* twilight = TwilightNamed(value);
-  if (!twilight) return Named(option) + " takes " + ListText(TwilightNames());
-  options.ZenithDegrees = twilight->ZenithDegrees;
+  options.Horizons = HorizonsNamed(value);
+  if (options.Horizons.empty()) {
+    return Named(option) + " takes " + ListText(TwilightNames()) + ", or a list of them and " +
+           std::string(kSunHorizon) + " separated by commas (civil,nautical), or " +
+           std::string(kAllHorizons);
+  }
   return std::nullopt;
 }
 
@@ -110,7 +113,7 @@ ApplyResult ApplyZenith(const CliOption& option, const std::string& value, CliOp
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), degrees);
   if (error != std::errc() || end != value.data() + value.size() || !(degrees > 0 && degrees < 180))
     return Named(option) + " takes decimal degrees greater than 0 and less than 180";
-  options.ZenithDegrees = degrees;
+  options.Horizons = {ZenithHorizon(degrees)};
   return std::nullopt;
 }
 
@@ -228,10 +231,13 @@ constexpr std::string_view kPlaceHelp =
                    a line as name, latitude, longitude, zone, separated by commas or tabs, each as
                    --lat, --lon and --tz or --utc-offset take it (Hut, 46:33N, 7:58E, Europe/Zurich;
                    # starts a comment); then a city of the zone database's zone1970.tab, then
-                   zone.tab (Moscow, "Sao Paulo" or "São Paulo", "new york"). Names match without
-                   case or accents, with spaces for underscores; a bad line of the file is named
-                   with its number. --tz or --utc-offset still sets the clock. The output's place
-                   is the file's path or the table, and now shows the name
+                   zone.tab (Moscow, "Sao Paulo" or "São Paulo", "new york"), then the database's
+                   old names (Kiev, Saigon) at their zone's place. Names match without case,
+                   accents, spaces, underscores, hyphens, apostrophes or full stops ("St. John's",
+                   "port au prince"); a name of several places takes the first and names the
+                   others on stderr; a bad line of the file is named with its number. --tz or
+                   --utc-offset still sets the clock. The output's place is the file's path or the
+                   table, and now shows the name
 )";
 
 constexpr std::string_view kElevationHelp =
@@ -248,7 +254,11 @@ constexpr std::string_view kHoursHelp =
     R"(                   zenith; golden and blue: the photographers' hours by their outer edges
                    at +6 and -4 degrees of altitude; the golden hour runs from +6 to -4,
                    the blue hour from -4 to -6, where civil twilight ends; the morning's
-                   edge is dawn, the evening's dusk, as for the twilights
+                   edge is dawn, the evening's dusk, as for the twilights. A list separated
+                   by commas searches each in the one pass over the days, sun for the rising
+                   and setting, all for the six (civil,nautical; sun,golden): each event names
+                   its horizon (json "horizon", the csv column horizon), each horizon has its
+                   summary and horizon_length; wait waits for the first of them
 )";
 
 constexpr std::string_view kPrintHelp =
@@ -273,6 +283,8 @@ std::vector<CliOption> MakeTable() {
                            " to " + std::to_string(kMaxChartSize) + " high (" +
                            std::to_string(kDefaultChartWidth) + " by " + std::to_string(kDefaultChartHeight) +
                            ")";
+  const std::string twilight = AlternativesText(TwilightNames()) + "|" + std::string(kSunHorizon) + "|" +
+                               std::string(kAllHorizons) + "[,...]";
   using enum OptionUse;
   return {
       {"--days", "N", Days, ApplyDays, "", HelpSection::Days,
@@ -284,10 +296,9 @@ std::vector<CliOption> MakeTable() {
        "  --width PX, --height PX\n                   " + size + "\n"},
       {"--height", "PX", Days, ApplyHeight, "", HelpSection::Days, ""},
       {"--output", "FILE", Any, ApplyOutput, "", HelpSection::Days, std::string(kOutputHelp)},
-      {"--twilight", AlternativesText(TwilightNames()), Any, ApplyTwilight, "horizon", HelpSection::Days,
-       "  --twilight " + AlternativesText(TwilightNames()) +
-           "\n                   the same search for the sun's centre at " + ListText(twilightZeniths) +
-           " degrees from the\n" + std::string(kHoursHelp)},
+      {"--twilight", twilight, Any, ApplyTwilight, "horizon", HelpSection::Days,
+       "  --twilight " + twilight + "\n                   the same search for the sun's centre at " +
+           ListText(twilightZeniths) + " degrees from the\n" + std::string(kHoursHelp)},
       {"--zenith", "DEGREES", Any, ApplyZenith, "horizon", HelpSection::Days,
        "  --zenith DEGREES any other zenith distance, greater than 0 and less than 180\n"},
       {"--encoding", AlternativesText(NamesOf(kEncodings)), Days, ApplyEncoding, "", HelpSection::Days,

@@ -47,7 +47,7 @@ std::optional<std::string> ChartMisuse(const CliOptions& options, const DaysComm
   if (fieldsGiven || !options.Place.AnyGiven())
     return "--format svg draws the place mode's days (--lat and --lon, or --tz), not the six field texts";
   if (days.Days < 2) return "--format svg needs --days 2 or more";
-  if (options.ZenithDegrees) return "--format svg draws all three twilights: no --twilight or --zenith";
+  if (!options.Horizons.empty()) return "--format svg draws all three twilights: no --twilight or --zenith";
   return std::nullopt;
 }
 
@@ -63,7 +63,7 @@ CliParse Finished(CliOptions options, const std::vector<std::string>& fields) {
     if (!fields.empty()) return Failure("wait takes the place options, not the six field texts");
     // Dawn and dusk are the ends of civil twilight unless told otherwise.
     const bool twilightEvent = wait->Event == WaitEvent::Dawn || wait->Event == WaitEvent::Dusk;
-    if (twilightEvent && !options.ZenithDegrees) options.ZenithDegrees = kTwilights[0].ZenithDegrees;
+    if (twilightEvent && options.Horizons.empty()) options.Horizons = HorizonsNamed(kTwilights[0].Name);
     return {options, ""};
   }
   DaysCommand& days = std::get<DaysCommand>(options.Command);
@@ -74,6 +74,8 @@ CliParse Finished(CliOptions options, const std::vector<std::string>& fields) {
   }
   if (options.Format == OutputFormat::Ics)
     return Failure("--format ics needs a place: --lat and --lon, or --tz");
+  if (options.Horizons.size() > 1)
+    return Failure("the six field texts take one twilight or --zenith; a list of horizons needs a place");
   if (fields.size() != days.FieldTexts.size()) return Failure("six field texts are needed");
   for (std::size_t k = 0; k < fields.size(); ++k) days.FieldTexts[k] = fields[k];
   return {options, ""};
@@ -98,6 +100,11 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
   const bool wait = std::holds_alternative<WaitCommand>(options.Command);
   for (; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // -h is --help, as most programs take it; any other word of one dash is a field text ("-5").
+    if (!optionsEnded && arg == "-h") {
+      options.Help = true;
+      return {options, ""};
+    }
     if (optionsEnded || arg.rfind("--", 0) != 0) {
       fields.push_back(arg);
       continue;

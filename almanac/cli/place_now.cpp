@@ -11,7 +11,7 @@ namespace tavrel {
 int RunPlaceNow(const CliOptions& options, const NowCommand& command, WallClock& clock, std::ostream& out,
                 std::ostream& err) {
   const auto clockNow = clock.Now();
-  const PlaceRequest request = ResolvePlace(options.Place, clockNow);
+  const PlaceRequest request = ResolvePlace(options.Place, clockNow, NotesOn(err));
   err << OtherPlacesNote(request);
   const PlaceQuery query = PlaceQueryOf(request, engine::kHorizonZenith);
   const date::sys_seconds at = command.At.value_or(std::chrono::floor<std::chrono::seconds>(clockNow));

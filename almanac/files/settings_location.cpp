@@ -15,6 +15,8 @@ std::filesystem::path SettingsFileIn(const std::filesystem::path& configFolder) 
 
 std::filesystem::path UserConfigFolder(const char* configHome, const std::filesystem::path& home) {
   if (configHome && *configHome && std::filesystem::path(configHome).is_absolute()) return configHome;
+  // Without a home there is no user's folder: the settings stay beside the program.
+  if (home.empty() || !home.is_absolute()) return {};
   return home / ".config";
 }
 
@@ -32,12 +34,17 @@ SettingsLocation ChooseSettingsLocation(const std::filesystem::path& executable,
   const std::filesystem::path own = SettingsFileIn(userConfigFolder);
   std::error_code error;
   if (std::filesystem::exists(own, error)) return own;
+  SettingsLocation location(own);
   for (const auto& folder : systemConfigFolders) {
     if (!folder.is_absolute()) continue;
     const std::filesystem::path fallback = SettingsFileIn(folder);
-    if (std::filesystem::exists(fallback, error)) return {fallback, own};
+    if (std::filesystem::exists(fallback, error)) {
+      location.ReadFrom = fallback;
+      break;
+    }
   }
-  return own;
+  location.MakeFolders = !std::filesystem::exists(own.parent_path(), error);
+  return location;
 }
 
 }  // namespace tavrel

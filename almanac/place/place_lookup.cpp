@@ -6,7 +6,6 @@
 #include "almanac/text/place_name_fold.h"
 #include "almanac/zones/zone_links.h"
 #include "almanac/zones/zone_places.h"
-#include "platform/text/file_bytes.h"
 #include "platform/text/quoted_text.h"
 
 namespace tavrel {
@@ -16,24 +15,21 @@ NamedPlace PlaceOfCity(const ZoneCity& city) {
   return {city.City, city.Place.LatitudeDeg, city.Place.LongitudeDeg, city.Zone, city.Table};
 }
 
-void AddListedPlaces(const std::string& folded, std::vector<NamedPlace>& places) {
+void AddListedPlace(const std::string& folded, const PlacesListNote& note, std::vector<NamedPlace>& places) {
   const auto listPath = PlacesListPath();
   if (!listPath) return;
-  const auto text = platform::ReadFileBytes(*listPath);
-  if (!text) return;
-  for (const ListedPlace& place : ParsePlacesList(*text, listPath->string())) {
-    if (FoldedPlaceName(place.Name) == folded)
-      places.push_back({place.Name, place.LatitudeDeg, place.LongitudeDeg, place.Zone, listPath->string()});
-  }
+  const auto matches = [&folded](std::string_view name) { return FoldedPlaceName(name) == folded; };
+  if (const auto place = FindInPlacesFile(*listPath, matches, note))
+    places.push_back({place->Name, place->LatitudeDeg, place->LongitudeDeg, place->Zone, listPath->string()});
 }
 
 }  // namespace
 
-std::vector<NamedPlace> PlacesNamed(const std::string& name) {
+std::vector<NamedPlace> PlacesNamed(const std::string& name, const PlacesListNote& note) {
   std::vector<NamedPlace> places;
   const std::string folded = FoldedPlaceName(name);
   if (folded.empty()) return places;
-  AddListedPlaces(folded, places);
+  AddListedPlace(folded, note, places);
   std::vector<std::string> zones;  // of the tables' places found so far
   for (const ZoneCity& city : CitiesOfZones(name)) {
     zones.push_back(city.Zone);

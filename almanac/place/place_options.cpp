@@ -1,6 +1,7 @@
 #include "almanac/place/place_options.h"
 
 #include <charconv>
+#include <ostream>
 
 #include "almanac/place/place_lookup.h"
 #include "almanac/place/places_file.h"
@@ -9,7 +10,6 @@
 #include "almanac/zones/zone_places.h"
 #include "engine/constants.h"
 #include "engine/horizon_dip.h"
-#include "platform/text/file_bytes.h"
 #include "platform/text/quoted_text.h"
 
 namespace tavrel {
@@ -51,8 +51,9 @@ ZoneClock ClockOf(const PlaceOptionTexts& texts) {
 }
 
 // The first place of the name, the others kept for the note that names them.
-NamedPlace PlaceNamedOrThrow(const std::string& name, std::vector<std::string>& others) {
-  const std::vector<NamedPlace> places = PlacesNamed(name);
+NamedPlace PlaceNamedOrThrow(const std::string& name, const PlacesListNote& note,
+                             std::vector<std::string>& others) {
+  const std::vector<NamedPlace> places = PlacesNamed(name, note);
   if (places.empty()) {
     const auto listPath = PlacesListPath();
     throw PlaceError("--place: no place " + platform::QuotedText(name) + " in " +
@@ -82,7 +83,8 @@ double ElevationOrThrow(const std::string& text) {
 
 }  // namespace
 
-PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clock::time_point now) {
+PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clock::time_point now,
+                          const PlacesListNote& note) {
   if (texts.Latitude.has_value() != texts.Longitude.has_value())
     throw PlaceError(texts.Latitude ? "--lat needs --lon" : "--lon needs --lat");
   if (texts.Name && texts.Latitude) throw PlaceError("--place and --lat with --lon exclude each other");
@@ -92,7 +94,7 @@ PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clo
   PlaceRequest request;
   try {
     if (texts.Name) {
-      const NamedPlace place = PlaceNamedOrThrow(*texts.Name, request.OtherPlaces);
+      const NamedPlace place = PlaceNamedOrThrow(*texts.Name, note, request.OtherPlaces);
       // --tz or --utc-offset still set the clock of a place by name.
       request.Clock = texts.Zone || texts.UtcOffset ? ClockOf(texts) : ClockOfNamedPlace(place);
       request.LatitudeDeg = place.LatitudeDeg;
@@ -137,6 +139,10 @@ PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clo
   }
   if (texts.Elevation) request.ElevationMetres = ElevationOrThrow(*texts.Elevation);
   return request;
+}
+
+PlacesListNote NotesOn(std::ostream& err) {
+  return [&err](const std::string& note) { err << "tavrel-cli: " << note << '\n'; };
 }
 
 std::string OtherPlacesNote(const PlaceRequest& request) {

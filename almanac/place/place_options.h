@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "almanac/place/place_day.h"
 #include "almanac/place/place_option_texts.h"
+#include "almanac/place/places_file.h"
 #include "almanac/zones/zone_clock.h"
 
 namespace tavrel {
@@ -47,8 +49,14 @@ inline constexpr double kMaxElevationMetres = 10000;
 
 // Reads the place options: --lat and --lon, or the place of --tz from the
 // zone table; the clock of --tz, of --utc-offset or the system's local zone;
-// --date or today on that clock at `now`. Throws PlaceError naming what is wrong.
-PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clock::time_point now);
+// --date or today on that clock at `now`. Throws PlaceError naming what is
+// wrong. The lines of the user's list that --place does not use, bad ones and
+// later ones of its name, go to `note` as they are read.
+PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clock::time_point now,
+                          const PlacesListNote& note);
+
+// Notes as lines "tavrel-cli: …" on the stream.
+PlacesListNote NotesOn(std::ostream& err);
 
 // One line for stderr when --place's name stood for several places: the one taken and the others; empty
 // otherwise.

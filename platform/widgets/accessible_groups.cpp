@@ -95,8 +95,9 @@ void ShowInGroup(QWidget& widget, QGroupBox& group) {
 
 QAccessibleInterface* AccessibleParentOf(const QWidget& widget) {
   if (QGroupBox* group = GroupOf(&widget)) return QAccessible::queryAccessibleInterface(group);
-  return widget.parentWidget() != nullptr ? QAccessible::queryAccessibleInterface(widget.parentWidget())
-                                          : QAccessible::queryAccessibleInterface(QCoreApplication::instance());
+  return widget.parentWidget() != nullptr
+             ? QAccessible::queryAccessibleInterface(widget.parentWidget())
+             : QAccessible::queryAccessibleInterface(QCoreApplication::instance());
 }
 
 }  // namespace platform

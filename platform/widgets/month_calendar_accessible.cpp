@@ -66,7 +66,8 @@ class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterfac
 
 class MonthCalendarAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit MonthCalendarAccessible(MonthCalendar* calendar) : QAccessibleWidget(calendar, QAccessible::Table) {
+  explicit MonthCalendarAccessible(MonthCalendar* calendar)
+      : QAccessibleWidget(calendar, QAccessible::Table) {
     for (int index = 0; index < kCells; ++index) {
       cells_[index] = new DayCell(calendar, this, index);
       // Registered, the cells live as long as the table and keep their ids on the bus.

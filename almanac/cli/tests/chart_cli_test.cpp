@@ -391,7 +391,7 @@ TEST(ChartCli, IsBadUsageOutsideThePlaceModesRanges) {
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err.rfind("tavrel-cli: " + row.error, 0), 0u) << result.err;
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+    EXPECT_TRUE(IsUsageError(result.err)) << result.err;
   }
 }
 

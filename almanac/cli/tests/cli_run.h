@@ -6,6 +6,12 @@
 
 #include "almanac/tavrel_cli.h"
 
+// The arguments with more after them.
+inline std::vector<std::string> Joined(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
 // What one run of the command line printed and returned.
 struct CliResult {
   int status;
@@ -18,6 +24,12 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
   std::ostringstream err;
   const int status = tavrel::RunAlmanacCli(args, out, err);
   return {status, out.str(), err.str()};
+}
+
+// Bad usage as the program says it: the fault on one line, then where the usage is.
+inline bool IsUsageError(const std::string& err) {
+  const std::string tail = "\nTry 'tavrel-cli --help'.\n";
+  return err.size() > tail.size() && err.ends_with(tail) && err.find('\n') == err.size() - tail.size();
 }
 
 // The same on a clock of the test's.

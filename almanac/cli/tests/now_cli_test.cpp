@@ -25,11 +25,6 @@ std::vector<std::string> Now(std::vector<std::string> args) {
   return args;
 }
 
-std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 TEST(NowCli, TheTextIsTwoLinesForAPerson) {
   const CliResult result = RunCli(Now(Joined(kMoscow, {"--at", "2026-12-22T12:00+03:00"})));
   EXPECT_EQ(result.status, 0) << result.err;
@@ -164,7 +159,7 @@ TEST(NowCli, MisuseIsOneLineAndStatusTwo) {
     const CliResult result = RunCli(row.args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_TRUE(IsUsageError(result.err)) << result.err;
     EXPECT_NE(result.err.find(row.says), std::string::npos) << result.err;
   }
 }
@@ -321,13 +316,15 @@ TEST(PlaceByName, TheDaysOfANamedPlaceSayWhereItCameFrom) {
   EXPECT_EQ(day.at("zone"), "Europe/Helsinki");
 }
 
-TEST(PlaceByName, ABadLineOfTheListIsNamed) {
+TEST(PlaceByName, ABadLineOfTheListIsNamedAndTheGoodOnesStillServe) {
   const PlacesList list("Hut, 60, 25, Europe/Helsinki\nCabin, 95, 25, UTC\n");
-  const CliResult result = RunCli(Now({"--place", "hut"}));
-  EXPECT_EQ(result.status, 2);
-  EXPECT_NE(result.err.find(list.Path() + ":2: the place \"Cabin, 95, 25, UTC\" latitude \"95\""),
-            std::string::npos)
-      << result.err;
+  const std::string fault = list.Path() + ":2: the place \"Cabin, 95, 25, UTC\" latitude \"95\"";
+  const CliResult good = RunCli(Now({"--place", "hut"}));
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_NE(good.err.find("tavrel-cli: " + fault), std::string::npos) << good.err;
+  const CliResult bad = RunCli(Now({"--place", "cabin"}));
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find(fault), std::string::npos) << bad.err;
 }
 
 }  // namespace

@@ -76,10 +76,10 @@ TEST(ParseCliOptions, ARepeatedOptionTakesItsLastValue) {
        [](const auto& o) { EXPECT_EQ(o.Format, tavrel::OutputFormat::Json); }},
       {"zenith",
        {"--zenith", "95", "--zenith", "97.5"},
-       [](const auto& o) { EXPECT_EQ(o.ZenithDegrees, 97.5); }},
+       [](const auto& o) { EXPECT_EQ(o.Horizons.at(0).ZenithDegrees, 97.5); }},
       {"twilight",
        {"--twilight", "civil", "--twilight", "astronomical"},
-       [](const auto& o) { EXPECT_EQ(o.ZenithDegrees, 108); }},
+       [](const auto& o) { EXPECT_EQ(o.Horizons.at(0).ZenithDegrees, 108); }},
       {"output", {"--output", "a", "--output", "b"}, [](const auto& o) { EXPECT_EQ(o.OutputFile, "b"); }},
   };
   for (const Row& row : rows) {

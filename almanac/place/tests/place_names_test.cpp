@@ -3,7 +3,6 @@
 #include <string>
 
 #include "almanac/place/place_options.h"
-#include "almanac/place/places_file.h"
 #include "almanac/text/place_name_fold.h"
 #include "almanac/zones/zone_places.h"
 
@@ -34,62 +33,6 @@ TEST(FoldedPlaceName, MatchesWithoutCaseAccentsOrTheMarksBetweenWords) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(tavrel::FoldedPlaceName(row.text), row.folded);
-  }
-}
-
-TEST(ParsePlacesList, ReadsEachPlaceInTheFormsTheOptionsTake) {
-  const auto places = tavrel::ParsePlacesList(
-      "# my places\n"
-      "\n"
-      "Zürich Hütte, 47.3769, 8.5417, Europe/Zurich\n"
-      "Cabin\t60:10N\t24:56E\t+02:00\r\n"
-      "  Sydney Harbour ,33.8568S, 151.2153E ,Australia/Sydney\n"
-      "Port of Spain   10.65 -61.5167  America/Port_of_Spain\n",
-      "places.txt");
-  ASSERT_EQ(places.size(), 4u);
-  struct Row {
-    const char* name;
-    double latitude, longitude;
-    const char* zone;
-  };
-  const Row rows[] = {
-      {"Zürich Hütte", 47.3769, 8.5417, "Europe/Zurich"},
-      {"Cabin", 60 + 10 / 60.0, 24 + 56 / 60.0, "+02:00"},
-      {"Sydney Harbour", -33.8568, 151.2153, "Australia/Sydney"},
-      {"Port of Spain", 10.65, -61.5167, "America/Port_of_Spain"},
-  };
-  for (std::size_t k = 0; k < places.size(); ++k) {
-    SCOPED_TRACE(rows[k].name);
-    EXPECT_EQ(places[k].Name, rows[k].name);
-    EXPECT_DOUBLE_EQ(places[k].LatitudeDeg, rows[k].latitude);
-    EXPECT_DOUBLE_EQ(places[k].LongitudeDeg, rows[k].longitude);
-    EXPECT_EQ(places[k].Zone, rows[k].zone);
-  }
-}
-
-TEST(ParsePlacesList, ABadLineIsNamedWithItsNumberAndFault) {
-  struct Row {
-    const char* name;
-    const char* line;
-    const char* message;
-  };
-  const Row rows[] = {
-      {"too few fields", "Hut, 47, 8", "places.txt:2: the place \"Hut, 47, 8\" needs a name"},
-      {"too few words without commas", "Hut 47 8", "the place \"Hut 47 8\" needs a name"},
-      {"no name", ", 47, 8, UTC", "places.txt:2: the place \", 47, 8, UTC\" has no name"},
-      {"latitude out of range", "Hut, 91, 8, UTC", "latitude \"91\" is not degrees from -90 to 90"},
-      {"longitude not an angle", "Hut, 47, east, UTC", "longitude \"east\" is not degrees"},
-      {"unknown zone", "Hut, 47, 8, Mars/Olympus", "zone \"Mars/Olympus\" is neither"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    try {
-      tavrel::ParsePlacesList(std::string("Good, 1, 2, UTC\n") + row.line + "\n", "places.txt");
-      ADD_FAILURE() << "no error";
-    } catch (const tavrel::PlaceError& error) {
-      EXPECT_NE(std::string(error.what()).find(row.message), std::string::npos) << error.what();
-      EXPECT_NE(std::string(error.what()).find("places.txt:2: "), std::string::npos) << error.what();
-    }
   }
 }
 

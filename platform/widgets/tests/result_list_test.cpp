@@ -15,7 +15,8 @@ class ResultListTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::newRow("nothing selected, nothing copied") << QStringList{} << QString();
     QTest::newRow("one line ends in a newline") << QStringList{"a"} << QString("a\n");
-    QTest::newRow("an empty line is a newline of its own") << QStringList{"a", "", "b"} << QString("a\n\nb\n");
+    QTest::newRow("an empty line is a newline of its own")
+        << QStringList{"a", "", "b"} << QString("a\n\nb\n");
   }
 
   void copiedText() {
@@ -24,7 +25,8 @@ class ResultListTest : public QObject {
     QCOMPARE(platform::CopiedText(lines), text);
   }
 
-  // Ctrl+A and Ctrl+C through the context menu's entries, in the list's order whatever the order of selecting.
+  // Ctrl+A and Ctrl+C through the context menu's entries, in the list's order whatever the order of
+  // selecting.
   void contextMenuSelectsAllAndCopies() {
     platform::ResultList list("Пустая строка");
     list.setLines({"Широта: 1", "Восход", ""}, 13, 1);
