@@ -12,11 +12,11 @@
 namespace tavrel {
 namespace {
 
-// The instants of the event within the day: its noon, or its risings or its settings.
+// The instants of the event within the day: its noons, or its risings or its settings.
 std::vector<date::sys_seconds> InstantsOf(const PlaceDay& day, WaitEvent event) {
   std::vector<date::sys_seconds> instants;
   if (event == WaitEvent::Noon) {
-    if (day.Noon) instants.push_back(day.Noon->Instant);
+    for (const ClockInstant& noon : day.Noons) instants.push_back(noon.Instant);
     return instants;
   }
   const bool rising = event == WaitEvent::Rise || event == WaitEvent::Dawn;
