@@ -1,6 +1,5 @@
 #include "almanac/sky/sun_ephemeris.h"
 
-#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -8,49 +7,40 @@ namespace tavrel::sky {
 namespace {
 
 constexpr int kNodes = kSegmentDegree + 1;
-// Segments kept, by their index modulo this: more than five years of them.
-constexpr long long kKeptSegments = 64;
 
-}  // namespace
+long long SegmentIndexOf(double utDays) { return static_cast<long long>(std::floor(utDays / kSegmentDays)); }
 
-struct SunEphemeris::Segment {
-  long long Index = LLONG_MIN;
-  std::array<std::array<double, kNodes>, 3> Coefficients{};
-};
-
-SunEphemeris::SunEphemeris() : kept_(std::make_unique<Segment[]>(kKeptSegments)) {}
-SunEphemeris::~SunEphemeris() = default;
-
-const SunEphemeris::Segment& SunEphemeris::SegmentOf(long long index) const {
-  Segment& segment = kept_[((index % kKeptSegments) + kKeptSegments) % kKeptSegments];
-  if (segment.Index == index) return segment;
+// The Chebyshev coefficients of the segment from ERFA's place at its nodes.
+std::array<std::array<double, kNodes>, 3> FittedAtNodes(long long index) {
   const double middle = (static_cast<double>(index) + 0.5) * kSegmentDays;
   std::array<Vector3, kNodes> atNodes;
   for (int j = 0; j < kNodes; ++j) {
     const double x = std::cos(std::numbers::pi * (j + 0.5) / kNodes);
     atNodes[j] = ApparentSunCirs(middle + x * kSegmentDays / 2);
   }
+  std::array<std::array<double, kNodes>, 3> coefficients;
   for (int axis = 0; axis < 3; ++axis) {
     for (int k = 0; k < kNodes; ++k) {
       double sum = 0;
       for (int j = 0; j < kNodes; ++j)
         sum += atNodes[j][axis] * std::cos(std::numbers::pi * k * (j + 0.5) / kNodes);
-      segment.Coefficients[axis][k] = sum * 2 / kNodes;
+      coefficients[axis][k] = sum * 2 / kNodes;
     }
-    segment.Coefficients[axis][0] /= 2;
+    coefficients[axis][0] /= 2;
   }
-  segment.Index = index;
-  return segment;
+  return coefficients;
 }
 
-Vector3 SunEphemeris::PositionAt(double utDays) const {
-  const double index = std::floor(utDays / kSegmentDays);
-  const Segment& segment = SegmentOf(static_cast<long long>(index));
+}  // namespace
+
+bool SunEphemeris::Segment::Holds(double utDays) const { return SegmentIndexOf(utDays) == index_; }
+
+Vector3 SunEphemeris::Segment::PositionAt(double utDays) const {
   // The instant within the segment, in [-1, 1], and Clenshaw's recurrence for each axis.
-  const double x = 2 * (utDays / kSegmentDays - index) - 1;
+  const double x = 2 * (utDays / kSegmentDays - static_cast<double>(index_)) - 1;
   Vector3 position;
   for (int axis = 0; axis < 3; ++axis) {
-    const std::array<double, kNodes>& c = segment.Coefficients[axis];
+    const std::array<double, kNodes>& c = coefficients_[axis];
     double b1 = 0;
     double b2 = 0;
     for (int k = kNodes - 1; k >= 1; --k) {
@@ -61,6 +51,22 @@ Vector3 SunEphemeris::PositionAt(double utDays) const {
     position[axis] = x * b1 - b2 + c[0];
   }
   return position;
+}
+
+std::shared_ptr<const SunEphemeris::Segment> SunEphemeris::SegmentAt(double utDays) const {
+  const long long index = SegmentIndexOf(utDays);
+  const std::size_t slot = static_cast<std::size_t>(
+      ((index % static_cast<long long>(kKeptSegments)) + static_cast<long long>(kKeptSegments)) %
+      static_cast<long long>(kKeptSegments));
+  {
+    const std::lock_guard lock(mutex_);
+    if (kept_[slot] && kept_[slot]->Holds(utDays)) return kept_[slot];
+  }
+  // Fitted outside the lock: another thread's fit of the same segment gives the same coefficients.
+  auto segment = std::make_shared<const Segment>(index, FittedAtNodes(index));
+  const std::lock_guard lock(mutex_);
+  kept_[slot] = segment;
+  return segment;
 }
 
 }  // namespace tavrel::sky

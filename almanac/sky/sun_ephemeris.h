@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <mutex>
 
 #include "almanac/sky/apparent_sun.h"
 
@@ -21,23 +23,35 @@ inline constexpr double kInterpolationBoundRadians = 5e-7;
 // fitted at its Chebyshev nodes when an instant in it is first asked for, so
 // that ERFA's series run at the nodes alone. The Earth's monthly wobble
 // about the Earth-Moon barycentre (6 arcseconds) is the fastest term and
-// sets the segments' length. Recently used segments are kept; one object
-// is not to be shared between threads.
+// sets the segments' length. Recently used segments are kept; the object may
+// be shared between threads.
 class SunEphemeris {
  public:
-  SunEphemeris();
-  ~SunEphemeris();
+  // One segment: fixed once fitted, alive while anyone holds it.
+  class Segment {
+   public:
+    Segment(long long index, const std::array<std::array<double, kSegmentDegree + 1>, 3>& coefficients)
+        : index_(index), coefficients_(coefficients) {}
+    bool Holds(double utDays) const;
+    Vector3 PositionAt(double utDays) const;
+
+   private:
+    long long index_;
+    std::array<std::array<double, kSegmentDegree + 1>, 3> coefficients_;
+  };
+
+  SunEphemeris() = default;
   SunEphemeris(const SunEphemeris&) = delete;
   SunEphemeris& operator=(const SunEphemeris&) = delete;
 
-  // At `utDays` days from J2000.0, as ApparentSunCirs takes it.
-  Vector3 PositionAt(double utDays) const;
+  // The segment that holds `utDays` days from J2000.0, as ApparentSunCirs takes them.
+  std::shared_ptr<const Segment> SegmentAt(double utDays) const;
+  Vector3 PositionAt(double utDays) const { return SegmentAt(utDays)->PositionAt(utDays); }
 
  private:
-  struct Segment;
-  const Segment& SegmentOf(long long index) const;
-
-  std::unique_ptr<Segment[]> kept_;
+  static constexpr std::size_t kKeptSegments = 64;  // more than eight years of them, by index modulo this
+  mutable std::mutex mutex_;
+  mutable std::array<std::shared_ptr<const Segment>, kKeptSegments> kept_;
 };
 
 }  // namespace tavrel::sky

@@ -56,19 +56,24 @@ Vector3 SunSky::LocalVector(const Vector3& cirs, double unixSeconds) const {
   return {Dot(seen, east_), Dot(seen, north_), Dot(seen, up_)};
 }
 
+Vector3 SunSky::InterpolatedAt(double utDays) const {
+  if (!segment_ || !segment_->Holds(utDays)) segment_ = ephemeris_->SegmentAt(utDays);
+  return segment_->PositionAt(utDays);
+}
+
 double SunSky::AltitudeSine(double unixSeconds) const {
-  const Vector3 local = LocalVector(ephemeris_->PositionAt(UtDaysOf(unixSeconds)), unixSeconds);
+  const Vector3 local = LocalVector(InterpolatedAt(UtDaysOf(unixSeconds)), unixSeconds);
   return local[2] / std::sqrt(Dot(local, local));
 }
 
 double SunSky::HourAngle(double unixSeconds) const {
   const double days = UtDaysOf(unixSeconds);
-  const Vector3 cirs = ephemeris_->PositionAt(days);
+  const Vector3 cirs = InterpolatedAt(days);
   return eraAnpm(EarthRotationAngle(days) + longitudeRadians_ - std::atan2(cirs[1], cirs[0]));
 }
 
 HorizonPlace SunSky::PlaceAt(double unixSeconds) const {
-  return HorizonOf(LocalVector(ephemeris_->PositionAt(UtDaysOf(unixSeconds)), unixSeconds));
+  return HorizonOf(LocalVector(InterpolatedAt(UtDaysOf(unixSeconds)), unixSeconds));
 }
 
 HorizonPlace SunSky::ExactPlaceAt(double unixSeconds) const {

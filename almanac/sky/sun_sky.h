@@ -18,6 +18,7 @@ struct HorizonPlace {
 // less the observer's geocentric vector (eraGd2gc), in the frame of the
 // observer's geodetic latitude and longitude. Polar motion is left out
 // (a few metres). Instants are seconds from 1970-01-01 on the civil clock.
+// One sky serves one thread; its ephemeris may serve many.
 class SunSky {
  public:
   // Through the interpolated place of `ephemeris`, shared by every sky of a run.
@@ -37,11 +38,14 @@ class SunSky {
  private:
   // The sun's vector from the observer along the local east, north and up.
   Vector3 LocalVector(const Vector3& cirs, double unixSeconds) const;
+  // The interpolated place, through the segment last used while it holds the instant.
+  Vector3 InterpolatedAt(double utDays) const;
 
   double latitudeDeg_;
   double longitudeDeg_;
   double longitudeRadians_;
   std::shared_ptr<const SunEphemeris> ephemeris_;
+  mutable std::shared_ptr<const SunEphemeris::Segment> segment_;
   Vector3 observer_;  // the observer's terrestrial vector, astronomical units
   Vector3 east_;
   Vector3 north_;
