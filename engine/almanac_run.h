@@ -68,7 +68,6 @@ struct RealPlace {
   double ZoneHours = 0;  // hours local clock time lags universal time: the scan starts at this universal hour
 };
 
-// What a run leaves for the run of the next day.
 // The latitude and zenith distance of a run with the stored sines and
 // cosines formed of them, which every day of a series of one place asks for.
 struct PlaceTerms {
@@ -79,6 +78,7 @@ struct PlaceTerms {
   double HorizonCos = 0;
 };
 
+// What a run leaves for the run of the next day.
 struct NextDaySun {
   std::optional<SunDayTerms> Terms;
   std::optional<PlaceTerms> Place;  // of the last run

@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   place.Date = "2026-01-01";
   const double limit = latitude ? 90 : 180;
   try {
-    const tavrel::PlaceRequest request = tavrel::ResolvePlace(place, std::chrono::system_clock::time_point{});
+    const tavrel::PlaceRequest request =
+        tavrel::ResolvePlace(place, std::chrono::system_clock::time_point{}, [](const std::string&) {});
     const double value = latitude ? request.LatitudeDeg : request.LongitudeDeg;
     fuzz::Require(angle.has_value() && value == *angle, "the place takes the angle the text reads as", text);
     fuzz::Require(std::abs(value) <= limit, "an accepted place is on the globe", text);

@@ -42,7 +42,8 @@ void CheckPlaceDate(const std::string& text) {
   place.UtcOffset = "+00:00";
   place.Date = text;
   try {
-    const tavrel::PlaceRequest request = tavrel::ResolvePlace(place, std::chrono::system_clock::time_point{});
+    const tavrel::PlaceRequest request =
+        tavrel::ResolvePlace(place, std::chrono::system_clock::time_point{}, [](const std::string&) {});
     fuzz::Require(date && request.First == *date, "the place takes the date the text reads as", text);
   } catch (const tavrel::PlaceError& error) {
     fuzz::Require(!date, "only a date that does not read is refused", text);

@@ -164,18 +164,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t k = 0; k < lines.size(); ++k)
     fuzz::Require(lines[k] == placeDay.Lines[k], "the text is the day's lines", lines[k]);
 
-  const tavrel::PlaceColumns columns{query.LatitudeText, query.LongitudeText, query.ZoneText,
-                                     "90.833",           horizon != 0,        nullptr};
-  const std::string rows = tavrel::PlaceCsvRows(placeDay, columns);
+  const tavrel::PlaceColumns columns{query.LatitudeText, query.LongitudeText, query.ZoneText, "given", "0"};
+  const tavrel::Horizon horizonOf =
+      horizon == 0 ? tavrel::Horizon{} : tavrel::HorizonsNamed(tavrel::kTwilights[horizon - 1].Name).front();
+  tavrel::PlaceHorizonsDay days;
+  days.Date = day;
+  days.Horizons = {{&horizonOf, placeDay}};
+  days.Noon = placeDay.Noon;
+  days.DayLengthMinutes = placeDay.DayLengthMinutes;
+  const std::string rows = tavrel::PlaceCsvRows(days, columns);
   const std::size_t summaries = placeDay.Summary == engine::DaySummary::None ? 0 : 1;
   fuzz::Require(LinesOf(rows, "\n").size() == placeDay.Events.size() + summaries,
                 "the csv has a row for each event and the summary", rows);
-  CheckJson(placeDay, tavrel::PlaceJsonDay(placeDay, columns));
+  CheckJson(placeDay, tavrel::PlaceJsonDay(days, columns));
 
   std::ostringstream ics;
   tavrel::SunCalendarWriter calendar(
-      ics, {query.LatitudeDeg, query.LongitudeDeg, std::nullopt, date::sys_seconds{std::chrono::seconds(0)}});
-  calendar.AddDay(placeDay);
+      ics, {query.LatitudeDeg, query.LongitudeDeg, 0, date::sys_seconds{std::chrono::seconds(0)}});
+  calendar.AddDay(days);
   calendar.Finish();
   CheckCalendar(ics.str());
   return 0;

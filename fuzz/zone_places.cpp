@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   texts.Zone = std::string(name);
   texts.Date = "2026-01-01";
   try {
-    tavrel::ResolvePlace(texts, std::chrono::system_clock::time_point{});
+    tavrel::ResolvePlace(texts, std::chrono::system_clock::time_point{}, [](const std::string&) {});
     fuzz::Fail("--tz takes only a zone of the database", name);
   } catch (const tavrel::PlaceError& error) {
     fuzz::Require(fuzz::IsOneCleanLine(error.what()), "a refusal is one clean line", error.what());

@@ -29,6 +29,9 @@ start_atspi() {
     >/dev/null 2>&1
 }
 
+# Reading the clipboard, as a program that pastes does.
+require_xclip() { command -v xclip >/dev/null || skip "xclip is missing (Debian's xclip)"; }
+
 stop_atspi() {
   [ -n "${ATSPI_PID:-}" ] && kill "$ATSPI_PID" 2>/dev/null && wait "$ATSPI_PID" 2>/dev/null
   return 0

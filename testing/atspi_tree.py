@@ -76,6 +76,25 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "50"] + list(names), check=True)
 
 
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", "50", "--", text], check=True)
+
+
+def focused_child(node):
+    """The child of node (a list or a table) that holds the focus, or None."""
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None and is_focused(child):
+            return child
+    return None
+
+
+def clipboard():
+    """The text of the X clipboard, as a program that pastes takes it."""
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], check=True, capture_output=True,
+                          timeout=5).stdout.decode("utf-8")
+
+
 def check(name, actual, expected):
     if actual != expected:
         raise Failure("%s: %r, not %r" % (name, actual, expected))

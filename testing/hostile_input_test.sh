@@ -5,9 +5,11 @@
 # in arguments, the C library's forms of TZ, and the memory --output takes.
 # Each case checks the exit status, the one line on standard error and the
 # files left. A program that hangs is stopped by `timeout` and fails its case.
-# Usage: hostile_input_test.sh TAVREL_CLI OMBRIN_CLI
+# Usage: hostile_input_test.sh TAVREL_CLI OMBRIN_CLI [CASE]
+# CASE: one case alone (testing/case_rows.sh says which run without one).
 set -uo pipefail
-tavrel=$1 ombrin=$2
+tavrel=$1 ombrin=$2 only=${3:-}
+source "$(dirname "$0")/case_rows.sh"
 
 # One row a case: who runs it (the tester, or nobody where permissions must
 # count, since root ignores them).
@@ -51,14 +53,20 @@ fail() {
   return 1
 }
 
-# Exit status $1 with one line on stderr that holds each of the other texts.
+# Exit status $1 with the fault on one line of stderr that holds each of the
+# other texts; bad usage (2) then says where the usage is, as coreutils do.
 expect_error() {
-  local wanted=$1 text
+  local wanted=$1 text lines=1
   shift
   [ "$status" -eq "$wanted" ] || fail "exit status $status, not $wanted" || return 1
-  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "not one line on stderr" || return 1
+  if [ "$wanted" -eq 2 ]; then
+    lines=2
+    tail -n 1 "$work/err" | grep -qxE "Try '(tavrel|ombrin)-cli --help'\." ||
+      fail "the last line does not point to --help" || return 1
+  fi
+  [ "$(wc -l <"$work/err")" -eq "$lines" ] || fail "not $lines line(s) on stderr" || return 1
   for text in "$@"; do
-    grep -qF -- "$text" "$work/err" || fail "stderr lacks: $text" || return 1
+    head -n 1 "$work/err" | grep -qF -- "$text" || fail "stderr lacks: $text" || return 1
   done
 }
 
@@ -162,7 +170,7 @@ case_tz_refused_says_why() {
 
 case_ombrin_bad_date_says_what_is_wrong() {
   run "$ombrin" 31.02.2003 69 0 N 32 0 E
-  expect_error 2 'ombrin-cli: DATE takes a real date' '"31.02.2003"' "usage: ombrin-cli"
+  expect_error 2 'ombrin-cli: DATE takes a real date' '"31.02.2003"'
 }
 
 place=(--lat 55.7558 --lon 37.6173 --tz Europe/Moscow --date 2026-01-01 --format csv)
@@ -269,17 +277,10 @@ case_output_in_a_read_only_folder_names_the_reason() {
   [ -z "$(ls -A "$work/closed")" ] || fail "something was left in the folder"
 }
 
-can_become_nobody() {
-  [ "$(id -u)" -eq 0 ] && setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null
-}
-
+select_cases "$only" "${cases[@]}"
 failed=0
-for row in "${cases[@]}"; do
+for row in "${selected[@]}"; do
   read -r name user <<<"$row"
-  if [ "$user" = nobody ] && ! can_become_nobody; then
-    echo "skipped $name: only root can run the program as nobody, for whom permissions count"
-    continue
-  fi
   work=$(mktemp -d "${TMPDIR:-/tmp}/hostile-input-XXXXXX")
   as=()
   if [ "$user" = nobody ]; then

@@ -3,11 +3,16 @@
 # X screen and checks where it stands: without a window manager at the place
 # given (twice its own where it fits, or else moved onto the screen), and
 # under openbox, frame and all, wholly on the screen.
-# Usage: scaled_screen_test.sh PROGRAM X Y XVFB_SESSION_SCRIPT
+# Usage: scaled_screen_test.sh PROGRAM X Y XVFB_SESSION_SCRIPT [openbox]
 #   X, Y: where the window must stand without a window manager, in the screen's pixels
+#   openbox: the case under openbox instead, skipped (exit 77) where openbox is missing
 set -euo pipefail
-program=$1 x=$2 y=$3
+program=$1 x=$2 y=$3 manager=${5:-}
 source "$4"
+if [ "$manager" = openbox ] && ! command -v openbox >/dev/null; then
+  echo "skipped: openbox is missing (Debian's openbox)"
+  exit 77
+fi
 
 work=$(mktemp -d)
 cleanup() {
@@ -59,17 +64,14 @@ wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 stop_program() { kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=; }
 
 XVFB_SCREEN=1280x1024x24 start_xvfb -noreset
-run "without a window manager"
-[ "$X,$Y" = "$x,$y" ] || fail "the window stands at $X,$Y, not at $x,$y"
-stop_program
-
-if command -v openbox >/dev/null; then
+if [ "$manager" = openbox ]; then
   openbox >/dev/null 2>&1 &
   wm_pid=$!
   wait_for wm_ready || fail "openbox did not start"
   run "under openbox"
-  stop_program
 else
-  echo "openbox is missing (Debian's openbox): checked without a window manager only"
+  run "without a window manager"
+  [ "$X,$Y" = "$x,$y" ] || fail "the window stands at $X,$Y, not at $x,$y"
 fi
+stop_program
 echo "scaled screen test passed"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "almanac/text/number_text.h"
+#include "platform/text/utf8_text.h"
 
 namespace tavrel {
 namespace {
@@ -42,7 +43,7 @@ void AppendText(std::string& svg, double x, double y, std::string_view text, std
 
 std::string XmlEscaped(std::string_view text) {
   std::string escaped;
-  for (const char c : text) {
+  for (const char c : platform::ValidUtf8(text)) {
     switch (c) {
       case '&':
         escaped += "&amp;";
@@ -57,7 +58,11 @@ std::string XmlEscaped(std::string_view text) {
         escaped += "&quot;";
         break;
       default:
-        escaped += c;
+        // XML has no room for the other C0 controls, not even as references.
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+          escaped += platform::kReplacementCharacter;
+        else
+          escaped += c;
     }
   }
   return escaped;

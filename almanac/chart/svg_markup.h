@@ -21,7 +21,8 @@ void AppendPath(std::string& svg, std::string_view attributes, std::string_view 
 void AppendText(std::string& svg, double x, double y, std::string_view text,
                 std::string_view anchor = "start");
 
-// The text with &, <, > and " written as XML's entities.
+// The text with &, <, > and " written as XML's entities, each byte that is no
+// UTF-8 and each C0 control XML forbids as U+FFFD.
 std::string XmlEscaped(std::string_view text);
 
 // About how wide a text is in a sans-serif font of `size` px, taken a little

@@ -12,9 +12,9 @@ namespace tavrel {
 
 // --format svg: prints the daylight chart of the place's --days from `first`,
 // with today (the local date at `now`) marked when it lies among them, in the size --width and --height
-// ask for. Returns the exit status: 0, or 1 after a floating-point fault, with
-// its message on `err` and nothing printed, as half a drawing is none.
-int PrintPlaceChart(const PlaceQuery& place, date::year_month_day first, const CliOptions& options,
-                    std::chrono::system_clock::time_point now, std::ostream& out, std::ostream& err);
+// ask for. Returns 0; throws platform::FloatFault as the computation does, with nothing printed, as half a
+// drawing is none.
+int PrintPlaceChart(const PlaceQuery& place, date::year_month_day first, const DaysCommand& days,
+                    std::chrono::system_clock::time_point now, std::ostream& out);
 
 }  // namespace tavrel

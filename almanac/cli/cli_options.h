@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include <date/date.h>
 
@@ -16,8 +18,19 @@ namespace tavrel {
 
 enum class WaitEvent { Rise, Set, Dawn, Dusk, Noon };
 
-// What `tavrel-cli wait EVENT` was asked.
-struct WaitOptions {
+// `tavrel-cli [OPTIONS] TEXTS…` or the place options: the days, printed in a form.
+struct DaysCommand {
+  int Days = 1;
+  OutputEncoding Encoding = OutputEncoding::Utf8;
+  // The texts of latitude, longitude, zone, day, month and year, as typed.
+  std::array<std::string, 6> FieldTexts;
+  // The chart's size in px, from --width and --height; the default when empty.
+  std::optional<int> ChartWidth;
+  std::optional<int> ChartHeight;
+};
+
+// `tavrel-cli wait EVENT …`: wait for the event instead of printing days.
+struct WaitCommand {
   WaitEvent Event = WaitEvent::Rise;
   std::string EventName;  // as typed: rise, set, dawn, dusk or noon
   std::chrono::minutes Offset{0};
@@ -25,30 +38,24 @@ struct WaitOptions {
   std::optional<date::sys_seconds> Now;  // --now
 };
 
-// What `tavrel-cli now` was asked.
-struct NowOptions {
+// `tavrel-cli now …`: the sun at one instant instead of days.
+struct NowCommand {
   std::optional<date::sys_seconds> At;  // --at; the clock's now when empty
 };
 
+// What the command line was asked: each command holds the options it alone takes.
+using CliCommand = std::variant<DaysCommand, WaitCommand, NowCommand>;
+
 struct CliOptions {
-  int Days = 1;
-  OutputEncoding Encoding = OutputEncoding::Utf8;
+  CliCommand Command;
+  // The days' form; now's text or json.
   OutputFormat Format = OutputFormat::Text;
-  // Zenith distance of the sun's centre at the events, degrees, from --twilight
-  // or --zenith; empty for rising and setting.
-  std::optional<double> ZenithDegrees;
+  // The horizons of --twilight's list or of --zenith, each searched in the one pass over the days; empty
+  // for the rising and setting alone.
+  std::vector<Horizon> Horizons;
   bool Help = false;
-  // The texts of latitude, longitude, zone, day, month and year, as typed.
-  std::array<std::string, 6> FieldTexts;
   // The place mode's options instead of the six texts.
   PlaceOptionTexts Place;
-  // `tavrel-cli wait EVENT …`: wait for the event instead of printing days.
-  std::optional<WaitOptions> Wait;
-  // `tavrel-cli now …`: the sun at one instant instead of days.
-  std::optional<NowOptions> Now;
-  // The chart's size in px, from --width and --height; the default when empty.
-  std::optional<int> ChartWidth;
-  std::optional<int> ChartHeight;
   // Where --output sends the output instead of stdout.
   std::optional<std::string> OutputFile;
 };

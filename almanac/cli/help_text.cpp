@@ -54,7 +54,7 @@ does not rise or does not set. Each of the six arguments is a field's text as ty
 window; a text that is no number gives the field's minimum ()" +
          FieldMinimums() + R"(). ZONE is the
 hours local clock time lags universal time: a place east of Greenwich has a negative zone.
-A repeated option takes its last value.
+A repeated option takes its last value; -h is --help, which prints this.
 )";
 }
 
@@ -62,11 +62,15 @@ constexpr std::string_view kPlaceMode =
     "Place mode, instead of the six texts: a real place on a real clock.\n";
 
 std::string PlaceOutput() {
-  return R"(  The text has the window's lines, the header with the decimal degrees and the zone's name or offset.
+  return R"(  The text has the window's lines, the header with the decimal degrees and the zone's name or offset,
+  after a first line with the place's source and height (Источник: zone1970.tab Высота: 0 м).
   csv adds the columns local_time (ISO 8601 with the offset, 2026-12-22T08:59+03:00), noon (the sun's
-  transit the same way), day_length and place; json adds to each event "time", and to each day "noon",
-  "day_length" and "place". day_length is the minutes the sun is up within the day, the sum of its
-  stretches between the times as printed: 0 when the sun stays down, the day's whole length when it stays
+  transit the same way), day_length, horizon, horizon_length, elevation and place; json adds to each
+  event "time" and "horizon", and to each day "place", "elevation", "horizons" (each with its horizon,
+  zenith, summary and horizon_length), "noon", "day_length" and "skipped". day_length is the minutes the
+  sun's centre is above the horizon within the day, under any --twilight as without it, horizon_length
+  those above the horizon's own edge; each the sum of its stretches between the times as printed: 0
+  when the sun stays down, the day's whole length when it stays
   up ()" +
          std::to_string(kMinutesPerDay) +
          R"(, or 1380 and 1500 where the clocks change). Every crossing is found to the second and
@@ -75,7 +79,9 @@ std::string PlaceOutput() {
   or a setting json adds "stretch_began" and "stretch_ends", the dates of the last crossing before the
   stretch and the first after it (null beyond 366 days). latitude and longitude are decimal degrees,
   zone the zone's name or offset, and place "zone1970.tab" or "zone.tab" when the place is the zone's
-  own, else "given".
+  own, else "given". A date the clocks skip (Pacific/Apia's 2011-12-30) says so in every format:
+  json "skipped": true, a csv row with the event skipped, the text's line and an ics all-day event
+  "The clocks skip this date".
   Examples:
     tavrel-cli --tz Asia/Kolkata
     tavrel-cli --lat 55.7558 --lon 37.6173 --tz Europe/Moscow --date 2026-12-22
@@ -125,8 +131,8 @@ Examples:
 Exit status: 0; 1 after a floating-point fault, with the message on stderr and what was complete
 printed (the lines or rows before it; in json and ics the whole days before it, still one valid
 array or calendar; of a chart nothing), or when --output cannot write its file, with one line on
-stderr; 2 on bad usage, a place option that is wrong or place options with the six texts, with one
-line on stderr.)";
+stderr; 2 on bad usage, a place option that is wrong or place options with the six texts, with the
+fault on one line of stderr and then "Try 'tavrel-cli --help'.".)";
 
 }  // namespace
 

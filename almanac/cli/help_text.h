@@ -4,13 +4,13 @@
 
 namespace tavrel {
 
-// The one-line synopsis, also the tail of every usage error.
+// The one-line synopsis, the first line of --help.
 std::string UsageText();
 
-// The one-line synopsis of a wait, the tail of its usage errors.
+// The one-line synopsis of a wait.
 std::string WaitUsageText();
 
-// The one-line synopsis of now, the tail of its usage errors.
+// The one-line synopsis of now.
 std::string NowUsageText();
 
 // The synopsis and what each option and output form means, for --help: the

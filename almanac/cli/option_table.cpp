@@ -61,7 +61,7 @@ ApplyResult ApplyDays(const CliOption& option, const std::string& value, CliOpti
     return Named(option) + " takes a whole number from " + std::to_string(kMinDays) + " to " +
            std::to_string(kMaxDays);
   }
-  options.Days = *days;
+  std::get<DaysCommand>(options.Command).Days = *days;
   return std::nullopt;
 }
 
@@ -84,11 +84,11 @@ ApplyResult ApplyChartSize(const CliOption& option, const std::string& value, in
 }
 
 ApplyResult ApplyWidth(const CliOption& option, const std::string& value, CliOptions& options) {
-  return ApplyChartSize(option, value, kMinChartWidth, options.ChartWidth);
+  return ApplyChartSize(option, value, kMinChartWidth, std::get<DaysCommand>(options.Command).ChartWidth);
 }
 
 ApplyResult ApplyHeight(const CliOption& option, const std::string& value, CliOptions& options) {
-  return ApplyChartSize(option, value, kMinChartHeight, options.ChartHeight);
+  return ApplyChartSize(option, value, kMinChartHeight, std::get<DaysCommand>(options.Command).ChartHeight);
 }
 
 ApplyResult ApplyOutput(const CliOption& option, const std::string& value, CliOptions& options) {
@@ -98,9 +98,12 @@ ApplyResult ApplyOutput(const CliOption& option, const std::string& value, CliOp
 }
 
 ApplyResult ApplyTwilight(const CliOption& option, const std::string& value, CliOptions& options) {
-  const Twilight* twilight = TwilightNamed(value);
-  if (!twilight) return Named(option) + " takes " + ListText(TwilightNames());
-  options.ZenithDegrees = twilight->ZenithDegrees;
+  options.Horizons = HorizonsNamed(value);
+  if (options.Horizons.empty()) {
+    return Named(option) + " takes " + ListText(TwilightNames()) + ", or a list of them and " +
+           std::string(kSunHorizon) + " separated by commas (civil,nautical), or " +
+           std::string(kAllHorizons);
+  }
   return std::nullopt;
 }
 
@@ -110,14 +113,14 @@ ApplyResult ApplyZenith(const CliOption& option, const std::string& value, CliOp
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), degrees);
   if (error != std::errc() || end != value.data() + value.size() || !(degrees > 0 && degrees < 180))
     return Named(option) + " takes decimal degrees greater than 0 and less than 180";
-  options.ZenithDegrees = degrees;
+  options.Horizons = {ZenithHorizon(degrees)};
   return std::nullopt;
 }
 
 ApplyResult ApplyEncoding(const CliOption& option, const std::string& value, CliOptions& options) {
   const auto encoding = ValueNamed(kEncodings, value);
   if (!encoding) return Named(option) + " takes " + ListText(NamesOf(kEncodings));
-  options.Encoding = *encoding;
+  std::get<DaysCommand>(options.Command).Encoding = *encoding;
   return std::nullopt;
 }
 
@@ -133,12 +136,12 @@ ApplyResult ApplyOffset(const CliOption& option, const std::string& value, CliOp
   if (!offset)
     return Named(option) + " takes +HH:MM or -HH:MM up to 14 hours (-00:30), not " +
            platform::QuotedText(value);
-  options.Wait->Offset = *offset;
+  std::get<WaitCommand>(options.Command).Offset = *offset;
   return std::nullopt;
 }
 
 ApplyResult ApplyPrint(const CliOption&, const std::string&, CliOptions& options) {
-  options.Wait->PrintOnly = true;
+  std::get<WaitCommand>(options.Command).PrintOnly = true;
   return std::nullopt;
 }
 
@@ -153,14 +156,14 @@ std::variant<date::sys_seconds, std::string> InstantOf(const CliOption& option, 
 ApplyResult ApplyNow(const CliOption& option, const std::string& value, CliOptions& options) {
   auto instant = InstantOf(option, value);
   if (auto* error = std::get_if<std::string>(&instant)) return std::move(*error);
-  options.Wait->Now = std::get<date::sys_seconds>(instant);
+  std::get<WaitCommand>(options.Command).Now = std::get<date::sys_seconds>(instant);
   return std::nullopt;
 }
 
 ApplyResult ApplyAt(const CliOption& option, const std::string& value, CliOptions& options) {
   auto instant = InstantOf(option, value);
   if (auto* error = std::get_if<std::string>(&instant)) return std::move(*error);
-  options.Now->At = std::get<date::sys_seconds>(instant);
+  std::get<NowCommand>(options.Command).At = std::get<date::sys_seconds>(instant);
   return std::nullopt;
 }
 
@@ -228,10 +231,13 @@ constexpr std::string_view kPlaceHelp =
                    a line as name, latitude, longitude, zone, separated by commas or tabs, each as
                    --lat, --lon and --tz or --utc-offset take it (Hut, 46:33N, 7:58E, Europe/Zurich;
                    # starts a comment); then a city of the zone database's zone1970.tab, then
-                   zone.tab (Moscow, "Sao Paulo" or "São Paulo", "new york"). Names match without
-                   case or accents, with spaces for underscores; a bad line of the file is named
-                   with its number. --tz or --utc-offset still sets the clock. The output's place
-                   is the file's path or the table, and now shows the name
+                   zone.tab (Moscow, "Sao Paulo" or "São Paulo", "new york"), then the database's
+                   old names (Kiev, Saigon) at their zone's place. Names match without case,
+                   accents, spaces, underscores, hyphens, apostrophes or full stops ("St. John's",
+                   "port au prince"); a name of several places takes the first and names the
+                   others on stderr; a bad line of the file is named with its number. --tz or
+                   --utc-offset still sets the clock. The output's place is the file's path or the
+                   table, and now shows the name
 )";
 
 constexpr std::string_view kElevationHelp =
@@ -248,7 +254,11 @@ constexpr std::string_view kHoursHelp =
     R"(                   zenith; golden and blue: the photographers' hours by their outer edges
                    at +6 and -4 degrees of altitude; the golden hour runs from +6 to -4,
                    the blue hour from -4 to -6, where civil twilight ends; the morning's
-                   edge is dawn, the evening's dusk, as for the twilights
+                   edge is dawn, the evening's dusk, as for the twilights. A list separated
+                   by commas searches each in the one pass over the days, sun for the rising
+                   and setting, all for the six (civil,nautical; sun,golden): each event names
+                   its horizon (json "horizon", the csv column horizon), each horizon has its
+                   summary and horizon_length; wait waits for the first of them
 )";
 
 constexpr std::string_view kPrintHelp =
@@ -273,6 +283,8 @@ std::vector<CliOption> MakeTable() {
                            " to " + std::to_string(kMaxChartSize) + " high (" +
                            std::to_string(kDefaultChartWidth) + " by " + std::to_string(kDefaultChartHeight) +
                            ")";
+  const std::string twilight = AlternativesText(TwilightNames()) + "|" + std::string(kSunHorizon) + "|" +
+                               std::string(kAllHorizons) + "[,...]";
   using enum OptionUse;
   return {
       {"--days", "N", Days, ApplyDays, "", HelpSection::Days,
@@ -280,14 +292,13 @@ std::vector<CliOption> MakeTable() {
            " (a real Gregorian date from " + firstYear + " on)\n"},
       {"--format", AlternativesText(NamesOf(kFormats)), Days, ApplyFormat, "", HelpSection::Days,
        std::string(kFormatHelp)},
-      {"--width", "PX", Any, ApplyWidth, "", HelpSection::Days,
+      {"--width", "PX", Days, ApplyWidth, "", HelpSection::Days,
        "  --width PX, --height PX\n                   " + size + "\n"},
-      {"--height", "PX", Any, ApplyHeight, "", HelpSection::Days, ""},
+      {"--height", "PX", Days, ApplyHeight, "", HelpSection::Days, ""},
       {"--output", "FILE", Any, ApplyOutput, "", HelpSection::Days, std::string(kOutputHelp)},
-      {"--twilight", AlternativesText(TwilightNames()), Any, ApplyTwilight, "horizon", HelpSection::Days,
-       "  --twilight " + AlternativesText(TwilightNames()) +
-           "\n                   the same search for the sun's centre at " + ListText(twilightZeniths) +
-           " degrees from the\n" + std::string(kHoursHelp)},
+      {"--twilight", twilight, Any, ApplyTwilight, "horizon", HelpSection::Days,
+       "  --twilight " + twilight + "\n                   the same search for the sun's centre at " +
+           ListText(twilightZeniths) + " degrees from the\n" + std::string(kHoursHelp)},
       {"--zenith", "DEGREES", Any, ApplyZenith, "horizon", HelpSection::Days,
        "  --zenith DEGREES any other zenith distance, greater than 0 and less than 180\n"},
       {"--encoding", AlternativesText(NamesOf(kEncodings)), Days, ApplyEncoding, "", HelpSection::Days,

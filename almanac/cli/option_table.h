@@ -10,10 +10,10 @@
 
 namespace tavrel {
 
-// Which command an option goes with.
+// Which command an option goes with: the Days, Wait and Now ones apply to that command's own options.
 enum class OptionUse {
   Any,   // the days and a wait alike
-  Days,  // the days' output, which a wait has no use for
+  Days,  // the days' output, which a wait has no use for (now takes --format)
   Wait,  // a wait alone
   Now,   // now alone
 };

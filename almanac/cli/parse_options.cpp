@@ -18,9 +18,10 @@ std::optional<std::string> StartWait(const std::vector<std::string>& args, CliOp
     return args.size() > 1 ? "wait takes " + events + ", not " + platform::QuotedText(args[1])
                            : "wait needs an event: " + events;
   }
-  options.Wait.emplace();
-  options.Wait->Event = *event;
-  options.Wait->EventName = args[1];
+  WaitCommand wait;
+  wait.Event = *event;
+  wait.EventName = args[1];
+  options.Command = std::move(wait);
   return std::nullopt;
 }
 
@@ -38,43 +39,45 @@ std::string ExclusionText(std::string_view group) {
 }
 
 // What is wrong with the chart's options, or nothing: a chart draws the days of a place.
-std::optional<std::string> ChartMisuse(const CliOptions& options, bool fieldsGiven) {
+std::optional<std::string> ChartMisuse(const CliOptions& options, const DaysCommand& days, bool fieldsGiven) {
   if (options.Format != OutputFormat::Svg) {
-    if (options.ChartWidth || options.ChartHeight) return "--width and --height go with --format svg";
+    if (days.ChartWidth || days.ChartHeight) return "--width and --height go with --format svg";
     return std::nullopt;
   }
   if (fieldsGiven || !options.Place.AnyGiven())
     return "--format svg draws the place mode's days (--lat and --lon, or --tz), not the six field texts";
-  if (options.Days < 2) return "--format svg needs --days 2 or more";
-  if (options.ZenithDegrees) return "--format svg draws all three twilights: no --twilight or --zenith";
+  if (days.Days < 2) return "--format svg needs --days 2 or more";
+  if (!options.Horizons.empty()) return "--format svg draws all three twilights: no --twilight or --zenith";
   return std::nullopt;
 }
 
 // What the options and the texts ask for together, once all are read.
 CliParse Finished(CliOptions options, const std::vector<std::string>& fields) {
-  if (const auto misuse = ChartMisuse(options, !fields.empty())) return Failure(*misuse);
-  if (options.Now) {
+  if (std::holds_alternative<NowCommand>(options.Command)) {
     if (!fields.empty()) return Failure("now takes the place options, not the six field texts");
     if (options.Format != OutputFormat::Text && options.Format != OutputFormat::Json)
       return Failure("now prints --format text or json");
     return {options, ""};
   }
-  if (options.Wait) {
+  if (const auto* wait = std::get_if<WaitCommand>(&options.Command)) {
     if (!fields.empty()) return Failure("wait takes the place options, not the six field texts");
     // Dawn and dusk are the ends of civil twilight unless told otherwise.
-    const bool twilightEvent =
-        options.Wait->Event == WaitEvent::Dawn || options.Wait->Event == WaitEvent::Dusk;
-    if (twilightEvent && !options.ZenithDegrees) options.ZenithDegrees = kTwilights[0].ZenithDegrees;
+    const bool twilightEvent = wait->Event == WaitEvent::Dawn || wait->Event == WaitEvent::Dusk;
+    if (twilightEvent && options.Horizons.empty()) options.Horizons = HorizonsNamed(kTwilights[0].Name);
     return {options, ""};
   }
+  DaysCommand& days = std::get<DaysCommand>(options.Command);
+  if (const auto misuse = ChartMisuse(options, days, !fields.empty())) return Failure(*misuse);
   if (options.Place.AnyGiven()) {
     if (!fields.empty()) return Failure("the place options and the six field texts exclude each other");
     return {options, ""};
   }
   if (options.Format == OutputFormat::Ics)
     return Failure("--format ics needs a place: --lat and --lon, or --tz");
-  if (fields.size() != options.FieldTexts.size()) return Failure("six field texts are needed");
-  for (std::size_t k = 0; k < fields.size(); ++k) options.FieldTexts[k] = fields[k];
+  if (options.Horizons.size() > 1)
+    return Failure("the six field texts take one twilight or --zenith; a list of horizons needs a place");
+  if (fields.size() != days.FieldTexts.size()) return Failure("six field texts are needed");
+  for (std::size_t k = 0; k < fields.size(); ++k) days.FieldTexts[k] = fields[k];
   return {options, ""};
 }
 
@@ -90,11 +93,18 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     if (const auto error = StartWait(args, options)) return Failure(*error);
     i = 2;
   } else if (!args.empty() && args[0] == "now") {
-    options.Now.emplace();
+    options.Command = NowCommand{};
     i = 1;
   }
+  const bool now = std::holds_alternative<NowCommand>(options.Command);
+  const bool wait = std::holds_alternative<WaitCommand>(options.Command);
   for (; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // -h is --help, as most programs take it; any other word of one dash is a field text ("-5").
+    if (!optionsEnded && arg == "-h") {
+      options.Help = true;
+      return {options, ""};
+    }
     if (optionsEnded || arg.rfind("--", 0) != 0) {
       fields.push_back(arg);
       continue;
@@ -109,9 +119,9 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     if (!option || (option->Value.empty() && equals != std::string::npos))
       return Failure("unknown option " + platform::EscapedText(arg));
     const std::string name(option->Name);
-    if (options.Now && (!NowTakes(*option) || option->Group == "horizon"))
+    if (now && (!NowTakes(*option) || option->Group == "horizon"))
       return Failure("now takes no " + name + ": it gives the sun at one instant, in text or json");
-    if (options.Wait && option->Use == OptionUse::Days)
+    if (wait && option->Use == OptionUse::Days)
       return Failure("wait takes no " + name + ": it looks from now, or --now, for the next event");
     std::string value;
     if (!option->Value.empty()) {
@@ -127,8 +137,8 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
       const std::string_view taken = groupTaken.emplace(option->Group, option->Name).first->second;
       if (taken != option->Name) return Failure(ExclusionText(option->Group));
     }
-    if (option->Use == OptionUse::Wait && !options.Wait) return Failure(name + " goes only with wait");
-    if (option->Use == OptionUse::Now && !options.Now) return Failure(name + " goes only with now");
+    if (option->Use == OptionUse::Wait && !wait) return Failure(name + " goes only with wait");
+    if (option->Use == OptionUse::Now && !now) return Failure(name + " goes only with now");
     if (const auto error = option->Apply(*option, value, options)) return Failure(*error);
     if (options.Help) return {options, ""};
   }

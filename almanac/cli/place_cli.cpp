@@ -2,52 +2,42 @@
 
 #include <ostream>
 
-#include <nlohmann/json.hpp>
-
 #include "almanac/cli/chart_cli.h"
 #include "almanac/output/day_output.h"
+#include "almanac/place/horizon_days.h"
 #include "almanac/place/place_options.h"
-#include "almanac/place/stretch_bounds.h"
-#include "almanac/text/angle_text.h"
+#include "almanac/text/number_text.h"
 #include "engine/constants.h"
 #include "platform/arithmetic/float_fault.h"
 
 namespace tavrel {
-int RunPlaceAlmanac(const CliOptions& options, double horizonZenith,
-                    std::chrono::system_clock::time_point now, std::ostream& out, std::ostream& err) {
-  const PlaceRequest request = ResolvePlace(options.Place, now);
-  const PlaceQuery query = PlaceQueryOf(request, horizonZenith);
-  if (options.Format == OutputFormat::Svg)
-    return PrintPlaceChart(query, request.First, options, now, out, err);
-  const PlaceColumns columns{query.LatitudeText,
-                             query.LongitudeText,
-                             query.ZoneText,
-                             nlohmann::json(options.ZenithDegrees.value_or(kHorizonZenithDegrees)).dump(),
-                             options.ZenithDegrees.has_value(),
-                             request.PlaceSource.empty() ? request.PlaceTable : request.PlaceSource.c_str()};
 
-  DayOutput output(options.Format, options.Encoding, columns,
-                   SunCalendar{request.LatitudeDeg, request.LongitudeDeg, options.ZenithDegrees,
+int RunPlaceAlmanac(const CliOptions& options, const DaysCommand& days,
+                    std::chrono::system_clock::time_point now, std::ostream& out, std::ostream& err) {
+  const PlaceRequest request = ResolvePlace(options.Place, now, NotesOn(err));
+  err << OtherPlacesNote(request);
+  const PlaceQuery query = PlaceQueryOf(request, engine::kHorizonZenith);
+  if (options.Format == OutputFormat::Svg) return PrintPlaceChart(query, request.First, days, now, out);
+  DayOutput output(options.Format, days.Encoding,
+                   PlaceColumns{query.LatitudeText, query.LongitudeText, query.ZoneText, request.PlaceSource,
+                                ShortestText(request.ElevationMetres)},
+                   SunCalendar{request.LatitudeDeg, request.LongitudeDeg, request.ElevationMetres,
                                std::chrono::floor<std::chrono::seconds>(now)},
                    out);
-  int status = 0;
-  PlaceSeries series;
-  StretchBounds bounds(query);
-  PlaceDay day;  // its room reused from day to day
-  for (int k = 0; k < options.Days; ++k) {
-    try {
-      AlmanacOfPlaceDay(query, date::sys_days{request.First} + date::days(k), &series, day);
-      // Only the json names the stretch's ends; the search costs days of their own.
-      if (options.Format == OutputFormat::Json) bounds.Fill(day);
+  // Only the json names the stretches' ends; their search costs days of their own.
+  PlaceHorizonsSeries series(query, options.Horizons, options.Format == OutputFormat::Json);
+  PlaceHorizonsDay day;  // its room reused from day to day
+  try {
+    for (int k = 0; k < days.Days; ++k) {
+      series.DayOf(date::sys_days{request.First} + date::days(k), day);
       output.Add(day);
-    } catch (const platform::FloatFault& fault) {
-      err << fault.what() << '\n';
-      status = 1;
-      break;
     }
+  } catch (const platform::FloatFault&) {
+    output.Finish();
+    throw;
   }
   output.Finish();
-  return status;
+  return 0;
 }
 
 }  // namespace tavrel

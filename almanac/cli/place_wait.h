@@ -8,12 +8,13 @@
 namespace tavrel {
 
 // `tavrel-cli wait EVENT`: the next such event of the place plus the offset,
-// printed or slept toward on `clock`. horizonZenith: radians. Throws
-// PlaceError, before anything is printed, when a place option is wrong.
-// Returns the exit status: 0 once there, 128 plus the signal's number after
-// SIGINT or SIGTERM, 3 when no such event falls within 366 days, 1 after a
-// floating-point fault or when the system refuses a timer.
-int RunPlaceWait(const CliOptions& options, double horizonZenith, WallClock& clock, std::ostream& out,
+// printed or slept toward on `clock`: the first at any horizon of
+// options.Horizons (the sun's alone when none). Throws
+// PlaceError, before anything is printed, when a place option is wrong;
+// platform::FloatFault as the computation does, std::system_error when the
+// system refuses a timer. Returns the exit status: 0 once there, 128 plus the
+// signal's number after SIGINT or SIGTERM, 3 when no such event falls within 366 days.
+int RunPlaceWait(const CliOptions& options, const WaitCommand& wait, WallClock& clock, std::ostream& out,
                  std::ostream& err);
 
 }  // namespace tavrel

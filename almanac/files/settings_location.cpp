@@ -15,6 +15,8 @@ std::filesystem::path SettingsFileIn(const std::filesystem::path& configFolder) 
 
 std::filesystem::path UserConfigFolder(const char* configHome, const std::filesystem::path& home) {
   if (configHome && *configHome && std::filesystem::path(configHome).is_absolute()) return configHome;
+  // Without a home there is no user's folder: the settings stay beside the program.
+  if (home.empty() || !home.is_absolute()) return {};
   return home / ".config";
 }
 

@@ -25,6 +25,7 @@ bool IsUsersOwnFolder(const std::filesystem::path& programFolder, const std::fil
 // The user's configuration folder by the XDG base directory rules: XDG_CONFIG_HOME's
 // value when it is an absolute path, else `home`/.config; a relative value,
 // which would move with the working folder, is ignored as the rules say.
+// Empty when neither is an absolute path.
 std::filesystem::path UserConfigFolder(const char* configHome, const std::filesystem::path& home);
 
 // config.txt beside the program when its folder is the user's; otherwise

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/text/utf8_text.h"
+
 namespace tavrel {
 namespace {
 
@@ -12,9 +14,10 @@ bool IsUtf8Continuation(char octet) { return (static_cast<unsigned char>(octet) 
 }  // namespace
 
 std::string EscapeIcalText(std::string_view text) {
+  const std::string valid = platform::ValidUtf8(text);
   std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
+  escaped.reserve(valid.size());
+  for (const char c : valid) {
     switch (c) {
       case '\\':
       case ';':
@@ -26,7 +29,11 @@ std::string EscapeIcalText(std::string_view text) {
         escaped += "\\n";
         break;
       default:
-        escaped += c;
+        // A TEXT value holds no other control character.
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7f')
+          escaped += platform::kReplacementCharacter;
+        else
+          escaped += c;
     }
   }
   return escaped;

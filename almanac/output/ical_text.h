@@ -7,7 +7,8 @@
 namespace tavrel {
 
 // A TEXT value of iCalendar with its backslashes, semicolons, commas and line
-// breaks escaped, so that a reader takes it back as it was.
+// breaks escaped, so that a reader takes it back as it was; each byte that is
+// no UTF-8, and each control character the format forbids, written as U+FFFD.
 std::string EscapeIcalText(std::string_view text);
 
 // One content line as it goes into the file: cut into pieces of at most 75

@@ -8,7 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "almanac/output/place_table.h"
+#include "almanac/text/clock_text.h"
+#include "almanac/text/event_names.h"
 #include "almanac/text/number_text.h"
+#include "platform/text/json_text.h"
 
 namespace tavrel {
 namespace {
@@ -44,13 +47,20 @@ std::string PlaceHeading(const NowPlace& place) {
 }  // namespace
 
 std::string LocalSecondText(const ClockInstant& at) {
-  std::string text = LocalTimeText(at);
-  const auto local = at.Instant + at.Offset;
-  const auto second = (local - std::chrono::floor<std::chrono::minutes>(local)).count();
-  char digits[4];
-  std::snprintf(digits, sizeof digits, ":%02d", static_cast<int>(second));
-  text.insert(text.find('T') + 6, digits);
-  return text;
+  // The instant's own second on its clock: no minute of the tables' rounding.
+  const date::sys_seconds local = at.Instant + at.Offset;
+  const date::sys_days midnight = std::chrono::floor<date::days>(local);
+  const date::year_month_day day{midnight};
+  const date::hh_mm_ss<std::chrono::seconds> time{local - midnight};
+  std::string text;
+  AppendDate(text, static_cast<std::int32_t>(day.year()), static_cast<std::int32_t>(unsigned(day.month())),
+             static_cast<std::int32_t>(unsigned(day.day())));
+  text += 'T';
+  for (const auto part : {time.hours().count(), time.minutes().count(), time.seconds().count()}) {
+    if (text.back() != 'T') text += ':';
+    AppendTwoDigits(text, static_cast<std::int32_t>(part));
+  }
+  return text + UtcOffsetText(at.Offset);
 }
 
 std::string SunNowText(const SunNow& now, const NowPlace& place) {
@@ -75,23 +85,37 @@ std::string SunNowText(const SunNow& now, const NowPlace& place) {
 }
 
 std::string SunNowJson(const SunNow& now, const NowPlace& place) {
-  nlohmann::ordered_json next = nlohmann::ordered_json::object();
-  for (const NextEvent& event : NextEventsOf(now))
-    next[event.Name] = *event.At ? nlohmann::ordered_json(LocalTimeText(**event.At)) : nullptr;
-  nlohmann::ordered_json object;
-  object["time"] = LocalSecondText(now.At);
-  object["name"] = place.Name.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(place.Name);
-  object["place"] = place.Source;
-  // The texts are already the decimal numbers the computation used.
-  object["latitude"] = nlohmann::ordered_json::parse(place.LatitudeText);
-  object["longitude"] = nlohmann::ordered_json::parse(place.LongitudeText);
-  object["zone"] = place.ZoneText;
-  object["elevation"] = place.ElevationMetres;
-  object["altitude"] = nlohmann::ordered_json::parse(DecimalText(now.Sky.AltitudeDeg, 3));
-  object["azimuth"] = nlohmann::ordered_json::parse(DecimalText(ShownAzimuth(now.Sky.AzimuthDeg, 3), 3));
-  object["state"] = SunStateName(now.State);
-  object["next"] = std::move(next);
-  return object.dump() + "\n";
+  // The numbers' texts are already the decimals the computation used; nlohmann writes them as JSON does.
+  const auto number = [](const std::string& text) { return nlohmann::json::parse(text).dump(); };
+  std::string object = "{\"time\":";
+  platform::AppendJsonString(object, LocalSecondText(now.At));
+  object += ",\"name\":";
+  if (place.Name.empty())
+    object += "null";
+  else
+    platform::AppendJsonString(object, place.Name);
+  object += ",\"place\":";
+  platform::AppendJsonString(object, place.Source);
+  object += ",\"latitude\":" + number(place.LatitudeText);
+  object += ",\"longitude\":" + number(place.LongitudeText);
+  object += ",\"zone\":";
+  platform::AppendJsonString(object, place.ZoneText);
+  object += ",\"elevation\":" + nlohmann::json(place.ElevationMetres).dump();
+  object += ",\"altitude\":" + number(DecimalText(now.Sky.AltitudeDeg, 3));
+  object += ",\"azimuth\":" + number(DecimalText(ShownAzimuth(now.Sky.AzimuthDeg, 3), 3));
+  object += ",\"state\":";
+  platform::AppendJsonString(object, SunStateName(now.State));
+  object += ",\"next\":{";
+  for (const NextEvent& event : NextEventsOf(now)) {
+    if (object.back() != '{') object += ',';
+    platform::AppendJsonString(object, event.Name);
+    object += ':';
+    if (*event.At)
+      platform::AppendJsonString(object, LocalTimeText(**event.At));
+    else
+      object += "null";
+  }
+  return object + "}}\n";
 }
 
 }  // namespace tavrel

@@ -1,12 +1,16 @@
 #include "almanac/output/place_table.h"
 
+#include <algorithm>
+
+#include "almanac/output/skipped_date.h"
 #include "almanac/text/clock_text.h"
 #include "almanac/text/event_names.h"
+#include "almanac/text/number_text.h"
+#include "platform/text/csv_text.h"
+#include "platform/text/json_text.h"
 
 namespace tavrel {
 namespace {
-
-constexpr const char* kGiven = "given";
 
 void AppendIsoDate(std::string& text, const date::year_month_day& day) {
   AppendDate(text, static_cast<int>(day.year()),
@@ -37,92 +41,174 @@ void AppendLocalTime(std::string& text, const ClockInstant& at) {
   text += UtcOffsetText(at.Offset);
 }
 
-std::string PlaceCsvHeaderRow() {
-  return "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,day_length,place\n";
+std::vector<HorizonEvent> EventsInOrder(const PlaceHorizonsDay& day) {
+  std::vector<HorizonEvent> events;
+  for (const HorizonDay& horizon : day.Horizons) {
+    for (const PlaceEvent& event : horizon.Day.Events) events.push_back({horizon.Of, &event});
+  }
+  std::stable_sort(events.begin(), events.end(), [](const HorizonEvent& a, const HorizonEvent& b) {
+    return a.Event->At.Instant < b.Event->At.Instant;
+  });
+  return events;
 }
 
-std::string PlaceCsvRows(const PlaceDay& day, const PlaceColumns& columns) {
+std::string PlaceCsvHeaderRow() {
+  return "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,day_length,horizon,horizon_length,"
+         "elevation,place\n";
+}
+
+std::string PlaceCsvRows(const PlaceHorizonsDay& day, const PlaceColumns& columns) {
   std::string place;
   AppendIsoDate(place, day.Date);
-  for (const std::string* column : {&columns.LatitudeText, &columns.LongitudeText, &columns.ZoneText}) {
+  for (const std::string* column : {&columns.LatitudeText, &columns.LongitudeText}) {
     place += ',';
     place += *column;
   }
+  place += ',';
+  platform::AppendCsvField(place, columns.ZoneText);
   place += ',';
   std::string dayValues = ",";
   if (day.Noon) AppendLocalTime(dayValues, *day.Noon);
   dayValues += ',';
   if (day.DayLengthMinutes) dayValues += std::to_string(*day.DayLengthMinutes);
   dayValues += ',';
-  dayValues += columns.PlaceTable ? columns.PlaceTable : kGiven;
-  dayValues += '\n';
+  std::string placeValues = ",";
+  placeValues += columns.ElevationText;
+  placeValues += ',';
+  platform::AppendCsvField(placeValues, columns.PlaceSource);
+  placeValues += '\n';
+  // The day's columns, the horizon's own, then the place's end each row.
+  const auto appendEnd = [&](std::string& rows, const HorizonDay* horizon) {
+    rows += dayValues;
+    if (horizon) {
+      rows += horizon->Of->Name;
+      rows += ',';
+      if (horizon->Day.DayLengthMinutes) rows += std::to_string(*horizon->Day.DayLengthMinutes);
+    } else {
+      rows += ',';
+    }
+    rows += placeValues;
+  };
   std::string rows;
-  rows.reserve(3 * 128);
-  for (const PlaceEvent& event : day.Events) {
+  rows.reserve(3 * 160);
+  if (day.Skipped) {
     rows += place;
-    AppendEventCsvFields(rows, event.Crossing, columns.Twilight);
-    rows += ',';
-    AppendLocalTime(rows, event.At);
-    rows += dayValues;
-  }
-  if (day.Summary != engine::DaySummary::None) {
-    rows += place;
-    rows += SummaryName(day.Summary);
+    rows += kSkippedName;
     rows += ",,,";
-    rows += dayValues;
+    appendEnd(rows, nullptr);
+    return rows;
+  }
+  const auto horizonOf = [&](const Horizon* of) -> const HorizonDay& {
+    return *std::find_if(day.Horizons.begin(), day.Horizons.end(),
+                         [&](const HorizonDay& horizon) { return horizon.Of == of; });
+  };
+  for (const HorizonEvent& event : EventsInOrder(day)) {
+    rows += place;
+    AppendEventCsvFields(rows, event.Event->Crossing, !event.Of->Sun);
+    rows += ',';
+    AppendLocalTime(rows, event.Event->At);
+    appendEnd(rows, &horizonOf(event.Of));
+  }
+  for (const HorizonDay& horizon : day.Horizons) {
+    if (horizon.Day.Summary == engine::DaySummary::None) continue;
+    rows += place;
+    rows += SummaryName(horizon.Day.Summary);
+    rows += ",,,";
+    appendEnd(rows, &horizon);
   }
   return rows;
 }
 
-std::string PlaceJsonDay(const PlaceDay& day, const PlaceColumns& columns) {
+namespace {
+
+void AppendJsonDate(std::string& object, const std::optional<date::year_month_day>& day) {
+  if (!day) {
+    object += "null";
+    return;
+  }
+  object += '"';
+  AppendIsoDate(object, *day);
+  object += '"';
+}
+
+void AppendJsonTime(std::string& object, const std::optional<ClockInstant>& at) {
+  if (!at) {
+    object += "null";
+    return;
+  }
+  object += '"';
+  AppendLocalTime(object, *at);
+  object += '"';
+}
+
+std::string JsonNumber(double value) { return ShortestText(value); }
+
+// The summary of a horizon's day, and on a day without a rising or a setting
+// the dates of the crossings around the stretch it is in: a polar day's last
+// rising and next setting.
+void AppendSummaryMembers(std::string& object, const PlaceDay& day) {
+  object += ",\"summary\":";
+  object += SummaryJson(day.Summary);
+  if (day.Summary == engine::DaySummary::None) return;
+  object += ",\"stretch_began\":";
+  AppendJsonDate(object, day.StretchBegan);
+  object += ",\"stretch_ends\":";
+  AppendJsonDate(object, day.StretchEnds);
+}
+
+}  // namespace
+
+std::string PlaceJsonDay(const PlaceHorizonsDay& day, const PlaceColumns& columns) {
   std::string object = "{\"date\":\"";
-  object.reserve(512);
+  object.reserve(640);
   AppendIsoDate(object, day.Date);
   for (const std::string_view part :
        {std::string_view("\",\"latitude\":"), std::string_view(columns.LatitudeText),
         std::string_view(",\"longitude\":"), std::string_view(columns.LongitudeText),
-        std::string_view(",\"zone\":\""), std::string_view(columns.ZoneText),
-        std::string_view("\",\"place\":\""),
-        std::string_view(columns.PlaceTable ? columns.PlaceTable : kGiven),
-        std::string_view("\",\"zenith\":"), std::string_view(columns.ZenithText),
-        std::string_view(",\"events\":[")}) {
+        std::string_view(",\"zone\":")}) {
     object += part;
   }
-  for (const PlaceEvent& event : day.Events) {
+  platform::AppendJsonString(object, columns.ZoneText);
+  object += ",\"place\":";
+  platform::AppendJsonString(object, columns.PlaceSource);
+  object += ",\"elevation\":";
+  object += columns.ElevationText;
+  // The first horizon's zenith and summary where a day had one horizon alone, each horizon's in "horizons".
+  const HorizonDay& first = day.Horizons.front();
+  object += ",\"zenith\":";
+  object += JsonNumber(first.Of->ZenithDegrees);
+  object += ",\"events\":[";
+  for (const HorizonEvent& event : EventsInOrder(day)) {
     if (object.back() == '}') object += ',';
     object += '{';
-    AppendEventJsonMembers(object, event.Crossing, columns.Twilight);
+    AppendEventJsonMembers(object, event.Event->Crossing, !event.Of->Sun);
     object += ",\"time\":\"";
-    AppendLocalTime(object, event.At);
-    object += "\"}";
+    AppendLocalTime(object, event.Event->At);
+    object += "\",\"horizon\":";
+    platform::AppendJsonString(object, event.Of->Name);
+    object += '}';
   }
-  object += "],\"summary\":";
-  object += SummaryJson(day.Summary);
-  if (day.Summary != engine::DaySummary::None) {
-    // The dates of the crossings around the stretch the day is in: a polar day's last rising and next
-    // setting.
-    for (const auto& [key, bound] : {std::pair{",\"stretch_began\":", &day.StretchBegan},
-                                     std::pair{",\"stretch_ends\":", &day.StretchEnds}}) {
-      object += key;
-      if (*bound) {
-        object += '"';
-        AppendIsoDate(object, **bound);
-        object += '"';
-      } else {
-        object += "null";
-      }
-    }
+  object += ']';
+  AppendSummaryMembers(object, first.Day);
+  object += ",\"horizons\":[";
+  for (const HorizonDay& horizon : day.Horizons) {
+    if (object.back() == '}') object += ',';
+    object += "{\"horizon\":";
+    platform::AppendJsonString(object, horizon.Of->Name);
+    object += ",\"zenith\":";
+    object += JsonNumber(horizon.Of->ZenithDegrees);
+    AppendSummaryMembers(object, horizon.Day);
+    object += ",\"horizon_length\":";
+    object +=
+        horizon.Day.DayLengthMinutes ? std::to_string(*horizon.Day.DayLengthMinutes) : std::string("null");
+    object += '}';
   }
-  object += ",\"noon\":";
-  if (day.Noon) {
-    object += '"';
-    AppendLocalTime(object, *day.Noon);
-    object += '"';
-  } else {
-    object += "null";
-  }
+  object += "],\"noon\":";
+  AppendJsonTime(object, day.Noon);
   object += ",\"day_length\":";
   object += day.DayLengthMinutes ? std::to_string(*day.DayLengthMinutes) : std::string("null");
+  object += ",\"skipped\":";
+  object += day.Skipped ? "true" : "false";
   object += '}';
   return object;
 }

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "almanac/output/ical_text.h"
+#include "almanac/output/skipped_date.h"
 #include "almanac/place/zeniths.h"
 #include "almanac/text/angle_text.h"
 #include "almanac/text/event_names.h"
@@ -79,13 +80,14 @@ void WriteLine(std::ostream& out, std::string_view name, std::string_view value)
 }  // namespace
 
 SunCalendarWriter::SunCalendarWriter(std::ostream& out, const SunCalendar& calendar)
-    : out_(out), zenithDegrees_(calendar.ZenithDegrees), stamp_(IcalUtcTime(calendar.Stamp)) {
+    : out_(out), stamp_(IcalUtcTime(calendar.Stamp)) {
   const char north = HemisphereOf(calendar.LatitudeDeg, 'N', 'S');
   const char east = HemisphereOf(calendar.LongitudeDeg, 'E', 'W');
   latitude_ = FourDecimals(calendar.LatitudeDeg) + north;
   longitude_ = FourDecimals(calendar.LongitudeDeg) + east;
   place_ = FourDecimals(calendar.LatitudeDeg) + "° " + north + ", " + FourDecimals(calendar.LongitudeDeg) +
            "° " + east;
+  if (calendar.ElevationMetres != 0) place_ += ", " + ShortestText(calendar.ElevationMetres) + " m up";
   geo_ = FixedText(calendar.LatitudeDeg, 6) + ";" + FixedText(calendar.LongitudeDeg, 6);
   WriteLine(out_, "BEGIN", "VCALENDAR");
   WriteLine(out_, "VERSION", "2.0");
@@ -93,13 +95,27 @@ SunCalendarWriter::SunCalendarWriter(std::ostream& out, const SunCalendar& calen
   WriteLine(out_, "CALSCALE", "GREGORIAN");
 }
 
-void SunCalendarWriter::AddDay(const PlaceDay& day) {
-  AddRunDay(day);
+void SunCalendarWriter::AddDay(const PlaceHorizonsDay& day) {
+  tracks_.resize(day.Horizons.size());
+  if (day.Skipped) {
+    for (Track& track : tracks_) WriteRun(track);
+    WriteSkipped(day.Date);
+    return;
+  }
+  for (std::size_t k = 0; k < day.Horizons.size(); ++k) {
+    const Horizon& horizon = *day.Horizons[k].Of;
+    tracks_[k].ZenithDegrees = horizon.Sun ? std::nullopt : std::optional<double>(horizon.ZenithDegrees);
+    AddRunDay(day.Horizons[k].Day, tracks_[k]);
+    AddEvents(day.Horizons[k].Day, tracks_[k]);
+  }
+}
+
+void SunCalendarWriter::AddEvents(const PlaceDay& day, const Track& track) {
   // A day can hold two events of one kind (a day of 25 hours near the polar
   // circle); the second and later get their number in the UID.
   std::map<std::string, int> seen;
   for (const PlaceEvent& event : day.Events) {
-    const EventName name = NameOf(event.Crossing.Kind, zenithDegrees_);
+    const EventName name = NameOf(event.Crossing.Kind, track.ZenithDegrees);
     std::string uid = CompactDate(day.Date) + "-" + name.Word;
     if (const int count = ++seen[uid]; count > 1) uid += "-" + std::to_string(count);
     uid += "-" + latitude_ + "-" + longitude_ + "@tavrel";
@@ -119,47 +135,59 @@ void SunCalendarWriter::AddDay(const PlaceDay& day) {
   }
 }
 
-void SunCalendarWriter::AddRunDay(const PlaceDay& day) {
+void SunCalendarWriter::AddRunDay(const PlaceDay& day, Track& track) {
   const bool stays =
       day.Summary == engine::DaySummary::AlwaysUp || day.Summary == engine::DaySummary::AlwaysDown;
-  const bool continues = run_ && stays && run_->Summary == day.Summary &&
-                         date::sys_days{run_->Last} + date::days(1) == date::sys_days{day.Date};
+  const bool continues = track.Run && stays && track.Run->Summary == day.Summary &&
+                         date::sys_days{track.Run->Last} + date::days(1) == date::sys_days{day.Date};
   if (continues) {
-    run_->Last = day.Date;
+    track.Run->Last = day.Date;
     return;
   }
-  WriteRun();
-  if (stays) run_ = StayingRun{day.Summary, day.Date, day.Date};
+  WriteRun(track);
+  if (stays) track.Run = StayingRun{day.Summary, day.Date, day.Date};
 }
 
-void SunCalendarWriter::WriteRun() {
-  if (!run_) return;
-  const EventName name = RunNameOf(run_->Summary, zenithDegrees_);
-  const bool up = run_->Summary == engine::DaySummary::AlwaysUp;
-  const std::string edge =
-      zenithDegrees_ ? ShortestText(*zenithDegrees_) + "° from the zenith" : "the horizon";
-  const std::string stays =
-      zenithDegrees_ ? (up ? "less than " : "more than ") + edge : (up ? "above " : "below ") + edge;
+void SunCalendarWriter::WriteAllDay(std::string_view uidWord, date::year_month_day first,
+                                    date::year_month_day last, std::string_view summary,
+                                    std::string_view description) {
   WriteLine(out_, "BEGIN", "VEVENT");
   WriteLine(out_, "UID",
-            EscapeIcalText(CompactDate(run_->First) + "-" + name.Word + "-" + latitude_ + "-" + longitude_ +
-                           "@tavrel"));
+            EscapeIcalText(CompactDate(first) + "-" + std::string(uidWord) + "-" + latitude_ + "-" +
+                           longitude_ + "@tavrel"));
   WriteLine(out_, "DTSTAMP", stamp_);
   // All-day dates: DTEND is the day after the last.
-  WriteLine(out_, "DTSTART;VALUE=DATE", CompactDate(run_->First));
+  WriteLine(out_, "DTSTART;VALUE=DATE", CompactDate(first));
   WriteLine(out_, "DTEND;VALUE=DATE",
-            CompactDate(date::year_month_day{date::sys_days{run_->Last} + date::days(1)}));
-  WriteLine(out_, "SUMMARY", EscapeIcalText(name.Summary));
-  WriteLine(out_, "DESCRIPTION",
-            EscapeIcalText("The sun's centre stays " + stays + " all day, at " + place_));
+            CompactDate(date::year_month_day{date::sys_days{last} + date::days(1)}));
+  WriteLine(out_, "SUMMARY", EscapeIcalText(summary));
+  WriteLine(out_, "DESCRIPTION", EscapeIcalText(description));
   WriteLine(out_, "GEO", geo_);
   WriteLine(out_, "TRANSP", "TRANSPARENT");
   WriteLine(out_, "END", "VEVENT");
-  run_.reset();
+}
+
+void SunCalendarWriter::WriteRun(Track& track) {
+  if (!track.Run) return;
+  const EventName name = RunNameOf(track.Run->Summary, track.ZenithDegrees);
+  const bool up = track.Run->Summary == engine::DaySummary::AlwaysUp;
+  const std::string edge =
+      track.ZenithDegrees ? ShortestText(*track.ZenithDegrees) + "° from the zenith" : "the horizon";
+  const std::string stays =
+      track.ZenithDegrees ? (up ? "less than " : "more than ") + edge : (up ? "above " : "below ") + edge;
+  WriteAllDay(name.Word, track.Run->First, track.Run->Last, name.Summary,
+              "The sun's centre stays " + stays + " all day, at " + place_);
+  track.Run.reset();
+}
+
+void SunCalendarWriter::WriteSkipped(date::year_month_day day) {
+  WriteAllDay(kSkippedName, day, day, kSkippedDateText,
+              std::string(kSkippedDateText) +
+                  ": the zone's clocks go from the day before to the day after, at " + place_);
 }
 
 void SunCalendarWriter::Finish() {
-  WriteRun();
+  for (Track& track : tracks_) WriteRun(track);
   WriteLine(out_, "END", "VCALENDAR");
 }
 

@@ -1,15 +1,15 @@
 #include "almanac/place/place_options.h"
 
 #include <charconv>
+#include <ostream>
 
+#include "almanac/place/place_lookup.h"
 #include "almanac/place/places_file.h"
 #include "almanac/text/angle_text.h"
 #include "almanac/text/clock_text.h"
-#include "almanac/text/place_name_fold.h"
 #include "almanac/zones/zone_places.h"
 #include "engine/constants.h"
 #include "engine/horizon_dip.h"
-#include "platform/text/file_bytes.h"
 #include "platform/text/quoted_text.h"
 
 namespace tavrel {
@@ -50,31 +50,18 @@ ZoneClock ClockOf(const PlaceOptionTexts& texts) {
   return *local;
 }
 
-// A place of --place, its zone as a text for --tz or --utc-offset.
-struct NamedPlace {
-  std::string Name;
-  double LatitudeDeg;
-  double LongitudeDeg;
-  std::string Zone;
-  std::string Source;
-};
-
-// From the user's list first, so that a name of its own shadows a city of the zone tables.
-NamedPlace PlaceNamedOrThrow(const std::string& name) {
-  const std::string folded = FoldedPlaceName(name);
-  const auto listPath = PlacesListPath();
-  if (listPath) {
-    if (const auto text = platform::ReadFileBytes(*listPath)) {
-      for (const ListedPlace& place : ParsePlacesList(*text, listPath->string())) {
-        if (FoldedPlaceName(place.Name) == folded)
-          return {place.Name, place.LatitudeDeg, place.LongitudeDeg, place.Zone, listPath->string()};
-      }
-    }
+// The first place of the name, the others kept for the note that names them.
+NamedPlace PlaceNamedOrThrow(const std::string& name, const PlacesListNote& note,
+                             std::vector<std::string>& others) {
+  const std::vector<NamedPlace> places = PlacesNamed(name, note);
+  if (places.empty()) {
+    const auto listPath = PlacesListPath();
+    throw PlaceError("--place: no place " + platform::QuotedText(name) + " in " +
+                     (listPath ? listPath->string() + ", " : "") +
+                     "zone1970.tab, zone.tab or the zones' old names");
   }
-  if (const auto city = CityOfZones(name))
-    return {city->City, city->Place.LatitudeDeg, city->Place.LongitudeDeg, city->Zone, city->Table};
-  throw PlaceError("--place: no place " + platform::QuotedText(name) + " in " +
-                   (listPath ? listPath->string() + ", " : "") + "zone1970.tab or zone.tab");
+  for (std::size_t k = 1; k < places.size(); ++k) others.push_back(PlaceChoiceText(places[k]));
+  return places.front();
 }
 
 ZoneClock ClockOfNamedPlace(const NamedPlace& place) {
@@ -96,7 +83,8 @@ double ElevationOrThrow(const std::string& text) {
 
 }  // namespace
 
-PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clock::time_point now) {
+PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clock::time_point now,
+                          const PlacesListNote& note) {
   if (texts.Latitude.has_value() != texts.Longitude.has_value())
     throw PlaceError(texts.Latitude ? "--lat needs --lon" : "--lon needs --lat");
   if (texts.Name && texts.Latitude) throw PlaceError("--place and --lat with --lon exclude each other");
@@ -106,13 +94,14 @@ PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clo
   PlaceRequest request;
   try {
     if (texts.Name) {
-      const NamedPlace place = PlaceNamedOrThrow(*texts.Name);
+      const NamedPlace place = PlaceNamedOrThrow(*texts.Name, note, request.OtherPlaces);
       // --tz or --utc-offset still set the clock of a place by name.
       request.Clock = texts.Zone || texts.UtcOffset ? ClockOf(texts) : ClockOfNamedPlace(place);
       request.LatitudeDeg = place.LatitudeDeg;
       request.LongitudeDeg = place.LongitudeDeg;
       request.PlaceName = place.Name;
       request.PlaceSource = place.Source;
+      request.PlaceChoice = PlaceChoiceText(place);
     } else {
       request.Clock = ClockOf(texts);
     }
@@ -136,7 +125,7 @@ PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clo
                        " has no place in zone1970.tab or zone.tab; give --lat and --lon");
     request.LatitudeDeg = found->Place.LatitudeDeg;
     request.LongitudeDeg = found->Place.LongitudeDeg;
-    request.PlaceTable = found->Table;
+    request.PlaceSource = found->Table;
   }
   if (texts.Date) {
     const auto first = PlaceDateOf(*texts.Date);
@@ -150,6 +139,20 @@ PlaceRequest ResolvePlace(const PlaceOptionTexts& texts, std::chrono::system_clo
   }
   if (texts.Elevation) request.ElevationMetres = ElevationOrThrow(*texts.Elevation);
   return request;
+}
+
+PlacesListNote NotesOn(std::ostream& err) {
+  return [&err](const std::string& note) { err << "tavrel-cli: " << note << '\n'; };
+}
+
+std::string OtherPlacesNote(const PlaceRequest& request) {
+  if (request.OtherPlaces.empty()) return "";
+  std::string note = "tavrel-cli: --place took " + request.PlaceChoice + "; the name also stands for ";
+  for (std::size_t k = 0; k < request.OtherPlaces.size(); ++k) {
+    if (k > 0) note += ", ";
+    note += request.OtherPlaces[k];
+  }
+  return note + " (--lat and --lon, or a line of places.txt, choose another)\n";
 }
 
 PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith) {

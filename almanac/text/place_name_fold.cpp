@@ -23,6 +23,12 @@ constexpr LetterRun kExtendedA[] = {{0x100, "a"}, {0x106, "c"}, {0x10E, "d"},  {
                                     {0x15A, "s"}, {0x162, "t"}, {0x168, "u"},  {0x174, "w"},  {0x176, "y"},
                                     {0x179, "z"}, {0x17F, "s"}, {0x180, ""}};
 
+// What people put between a name's words, or leave out: "St. John's", "Port-au-Prince", "Sao_Paulo".
+constexpr std::string_view kIgnoredMarks = " _\t-'.";
+// The apostrophes of typeset text: N’Djamena, Hawaiʼi.
+constexpr std::string_view kRightQuote = "\u2019";
+constexpr std::string_view kModifierApostrophe = "\u02BC";
+
 const char* PlainOf(std::uint32_t codePoint) {
   if (codePoint >= 0xC0 && codePoint < 0x100) return kLatin1[codePoint - 0xC0];
   if (codePoint < 0x100 || codePoint >= 0x180) return "";
@@ -38,28 +44,23 @@ const char* PlainOf(std::uint32_t codePoint) {
 
 std::string FoldedPlaceName(std::string_view name) {
   std::string folded;
-  bool space = false;
-  const auto append = [&](std::string_view text) {
-    if (space && !folded.empty()) folded += ' ';
-    space = false;
-    folded += text;
-  };
   for (std::size_t i = 0; i < name.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(name[i]);
-    if (c == ' ' || c == '_' || c == '\t') {
-      space = true;
-    } else if (c < 0x80) {
-      const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-      append(std::string_view(&lower, 1));
+    if (kIgnoredMarks.find(static_cast<char>(c)) != std::string_view::npos) continue;
+    if (c < 0x80) {
+      folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    } else if (const std::string_view rest = name.substr(i);
+               rest.starts_with(kRightQuote) || rest.starts_with(kModifierApostrophe)) {
+      i += (rest.starts_with(kRightQuote) ? kRightQuote.size() : kModifierApostrophe.size()) - 1;
     } else if ((c == 0xC3 || c == 0xC4 || c == 0xC5) && i + 1 < name.size() &&
                (static_cast<unsigned char>(name[i + 1]) & 0xC0) == 0x80) {
       // A two-byte letter of U+00C0 to U+017F.
       const std::uint32_t codePoint = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(name[i + 1]) & 0x3Fu);
       const char* plain = PlainOf(codePoint);
-      append(*plain ? std::string_view(plain) : name.substr(i, 2));
+      folded += *plain ? std::string_view(plain) : name.substr(i, 2);
       ++i;
     } else {
-      append(name.substr(i, 1));
+      folded += static_cast<char>(c);
     }
   }
   return folded;

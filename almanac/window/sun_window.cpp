@@ -7,14 +7,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 #include "almanac/files/place_settings.h"
 #include "almanac/files/results_file.h"
 #include "almanac/input_fields.h"
+#include "almanac/window/result_announcement.h"
 #include "platform/text/integer_text.h"
+#include "platform/widgets/accessible_groups.h"
 #include "platform/widgets/error_report.h"
 #include "platform/widgets/push_button.h"
+#include "platform/widgets/result_list.h"
 #include "platform/widgets/screen_placement.h"
 #include "platform/widgets/spin_edit.h"
 #include "platform/widgets/spoken_status.h"
@@ -48,6 +50,7 @@ TSun::TSun(SunEnvironment environment, QWidget* parent)
       environment_(std::move(environment)) {
   setObjectName("Sun");
   setWindowTitle("Sun");
+  platform::ShowAsFrame(*this);
   setFont(platform::WindowFont(kFontPixels));
   setFixedSize(kClientSize);
   move(kPosition);
@@ -59,7 +62,7 @@ TSun::TSun(SunEnvironment environment, QWidget* parent)
 
 void TSun::createControls() {
   LabelAtitude = createLabel(this, "LabelAtitude", {8, 8, 109, 13}, "Результаты расчетов");
-  ListBox = new QListWidget(this);
+  ListBox = new platform::ResultList("Пустая строка", this);
   ListBox->setObjectName("ListBox");
   ListBox->setGeometry(8, 24, 297, 193);
   ListBox->setUniformItemSizes(true);
@@ -74,6 +77,7 @@ void TSun::createControls() {
   EditD = platform::CreateSpinEdit(this, "EditD", {416, 132, 41, 22}, kDay, 1, "День");
   // EditD belongs to the window but stands over the date group, in the row of its label.
   EditD->raise();
+  platform::ShowInGroup(*EditD, *GroupBoxCalendar);
 
   setTabOrder(EditH, EditB5);
   setTabOrder(EditB5, EditL5);
@@ -161,13 +165,11 @@ void TSun::runAlmanacIntoList(const engine::AlmanacInput& input) {
 }
 
 void TSun::refreshList() {
-  ListBox->clear();
-  for (const std::string& line : results_) {
-    auto* item = new QListWidgetItem(FromUtf8(line), ListBox);
-    item->setSizeHint({0, kItemHeight});
-  }
-  // Heard wherever the focus is: the new block's first line.
-  if (!results_.empty()) status_->say(FromUtf8(results_.front()));
+  QStringList lines;
+  for (const std::string& line : results_) lines << FromUtf8(line);
+  ListBox->setLines(lines, kItemHeight, static_cast<int>(FirstResultRow(results_)));
+  // Heard wherever the focus is: what the new block found.
+  if (!results_.empty()) status_->say(FromUtf8(ResultAnnouncement(results_)));
 }
 
 void TSun::GetDate(engine::AlmanacInput& input) const {

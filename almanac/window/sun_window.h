@@ -13,10 +13,10 @@
 
 class QGroupBox;
 class QLabel;
-class QListWidget;
 
 namespace platform {
 class PushButton;
+class ResultList;
 class SpinEdit;
 class SpokenStatus;
 }  // namespace platform
@@ -78,7 +78,7 @@ class TSun : public QWidget {
   QLabel* LabelD = nullptr;
   QLabel* LabelM = nullptr;
   QLabel* LabelY = nullptr;
-  QListWidget* ListBox = nullptr;
+  platform::ResultList* ListBox = nullptr;
   QLabel* LabelAtitude = nullptr;
   platform::PushButton* Button1 = nullptr;
   platform::SpinEdit* EditD = nullptr;

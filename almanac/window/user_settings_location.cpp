@@ -3,9 +3,10 @@
 #include <cstdlib>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include "platform/text/home_folder.h"
 
 namespace tavrel {
 namespace {
@@ -16,8 +17,7 @@ std::filesystem::path PathOf(const QString& name) { return QFile::encodeName(nam
 
 SettingsLocation UserSettingsLocation() {
   const std::filesystem::path executable = PathOf(QCoreApplication::applicationFilePath());
-  const std::filesystem::path user =
-      UserConfigFolder(std::getenv("XDG_CONFIG_HOME"), PathOf(QDir::homePath()));
+  const std::filesystem::path user = UserConfigFolder(std::getenv("XDG_CONFIG_HOME"), platform::HomeFolder());
   std::vector<std::filesystem::path> system;
   // The list starts with the user's own folder, or Qt's idea of it when XDG_CONFIG_HOME is relative.
   for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {

@@ -1,14 +1,15 @@
 #include "almanac/zones/zone_clock.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
 
 #include <absl/time/civil_time.h>
-#include <date/tz.h>
 
 #include "almanac/text/clock_text.h"
+#include "almanac/zones/zone_files.h"
 #include "platform/text/file_bytes.h"
 #include "platform/text/quoted_text.h"
 
@@ -23,41 +24,62 @@ date::sys_seconds InstantOf(absl::Time time) {
   return date::sys_seconds{std::chrono::seconds(absl::ToUnixSeconds(time))};
 }
 
-std::vector<std::filesystem::path> DatabaseFolders();
+constexpr const char* kSystemZoneFile = "/etc/localtime";
+constexpr const char* kSystemZoneNameFile = "/etc/timezone";
+constexpr std::string_view kDatabaseFolderName = "zoneinfo/";
 
-// The rules of a zone the database lists, by the name it lists it under.
-std::optional<ZoneClock> ClockOfZone(const date::time_zone* zone) {
-  std::string name(zone->name());
-  // The rules' reader opens the zone's file as it finds it, and would wait for ever on a FIFO put there.
-  const std::filesystem::path file = DatabaseFolders().front() / name;
-  if (const platform::FileRead read = platform::ReadFileChecked(file); !read.Bytes && !read.Missing)
-    throw ZoneFileError("the zone's file " + platform::QuotedText(file.string()) +
-                        " cannot be read: " + read.Reason);
-  absl::TimeZone rules;
-  if (!absl::LoadTimeZone(name, &rules)) return std::nullopt;
-  return ZoneClock(std::move(name), rules);
+// A name as the database's folder holds a zone: parts of letters, digits and
+// "._+-" between single slashes, none starting with a dot, so that no text
+// reaches outside the folder. The folder holds more than its zones: the same
+// zones in other forms (posix/, right/, posixrules) and a zone of no place
+// (Factory), none of them a zone here.
+bool IsZoneName(std::string_view name) {
+  if (name.empty()) return false;
+  for (std::size_t start = 0; start <= name.size();) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    const std::string_view part = name.substr(start, end - start);
+    if (part.empty() || part.front() == '.' || part.starts_with("posix") || part == "right" ||
+        part == "Factory")
+      return false;
+    const bool zoneCharacters = std::all_of(part.begin(), part.end(), [](char c) {
+      return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+             c == '-' || c == '+' || c == '.';
+    });
+    if (!zoneCharacters) return false;
+    start = end + 1;
+  }
+  return true;
 }
 
-constexpr const char* kSystemZoneFile = "/etc/localtime";
-constexpr const char* kDatabaseFolder = "/usr/share/zoneinfo";
+// The zone `name` of the database in `folder`, from its file there.
+std::optional<ZoneClock> ZoneInFolder(const std::filesystem::path& folder, std::string_view name) {
+  if (!IsZoneName(name)) return std::nullopt;
+  auto rules = ZoneRulesOfFile(folder / name);
+  if (!rules) return std::nullopt;
+  return ZoneClock(std::string(name), *rules);
+}
 
-// Where the database's files are: TZDIR first when it is set, as the C library looks.
+// Where the database's files are looked for: TZDIR's folder first when it is set.
 std::vector<std::filesystem::path> DatabaseFolders() {
-  std::vector<std::filesystem::path> folders;
-  if (const char* tzdir = std::getenv("TZDIR"); tzdir && *tzdir) folders.emplace_back(tzdir);
-  folders.emplace_back(kDatabaseFolder);
+  std::vector<std::filesystem::path> folders{ZoneDatabaseFolder()};
+  if (folders.front() != kSystemZoneDatabase) folders.emplace_back(kSystemZoneDatabase);
   return folders;
 }
 
-// The system's own zone, that /etc/localtime names.
+// The system's own zone: the zone /etc/localtime links to, by the name after
+// the database's folder in the link's target, else the name in /etc/timezone.
 std::optional<ZoneClock> SystemZone() {
-  const date::time_zone* zone = nullptr;
-  try {
-    zone = date::current_zone();
-  } catch (const std::runtime_error&) {  // no /etc/localtime
-    return std::nullopt;
+  std::error_code error;
+  if (std::filesystem::is_symlink(kSystemZoneFile, error)) {
+    const std::string target = std::filesystem::canonical(kSystemZoneFile, error).string();
+    const std::size_t folder = target.rfind(kDatabaseFolderName);
+    if (error || folder == std::string::npos) return std::nullopt;
+    return ZoneNamed(std::string_view(target).substr(folder + kDatabaseFolderName.size()));
   }
-  return ClockOfZone(zone);
+  const std::string named = platform::ReadFileBytes(kSystemZoneNameFile).value_or("");
+  const std::string_view line = std::string_view(named).substr(0, named.find('\n'));
+  if (line.empty()) return std::nullopt;
+  return ZoneNamed(line);
 }
 
 }  // namespace
@@ -124,17 +146,8 @@ date::local_days ZoneClock::LocalDayOf(date::sys_seconds instant) const {
   return date::local_days{std::chrono::floor<date::days>(local).time_since_epoch()};
 }
 
-// The database's list of names decides which names are zones, so no text
-// reaches the rules' reader as a path of its own.
-std::optional<ZoneClock> ZoneNamed(std::string_view name) {
-  const date::time_zone* zone = nullptr;
-  try {
-    zone = date::locate_zone(name);
-  } catch (const std::runtime_error&) {
-    return std::nullopt;
-  }
-  return ClockOfZone(zone);
-}
+// The name decides the file, within the database's folder, and the file decides the zone.
+std::optional<ZoneClock> ZoneNamed(std::string_view name) { return ZoneInFolder(ZoneDatabaseFolder(), name); }
 
 std::optional<ZoneClock> LocalZone(std::string* refusal) {
   const auto refuse = [refusal](std::string why) -> std::optional<ZoneClock> {
@@ -179,8 +192,7 @@ std::optional<ZoneClock> LocalZone(std::string* refusal) {
     const std::filesystem::path base = std::filesystem::canonical(folder, folderError);
     if (folderError) continue;
     const std::string relative = file.lexically_relative(base).generic_string();
-    if (relative.empty() || relative.starts_with("..")) continue;
-    if (auto zone = ZoneNamed(relative)) return zone;
+    if (auto zone = ZoneInFolder(base, relative)) return zone;
   }
   return refuse(shown + " names a file that is no zone of the time zone database in " +
                 platform::QuotedText(DatabaseFolders().back().string()));

@@ -2,13 +2,14 @@
 
 #include <chrono>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <absl/time/time.h>
 #include <date/date.h>
+
+#include "almanac/zones/zone_files.h"
 
 namespace tavrel {
 
@@ -49,15 +50,9 @@ class ZoneClock {
   std::chrono::seconds fixedOffset_{0};
 };
 
-// A zone's file that is there but cannot be read (a FIFO, say, which is not
-// waited on); the message names it and why.
-class ZoneFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// The zone of that name in the system's database (links included), or
-// nothing; ZoneFileError when its file cannot be read.
+// The zone of that name in the system's database (links included), read from
+// its one file there; nothing for a name that is no zone's (a path of its own,
+// a folder, posixrules); ZoneFileError when its file cannot be read.
 std::optional<ZoneClock> ZoneNamed(std::string_view name);
 
 // The system's local zone: the one TZ names when it is set, read as the C

@@ -1,18 +1,18 @@
 #include "almanac/zones/zone_places.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "almanac/text/place_name_fold.h"
+#include "almanac/zones/zone_files.h"
 #include "platform/text/file_bytes.h"
 #include "platform/text/quoted_text.h"
 
 namespace tavrel {
 namespace {
 
-constexpr const char* kDatabaseFolder = "/usr/share/zoneinfo";
 constexpr const char* kTables[] = {"zone1970.tab", "zone.tab"};
 constexpr double kMostLatitude = 90;    // degrees
 constexpr double kMostLongitude = 180;  // degrees
@@ -88,39 +88,41 @@ std::optional<TableLine> NextTableLine(std::string_view& table) {
   return std::nullopt;
 }
 
-std::filesystem::path DatabaseFolder() {
-  const char* folderName = std::getenv("TZDIR");
-  return folderName && *folderName ? folderName : kDatabaseFolder;
-}
-
 }  // namespace
 
-std::optional<ZoneCity> CityOfZonesIn(std::string_view table, std::string_view foldedName) {
+std::string CityOfZoneName(std::string_view zoneName) {
+  std::string city(zoneName.substr(zoneName.rfind('/') + 1));
+  std::replace(city.begin(), city.end(), '_', ' ');
+  return city;
+}
+
+std::vector<ZoneCity> CitiesOfZonesIn(std::string_view table, std::string_view foldedName) {
+  std::vector<ZoneCity> cities;
   while (const auto line = NextTableLine(table)) {
     const std::string_view city = line->Zone.substr(line->Zone.rfind('/') + 1);
     if (FoldedPlaceName(city) != foldedName) continue;
     const auto place = PlaceOf(line->Coordinates);
     if (!place) continue;
-    std::string cityName(city);
-    for (char& c : cityName) {
-      if (c == '_') c = ' ';
-    }
-    return ZoneCity{std::move(cityName), std::string(line->Zone), *place, nullptr};
+    cities.push_back(ZoneCity{CityOfZoneName(line->Zone), std::string(line->Zone), *place, nullptr});
   }
-  return std::nullopt;
+  return cities;
 }
 
-std::optional<ZoneCity> CityOfZones(std::string_view name) {
+std::vector<ZoneCity> CitiesOfZones(std::string_view name) {
+  std::vector<ZoneCity> cities;
   const std::string folded = FoldedPlaceName(name);
-  if (folded.empty()) return std::nullopt;
+  if (folded.empty()) return cities;
   for (const char* tableName : kTables) {
-    const std::string table = platform::ReadFileBytes(DatabaseFolder() / tableName).value_or("");
-    if (auto city = CityOfZonesIn(table, folded)) {
-      city->Table = tableName;
-      return city;
+    const std::string table = platform::ReadFileBytes(ZoneDatabaseFolder() / tableName).value_or("");
+    for (ZoneCity& city : CitiesOfZonesIn(table, folded)) {
+      const bool known = std::any_of(cities.begin(), cities.end(),
+                                     [&](const ZoneCity& other) { return other.Zone == city.Zone; });
+      if (known) continue;
+      city.Table = tableName;
+      cities.push_back(std::move(city));
     }
   }
-  return std::nullopt;
+  return cities;
 }
 
 std::optional<ZonePlace> PlaceOfZoneIn(std::string_view table, std::string_view zoneName) {
@@ -131,7 +133,7 @@ std::optional<ZonePlace> PlaceOfZoneIn(std::string_view table, std::string_view 
 }
 
 std::optional<ZonePlaceFound> PlaceOfZone(std::string_view zoneName) {
-  const std::filesystem::path folder = DatabaseFolder();
+  const std::filesystem::path folder = ZoneDatabaseFolder();
   std::string tables[std::size(kTables)];
   for (std::size_t k = 0; k < std::size(kTables); ++k) {
     // A missing table is an older database's; one that cannot be read is a fault to name.

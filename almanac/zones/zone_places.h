@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavrel {
 
@@ -45,10 +46,14 @@ struct ZoneCity {
   const char* Table;  // "zone1970.tab" or "zone.tab"
 };
 
-// The zone of the table's text whose city is `foldedName` (FoldedPlaceName), the first in the table.
-std::optional<ZoneCity> CityOfZonesIn(std::string_view table, std::string_view foldedName);
+// The city of a zone's name: its last part, with spaces for underscores ("Sao Paulo" of America/Sao_Paulo).
+std::string CityOfZoneName(std::string_view zoneName);
 
-// The same from zone1970.tab, then zone.tab, of the system's database.
-std::optional<ZoneCity> CityOfZones(std::string_view name);
+// The zones of the table's text whose city is `foldedName` (FoldedPlaceName), in the table's order.
+std::vector<ZoneCity> CitiesOfZonesIn(std::string_view table, std::string_view foldedName);
+
+// The same from zone1970.tab, then zone.tab, of the system's database: each zone once, from the first
+// table that has it.
+std::vector<ZoneCity> CitiesOfZones(std::string_view name);
 
 }  // namespace tavrel

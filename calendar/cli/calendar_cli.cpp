@@ -85,7 +85,9 @@ std::variant<EstimateInput, std::string> InputOf(const Operands& operands) {
 
 }  // namespace
 
-std::string UsageText() { return "usage: ombrin-cli [--help] [--] DATE LATDEG LATMIN NS LONDEG LONMIN EW"; }
+std::string UsageText() {
+  return "usage: ombrin-cli [-h|--help] [--] DATE LATDEG LATMIN NS LONDEG LONMIN EW";
+}
 
 int RunCalendarCli(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const Operands operands = Split(arguments);
@@ -95,7 +97,8 @@ int RunCalendarCli(const std::vector<std::string>& arguments, std::ostream& out,
   }
   const auto input = InputOf(operands);
   if (const auto* wrong = std::get_if<std::string>(&input)) {
-    err << "ombrin-cli: " << *wrong << "; " << UsageText() << '\n';
+    // As coreutils say it: the fault on one line, then where the usage is.
+    err << "ombrin-cli: " << *wrong << "\nTry 'ombrin-cli --help'.\n";
     return 2;
   }
   const SunLines lines = EstimateSunriseSunset(std::get<EstimateInput>(input));

@@ -7,6 +7,7 @@
 
 #include "calendar/estimate/estimate.h"
 #include "calendar/input_fields.h"
+#include "platform/widgets/accessible_groups.h"
 #include "platform/widgets/combo_box.h"
 #include "platform/widgets/error_report.h"
 #include "platform/widgets/month_calendar.h"
@@ -38,6 +39,8 @@ QLabel* CreateStaticText(QWidget* parent, const char* name, const QRect& bounds)
   text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   text->setLineWidth(1);
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // To be copied: selected with the mouse, the line is drawn as before until then.
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return text;
 }
 
@@ -66,6 +69,7 @@ TForm1::TForm1(QWidget* parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("Form1");
   setWindowTitle("Немного о солнышке");
+  platform::ShowAsFrame(*this);
   setFont(platform::WindowFont(kFontPixels));
   move(kPosition);
   setFixedSize(kClientSize);

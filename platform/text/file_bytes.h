@@ -11,14 +11,63 @@ namespace platform {
 
 // Every file read or written here goes by one rule, so that no planted name
 // can block a program or turn its write elsewhere:
-// - a symbolic link is followed only where the kernel's protected-links rule
-//   would follow it, whatever the kernel's own setting: not in a sticky,
-//   world-writable folder unless the link is the user's or the folder owner's;
+// - a symbolic link, the last part of the path or any folder on the way, is
+//   followed only where the kernel's protected-links rule would follow it,
+//   whatever the kernel's own setting: not in a sticky, world-writable folder
+//   unless the link is the user's or the folder owner's. The path is walked a
+//   part at a time from the root or the working folder, each part opened
+//   without following a link, so that what is checked is what is opened;
 // - only a regular file is read or replaced: a FIFO, a device or a folder is
 //   refused before it is opened, and what is opened is checked again, opened
 //   without waiting, so that nothing can block;
 // - a link whose target is missing keeps the link: the target is created.
-// Each refusal gives its reason as one short text, `strerror`'s where there is one.
+// Each refusal gives its reason as one short text, `strerror`'s where there
+// is one; a refused link is named in it.
+
+// A descriptor closed when it goes out of scope, unless closed before.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept;
+  Descriptor& operator=(Descriptor&& other) noexcept;
+  ~Descriptor() { Close(); }
+
+  int Get() const { return fd_; }
+  bool IsValid() const { return fd_ >= 0; }
+  bool Close();
+
+ private:
+  int fd_;
+};
+
+// Where a path leads by the rule: the folder that holds its last entry (opened
+// as O_PATH) and that entry's name in it, after every link was followed.
+struct WalkedPath {
+  Descriptor Folder;                // not valid when a folder on the way is missing, or refused
+  std::string Name;                 // the entry in Folder
+  std::optional<struct stat> Info;  // the entry itself; empty when nothing is there
+  bool KernelFollows = false;       // a link of /proc that names no path: opened by its own name
+  std::string Reason;               // why the path is refused; empty when it is not
+};
+
+WalkedPath WalkPath(const std::filesystem::path& file);
+
+// A regular file opened for reading by the rule, read a piece at a time.
+class FileInput {
+ public:
+  explicit FileInput(const std::filesystem::path& file);
+
+  // The next piece of the file, in `room`; empty at its end; nothing when it
+  // is missing, refused or a read failed (Failure says why).
+  std::optional<std::string_view> Read(std::string& room);
+  bool Missing() const { return missing_; }
+  const std::string& Failure() const { return reason_; }
+
+ private:
+  Descriptor fd_;
+  bool missing_ = false;
+  std::string reason_;
+};
 
 // What became of a read.
 struct FileRead {
@@ -38,6 +87,11 @@ enum class ReplaceTargets {
   RegularFile,    // a settings file: nothing else
   OrStreamDevice  // an output the user names: a character device or a pipe is written directly
 };
+
+// The name of a save's temporary beside the file `fileName`:
+// ".<hash of the name>.<pid>.<n>.tmp", short whatever the file's name, so that
+// any name the folder allows can be replaced.
+std::string TemporaryNameOf(std::string_view fileName, pid_t pid, unsigned counter);
 
 // A file's new contents, written a piece at a time into a temporary file in the
 // same folder, flushed to the disk and put in the file's place by Commit, so a
@@ -67,11 +121,12 @@ class FileReplacement {
 
   std::filesystem::path file_;
   ReplaceTargets targets_;
-  std::filesystem::path target_;     // where the bytes go: the file or a link's target
-  std::filesystem::path temporary_;  // empty when writing directly or not yet opened
+  Descriptor folder_;                // where the bytes go: the file's folder, or a link's target's
+  std::string name_;                 // the file's name in it
+  std::string temporary_;            // empty when writing directly or not yet opened
   std::optional<struct stat> kept_;  // the replaced file's owner and mode
-  int fd_ = -1;
-  int lock_ = -1;
+  Descriptor fd_;
+  Descriptor lock_;
   bool opened_ = false;
   bool committed_ = false;
   std::string failure_;

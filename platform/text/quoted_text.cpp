@@ -2,39 +2,13 @@
 
 #include <cstdint>
 
+#include "platform/text/utf8_text.h"
+
 namespace platform {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
-
-// The length of the valid UTF-8 sequence at the start of `text` and its code point; 0 when none.
-std::size_t SequenceAt(std::string_view text, std::uint32_t& codePoint) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  std::uint32_t least = 0;
-  if (lead < 0x80) {
-    codePoint = lead;
-    return 1;
-  }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, codePoint = lead & 0x1Fu, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, codePoint = lead & 0x0Fu, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, codePoint = lead & 0x07u, least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(k) & 0xC0) != 0x80) return 0;
-    codePoint = codePoint << 6 | (byte(k) & 0x3Fu);
-  }
-  // Overlong forms, surrogates and code points past Unicode's last are no characters.
-  if (codePoint < least || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) return 0;
-  return length;
-}
+constexpr std::size_t kMostQuotedBytes = 200;  // of the text; a longer one is cut, its length told
 
 bool IsControl(std::uint32_t codePoint) {
   return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
@@ -58,15 +32,25 @@ void AppendEscaped(std::string& quoted, unsigned char byte) {
   }
 }
 
-}  // namespace
+// At most kMostQuotedBytes of the text, never cutting a UTF-8 sequence, so that
+// one huge field cannot make a huge message.
+std::string_view CutForMessage(std::string_view text) {
+  if (text.size() <= kMostQuotedBytes) return text;
+  std::size_t cut = kMostQuotedBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut == 0 ? kMostQuotedBytes : cut);
+}
 
-std::string QuotedText(std::string_view text) { return "\"" + EscapedText(text) + "\""; }
+std::string CutNote(std::size_t shown, std::size_t whole) {
+  if (shown == whole) return {};
+  return "... (" + std::to_string(whole) + " bytes in all)";
+}
 
-std::string EscapedText(std::string_view text) {
+std::string EscapedPart(std::string_view text) {
   std::string quoted;
   while (!text.empty()) {
     std::uint32_t codePoint = 0;
-    const std::size_t length = SequenceAt(text, codePoint);
+    const std::size_t length = Utf8SequenceAt(text, codePoint);
     if (length == 0 || IsControl(codePoint)) {
       // A C1 control is escaped byte by byte, as any byte that is no character.
       const std::size_t count = length == 0 ? 1 : length;
@@ -79,6 +63,19 @@ std::string EscapedText(std::string_view text) {
     text.remove_prefix(length);
   }
   return quoted;
+}
+
+}  // namespace
+
+std::string QuotedText(std::string_view text) {
+  const std::size_t whole = text.size();
+  const std::string_view shown = CutForMessage(text);
+  return "\"" + EscapedPart(shown) + "\"" + CutNote(shown.size(), whole);
+}
+
+std::string EscapedText(std::string_view text) {
+  const std::string_view shown = CutForMessage(text);
+  return EscapedPart(shown) + CutNote(shown.size(), text.size());
 }
 
 }  // namespace platform

@@ -8,7 +8,8 @@ namespace platform {
 // The text in double quotes for a message, made harmless to a terminal: the
 // control characters (C0, DEL and C1), bytes that are no valid UTF-8, the
 // quote and the backslash escaped as C writes them ("\n", "\t", "\x1b", "\"",
-// "\\"); every other character, UTF-8 included, as it is.
+// "\\"); every other character, UTF-8 included, as it is. A text past 200
+// bytes is cut there, and the quotes are followed by "... (N bytes in all)".
 std::string QuotedText(std::string_view text);
 
 // The same without the quotes, for a text that a message names bare (an option, a zone).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -9,6 +11,7 @@
 #include <QStyleOption>
 
 #include "platform/widgets/colour_contrast.h"
+#include "platform/widgets/month_calendar_accessible.h"
 
 namespace platform {
 namespace {
@@ -27,10 +30,10 @@ constexpr int kGridLeft = 8;
 constexpr int kTodayTop = 136;
 constexpr int kTodayHeight = 15;
 constexpr int kTodayMarkWidth = 20;
-constexpr int kDaysInWeek = 7;
-// Contrast ratios of text and of greyed text with what is behind them, in any palette.
+// Contrast ratios with what is behind them, in any palette: of every text, the
+// greyed days included, as they can be clicked, and of the marks around a day.
 constexpr double kTextContrast = 4.5;
-constexpr double kGreyedContrast = 3.0;
+constexpr double kMarkContrast = 3.0;
 
 const QColor kTodayColour(Qt::red);
 
@@ -53,7 +56,15 @@ QDate SameDayIn(QDate date, QDate firstOfMonth) {
 
 }  // namespace
 
+QString DateInWords(QDate date) { return Russian().toString(date, QStringLiteral("d MMMM yyyy")); }
+
+QString DayName(int dayOfWeek) {
+  return Capitalised(Russian().standaloneDayName(dayOfWeek, QLocale::ShortFormat));
+}
+
 MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), today_([] { return QDate::currentDate(); }) {
+  static const bool accessibleInstalled = (QAccessible::installFactory(MonthCalendarAccessibleFor), true);
+  Q_UNUSED(accessibleInstalled);
   setFocusPolicy(Qt::ClickFocus);
   setAccessibleName(QStringLiteral("Календарь"));
   setSelectedDate(today_());
@@ -61,9 +72,7 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), today_([] { ret
 
 QDate MonthCalendar::selectedDate() const { return selected_; }
 
-QString MonthCalendar::selectedDateText() const {
-  return Russian().toString(selected_, QStringLiteral("d MMMM yyyy"));
-}
+QString MonthCalendar::selectedDateText() const { return DateInWords(selected_); }
 
 void MonthCalendar::setSelectedDate(QDate date) {
   if (!date.isValid()) return;
@@ -72,7 +81,24 @@ void MonthCalendar::setSelectedDate(QDate date) {
   shownMonth_ = QDate(date.year(), date.month(), 1);
   setAccessibleDescription(selectedDateText());
   update();
-  if (moved) emit dateChanged();
+  if (moved) {
+    tellSelectedCell();
+    emit dateChanged();
+  }
+}
+
+void MonthCalendar::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // The calendar's own focus is told after this handler: the day's cell after it, so that it is heard last.
+  QMetaObject::invokeMethod(this, &MonthCalendar::tellSelectedCell, Qt::QueuedConnection);
+}
+
+// A screen reader follows the focus: on the chosen day's cell it hears that day.
+void MonthCalendar::tellSelectedCell() {
+  if (!hasFocus() || !QAccessible::isActive()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(static_cast<int>(firstShownDate().daysTo(selected_)));
+  QAccessible::updateAccessibility(&event);
 }
 
 void MonthCalendar::setClock(std::function<QDate()> today) {
@@ -203,6 +229,10 @@ QColor MonthCalendar::markColour() const {
   return Legible(palette().highlight().color(), palette().highlightedText().color(), kTextContrast);
 }
 
+QColor MonthCalendar::todayColour(const QColor& background) const {
+  return Legible(kTodayColour, background, kMarkContrast);
+}
+
 void MonthCalendar::paintTitle(QPainter& painter) const {
   painter.fillRect(titleRect(), markColour());
   for (const auto& [bounds, arrow] : {std::pair{previousArrowRect(), QStyle::PE_IndicatorArrowLeft},
@@ -226,7 +256,7 @@ void MonthCalendar::paintDayNames(QPainter& painter) const {
   painter.setFont(font());
   painter.setPen(Legible(palette().highlight().color(), palette().base().color(), kTextContrast));
   for (int column = 0; column < kDaysInWeek; ++column) {
-    const QString name = Capitalised(Russian().standaloneDayName(Qt::Monday + column, QLocale::ShortFormat));
+    const QString name = DayName(Qt::Monday + column);
     painter.drawText(QRect(kGridLeft + column * kColumnWidth, kDayNamesTop, kColumnWidth, kDayNamesHeight),
                      Qt::AlignCenter, name);
   }
@@ -241,9 +271,8 @@ void MonthCalendar::paintDays(QPainter& painter) const {
   for (QDate date = firstShownDate(); dayRect(date).isValid(); date = date.addDays(1)) {
     const QRect cell = dayRect(date);
     const QColor base = palette().base().color();
-    QColor ink = date.month() == shownMonth_.month()
-                     ? Legible(palette().text().color(), base, kTextContrast)
-                     : Legible(palette().mid().color(), base, kGreyedContrast);
+    QColor ink = date.month() == shownMonth_.month() ? Legible(palette().text().color(), base, kTextContrast)
+                                                     : Legible(palette().mid().color(), base, kTextContrast);
     if (date == selected_) {
       painter.fillRect(cell.adjusted(1, 0, -1, 0), markColour());
       ink = palette().highlightedText().color();
@@ -251,21 +280,20 @@ void MonthCalendar::paintDays(QPainter& painter) const {
     painter.setPen(ink);
     painter.drawText(cell, Qt::AlignCenter, QString::number(date.day()));
     if (date == today) {
-      painter.setPen(kTodayColour);
+      painter.setPen(todayColour(date == selected_ ? markColour() : base));
       painter.drawRect(cell.adjusted(1, 0, -2, -1));
     }
     if (date == selected_ && hasFocus()) {
-      QStyleOptionFocusRect focus;
-      focus.initFrom(this);
-      focus.rect = cell.adjusted(2, 1, -2, -1);
-      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+      // Dotted in the selected day's own ink, which stands out from its mark in any palette.
+      painter.setPen(QPen(palette().highlightedText().color(), 1, Qt::DotLine));
+      painter.drawRect(cell.adjusted(2, 1, -3, -2));
     }
   }
 }
 
 void MonthCalendar::paintToday(QPainter& painter) const {
   const QRect bounds = todayRect();
-  painter.setPen(kTodayColour);
+  painter.setPen(todayColour(palette().base().color()));
   painter.drawRect(QRect(bounds.left(), bounds.top() + 2, kTodayMarkWidth, bounds.height() - 4));
   painter.setFont(Bold(font()));
   painter.setPen(Legible(palette().text().color(), palette().base().color(), kTextContrast));

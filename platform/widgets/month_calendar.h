@@ -7,6 +7,11 @@
 
 namespace platform {
 
+// A date in Russian words, as a screen reader hears it: "11 сентября 2003".
+QString DateInWords(QDate date);
+// The short name of a day of the week (Qt::Monday…), capitalised: "Пн".
+QString DayName(int dayOfWeek);
+
 // The month calendar of the Windows common controls, in Russian: the title
 // with the month, the year and two arrows, the day names, six week rows from
 // Monday with the days of the neighbouring months in grey, and the today mark
@@ -14,12 +19,14 @@ namespace platform {
 // arrow turns the month keeping the day, on the today mark selects today; every left click released inside
 // the control raises clicked(), once the click has set the date. The keyboard moves the date without
 // clicked(); every change of the date, by the mouse, the keyboard or the program, raises dateChanged(). A
-// screen reader hears the date as the control's value, and again whenever it moves.
+// screen reader walks it as a table of days (MonthCalendarAccessibleFor) and hears the chosen day's cell
+// whenever the calendar is entered or its date moves.
 class MonthCalendar : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kWeekRows = 6;
+  static constexpr int kDaysInWeek = 7;
 
   explicit MonthCalendar(QWidget* parent = nullptr);
 
@@ -47,6 +54,7 @@ class MonthCalendar : public QWidget {
   void dateChanged();
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -54,10 +62,13 @@ class MonthCalendar : public QWidget {
 
  private:
   void select(QDate date);
+  void tellSelectedCell();
   void turnMonth(int months);
   QDate dateAt(QPoint point) const;
   QString todayText() const;
   QColor markColour() const;
+  // The red of the today mark, lightened or deepened as far as the background needs.
+  QColor todayColour(const QColor& background) const;
   void paintTitle(QPainter& painter) const;
   void paintDayNames(QPainter& painter) const;
   void paintDays(QPainter& painter) const;

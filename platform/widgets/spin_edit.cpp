@@ -22,9 +22,11 @@ namespace platform {
 namespace {
 
 constexpr int kButtonWidth = 15;  // pixels, as the arrow pair of the original control
-// QLineEdit keeps this many pixels free on either side of its text; the
-// original edit drew its text from the frame, and the narrow fields need them.
+// QLineEdit keeps this many pixels free on either side of its text; the narrow
+// fields need them, all but one pixel of the edit's own background between the
+// frame and the first glyph, so that "-11" fits the zone field whole.
 constexpr int kLineEditTextMargin = 2;
+constexpr int kTextInset = 1;
 
 // The limit test of the original control, in its order, so that crossed limits give the maximum.
 int Limited(int value, int minimum, int maximum) {
@@ -93,9 +95,10 @@ SpinEdit::SpinEdit(QWidget* parent)
   // Key events, not input-method text, so that every typed character passes the filter.
   edit_->setAttribute(Qt::WA_InputMethodEnabled, false);
   // The frame is drawn around the edit by this control, so that the text is
-  // clipped inside it, and the text starts where the frame ends.
+  // clipped inside it, one pixel of background from the frame.
   edit_->setFrame(false);
-  edit_->setTextMargins(-kLineEditTextMargin, 0, -kLineEditTextMargin, 0);
+  // On the right, the pixel kept for the cursor stands between the last glyph and the frame.
+  edit_->setTextMargins(kTextInset - kLineEditTextMargin, 0, -kLineEditTextMargin, 0);
   edit_->setFont(NarrowFont(font()));
   edit_->installEventFilter(this);
   setFocusPolicy(edit_->focusPolicy());

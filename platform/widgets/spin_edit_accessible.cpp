@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include "platform/widgets/accessible_groups.h"
 #include "platform/widgets/spin_edit.h"
 
 namespace platform {
@@ -101,6 +102,8 @@ class SpinEditFrameAccessible : public QAccessibleWidget {
     if (text == QAccessible::Name) return {};
     return QAccessibleWidget::text(text);
   }
+
+  QAccessibleInterface* parent() const override { return AccessibleParentOf(*widget()); }
 };
 
 }  // namespace

@@ -297,7 +297,9 @@ TEST(AlmanacCli, BadUsageSaysWhatIsWrongOnOneLineWithStatusTwo) {
        "--format takes text, csv, json, ics or svg"},
       {"a twilight there is not",
        {"--twilight", "polar", "55", "37", "-3", "21", "3", "2000"},
-       "--twilight takes civil, nautical, astronomical, golden or blue"},
+       "--twilight takes civil, nautical, astronomical, golden or blue, or a list of them and sun separated "
+       "by "
+       "commas (civil,nautical), or all"},
       {"the zenith itself",
        {"--zenith", "0", "55", "37", "-3", "21", "3", "2000"},
        "--zenith takes decimal degrees greater than 0 and less than 180"},
@@ -335,13 +337,15 @@ TEST(AlmanacCli, BadUsageSaysWhatIsWrongOnOneLineWithStatusTwo) {
     const CliResult result = RunCli(row.args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    const std::string start = "tavrel-cli: " + row.error + "; usage: tavrel-cli [--days N] ";
-    EXPECT_EQ(result.err.substr(0, start.size()), start);
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1);
+    EXPECT_EQ(result.err, "tavrel-cli: " + row.error + "\nTry 'tavrel-cli --help'.\n");
+    EXPECT_TRUE(IsUsageError(result.err));
   }
 }
 
 TEST(AlmanacCli, HelpPrintsTheUsageAndTheOptions) {
+  EXPECT_EQ(RunCli({"-h"}).out, RunCli({"--help"}).out) << "-h is --help";
+  EXPECT_EQ(RunCli({"55", "-h"}).status, 0) << "after a field text too";
+  EXPECT_EQ(RunCli({"--", "-h"}).status, 2) << "but not after the options' end";
   const CliResult result = RunCli({"--help"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out.rfind("usage: tavrel-cli", 0), 0u);

@@ -378,7 +378,7 @@ TEST(ChartCli, IsBadUsageOutsideThePlaceModesRanges) {
       {"a wait", {"wait", "rise", "--tz", "Europe/Moscow", "--format", "svg"}, "wait takes no --format"},
       {"a size with a wait",
        {"wait", "rise", "--tz", "Europe/Moscow", "--width", "1000"},
-       "--width and --height go with --format svg"},
+       "wait takes no --width"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -386,7 +386,7 @@ TEST(ChartCli, IsBadUsageOutsideThePlaceModesRanges) {
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err.rfind("tavrel-cli: " + row.error, 0), 0u) << result.err;
-    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+    EXPECT_TRUE(IsUsageError(result.err)) << result.err;
   }
 }
 

@@ -36,7 +36,8 @@ std::vector<std::string> ArgumentsOf(const std::uint8_t* data, std::size_t size)
 
 // A run that cannot compute much: only bad usage or --help gets this far without a place's days.
 bool RunsQuickly(const tavrel::CliOptions& options) {
-  return options.Help || (!options.Wait && !options.Place.AnyGiven() && options.Days <= 2);
+  const auto* days = std::get_if<tavrel::DaysCommand>(&options.Command);
+  return options.Help || (days && !options.Place.AnyGiven() && days->Days <= 2);
 }
 
 }  // namespace
@@ -49,11 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   parse.Error);
   } else {
     const tavrel::CliOptions& options = *parse.Options;
-    fuzz::Require(options.Days >= tavrel::kMinDays && options.Days <= tavrel::kMaxDays, "--days is in range");
-    if (options.ZenithDegrees)
-      fuzz::Require(*options.ZenithDegrees > 0 && *options.ZenithDegrees < 180, "a zenith is in range");
-    for (const auto& side : {options.ChartWidth, options.ChartHeight})
-      if (side) fuzz::Require(*side > 0 && *side <= tavrel::kMaxChartSize, "a chart's side is in range");
+    if (const auto* days = std::get_if<tavrel::DaysCommand>(&options.Command)) {
+      fuzz::Require(days->Days >= tavrel::kMinDays && days->Days <= tavrel::kMaxDays, "--days is in range");
+      for (const auto& side : {days->ChartWidth, days->ChartHeight})
+        if (side) fuzz::Require(*side > 0 && *side <= tavrel::kMaxChartSize, "a chart's side is in range");
+    }
+    for (const tavrel::Horizon& horizon : options.Horizons)
+      fuzz::Require(horizon.ZenithDegrees > 0 && horizon.ZenithDegrees < 180, "a zenith is in range");
     if (options.OutputFile) fuzz::Require(!options.OutputFile->empty(), "--output names a file");
   }
   // The run itself, where it writes no file and computes little: bad usage is status 2 and one line.

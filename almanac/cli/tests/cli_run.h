@@ -20,6 +20,12 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
   return {status, out.str(), err.str()};
 }
 
+// Bad usage as the program says it: the fault on one line, then where the usage is.
+inline bool IsUsageError(const std::string& err) {
+  const std::string tail = "\nTry 'tavrel-cli --help'.\n";
+  return err.size() > tail.size() && err.ends_with(tail) && err.find('\n') == err.size() - tail.size();
+}
+
 // The same on a clock of the test's.
 inline CliResult RunCli(const std::vector<std::string>& args, tavrel::WallClock& clock) {
   std::ostringstream out;

@@ -213,7 +213,8 @@ TEST(EphemCli, EveryCrossingOfEachLocalDayOnceOnTheZonesClock) {
             << "the zone's offset at the printed instant";
         EXPECT_TRUE(seen.insert({printed, ourKinds[e]}).second) << "listed twice";
       }
-      const double length = ours["day_length"].get<int>() * 60.0;
+      // The time above the horizon asked for: the sun's day_length only at the sun's own.
+      const double length = ours["horizons"][0]["horizon_length"].get<int>() * 60.0;
       EXPECT_LE(std::fabs(length - theirs["up_seconds"].get<double>()), 2 * kTimeToleranceSeconds);
       if (ourKinds.empty()) {
         EXPECT_EQ(ours["summary"], theirs["up_seconds"].get<double>() > 0 ? "always_up" : "always_down");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -8,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "almanac/cli/tests/cli_run.h"
-#include "almanac/cli/tests/scoped_environment.h"
 #include "almanac/place/tests/still_clock.h"
+#include "almanac/text/clock_text.h"
+#include "testing/python_check.h"
+#include "testing/scoped_environment.h"
 #include "testing/temporary_folder.h"
 
 namespace {
@@ -76,6 +80,63 @@ TEST(NowCli, WithoutAtItIsTheClocksInstant) {
   EXPECT_EQ(nlohmann::json::parse(result.out).at("time"), "2026-06-21T12:00:07+03:00");
 }
 
+// The instant now prints is its own to the second, with the offset at it, as zoneinfo reads the zone.
+TEST(NowCli, PrintsItsInstantToTheSecondWithTheOffsetThere) {
+  const struct {
+    const char* name;
+    std::vector<std::string> place;
+    const char* at;
+    nlohmann::json zone;  // zoneinfo's question beside the instant: the zone, or the fixed offset
+  } rows[] = {
+      {"half a minute past",
+       {"--lat", "0", "--lon", "0", "--utc-offset", "+00:00"},
+       "2026-03-20T06:00:30Z",
+       {{"offset", 0}}},
+      {"59 seconds past, east of Greenwich",
+       {"--lat", "0", "--lon", "0", "--utc-offset", "+12:00"},
+       "2026-04-16T23:59:59+12:00",
+       {{"offset", 43200}}},
+      {"a local mean time of seconds",
+       {"--tz", "Europe/Amsterdam"},
+       "1890-06-21T12:00Z",
+       {{"zone", "Europe/Amsterdam"}}},
+      {"a local mean time west of Greenwich",
+       {"--tz", "America/New_York"},
+       "1880-01-01T12:00:45Z",
+       {{"zone", "America/New_York"}}},
+      {"the last second before the clocks go forward",
+       {"--tz", "Europe/Berlin"},
+       "2026-03-29T00:59:59Z",
+       {{"zone", "Europe/Berlin"}}},
+      {"the first second after",
+       {"--tz", "Europe/Berlin"},
+       "2026-03-29T01:00:00Z",
+       {{"zone", "Europe/Berlin"}}},
+      {"a half-hour zone", {"--tz", "Asia/Kolkata"}, "2026-12-22T06:29:31Z", {{"zone", "Asia/Kolkata"}}},
+  };
+  nlohmann::json questions = nlohmann::json::array();
+  std::vector<std::string> printed;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CliResult result = RunCli(Now(Joined(row.place, {"--at", row.at, "--format", "json"})));
+    ASSERT_EQ(result.status, 0) << result.err;
+    printed.push_back(nlohmann::json::parse(result.out).at("time"));
+    const auto instant = tavrel::ParseIsoInstant(row.at);
+    ASSERT_TRUE(instant);
+    nlohmann::json question = row.zone;
+    question["instant"] = instant->time_since_epoch().count();
+    questions.push_back(question);
+  }
+  std::string missing;
+  const auto answers =
+      AnswerOfPythonCheckOnFile(ZONE_CHECK_PATH, questions.dump(), ".json", {"zoneinfo", "python3"}, missing);
+  if (!answers) GTEST_SKIP() << missing;
+  for (std::size_t k = 0; k < std::size(rows); ++k) {
+    SCOPED_TRACE(rows[k].name);
+    EXPECT_EQ(printed[k], answers->at(k).get<std::string>());
+  }
+}
+
 TEST(NowCli, MisuseIsOneLineAndStatusTwo) {
   const struct {
     const char* name;
@@ -103,7 +164,7 @@ TEST(NowCli, MisuseIsOneLineAndStatusTwo) {
     const CliResult result = RunCli(row.args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_TRUE(IsUsageError(result.err)) << result.err;
     EXPECT_NE(result.err.find(row.says), std::string::npos) << result.err;
   }
 }
@@ -188,6 +249,69 @@ TEST(PlaceByName, FromTheUsersListThenTheZoneTables) {
   }
 }
 
+// Names as people write them, and the old names of the zone database that --tz takes too.
+TEST(PlaceByName, MatchesPunctuationAndTheZonesOldNames) {
+  const PlacesList list("");  // no list of the user's in the way
+  const struct {
+    const char* name;
+    const char* place;
+    const char* zone;
+    bool oldName;  // found through the database's links, tzdata.zi
+  } rows[] = {
+      {"a full stop and an apostrophe", "St. John's", "America/St_Johns", false},
+      {"an apostrophe the zone leaves out", "N'Djamena", "Africa/Ndjamena", false},
+      {"a typeset apostrophe", "N\u2019Djamena", "Africa/Ndjamena", false},
+      {"spaces for hyphens", "port au prince", "America/Port-au-Prince", false},
+      {"hyphens for spaces", "dar-es-salaam", "Africa/Dar_es_Salaam", false},
+      {"an old name of Kyiv", "Kiev", "Europe/Kyiv", true},
+      {"an old name of Ho Chi Minh", "Saigon", "Asia/Ho_Chi_Minh", true},
+      {"an old name of Yangon", "Rangoon", "Asia/Yangon", true},
+      {"an old spelling of Kathmandu", "Katmandu", "Asia/Kathmandu", true},
+      {"a link the tables list under its own name", "Mariehamn", "Europe/Mariehamn", false},
+  };
+  const bool links =
+      std::filesystem::is_regular_file("/usr/share/zoneinfo/tzdata.zi") || std::getenv("TZDIR");
+  bool skipped = false;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.oldName && !links) {
+      skipped = true;
+      continue;
+    }
+    const CliResult result =
+        RunCli(Now({"--place", row.place, "--at", "2026-06-21T12:00Z", "--format", "json"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(nlohmann::json::parse(result.out).at("zone"), row.zone);
+  }
+  if (skipped) GTEST_SKIP() << "the old names' rows: no /usr/share/zoneinfo/tzdata.zi to read the links of";
+}
+
+// A name of several places takes the first and says so, naming the others.
+TEST(PlaceByName, ANameOfSeveralPlacesSaysWhichItTookAndTheOthers) {
+  const PlacesList list("Moscow, 10, 20, +01:00\n");
+  const struct {
+    const char* name;
+    const char* place;
+    const char* zone;
+    std::vector<std::string> others;
+  } rows[] = {
+      {"the user's own before the table's", "moscow", "+01:00", {"Moscow (zone1970.tab, Europe/Moscow)"}},
+      {"two zones' old name", "Eastern", "America/Toronto", {"New York (zone1970.tab, America/New_York)"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CliResult result =
+        RunCli(Now({"--place", row.place, "--at", "2026-06-21T12:00Z", "--format", "json"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(nlohmann::json::parse(result.out).at("zone"), row.zone);
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_TRUE(result.err.starts_with("tavrel-cli: --place took ")) << result.err;
+    for (const std::string& other : row.others)
+      EXPECT_NE(result.err.find(other), std::string::npos) << result.err;
+  }
+}
+
 TEST(PlaceByName, TheDaysOfANamedPlaceSayWhereItCameFrom) {
   const PlacesList list("Hut, 60, 25, Europe/Helsinki\n");
   const CliResult result = RunCli({"--place", "hut", "--date", "2026-06-21", "--format", "json"});
@@ -197,13 +321,15 @@ TEST(PlaceByName, TheDaysOfANamedPlaceSayWhereItCameFrom) {
   EXPECT_EQ(day.at("zone"), "Europe/Helsinki");
 }
 
-TEST(PlaceByName, ABadLineOfTheListIsNamed) {
+TEST(PlaceByName, ABadLineOfTheListIsNamedAndTheGoodOnesStillServe) {
   const PlacesList list("Hut, 60, 25, Europe/Helsinki\nCabin, 95, 25, UTC\n");
-  const CliResult result = RunCli(Now({"--place", "hut"}));
-  EXPECT_EQ(result.status, 2);
-  EXPECT_NE(result.err.find(list.Path() + ":2: the place \"Cabin, 95, 25, UTC\" latitude \"95\""),
-            std::string::npos)
-      << result.err;
+  const std::string fault = list.Path() + ":2: the place \"Cabin, 95, 25, UTC\" latitude \"95\"";
+  const CliResult good = RunCli(Now({"--place", "hut"}));
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_NE(good.err.find("tavrel-cli: " + fault), std::string::npos) << good.err;
+  const CliResult bad = RunCli(Now({"--place", "cabin"}));
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find(fault), std::string::npos) << bad.err;
 }
 
 }  // namespace

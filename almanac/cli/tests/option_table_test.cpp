@@ -68,16 +68,18 @@ TEST(ParseCliOptions, ARepeatedOptionTakesItsLastValue) {
     void (*check)(const tavrel::CliOptions& options);
   };
   const Row rows[] = {
-      {"days", {"--days", "2", "--days=3"}, [](const auto& o) { EXPECT_EQ(o.Days, 3); }},
+      {"days",
+       {"--days", "2", "--days=3"},
+       [](const auto& o) { EXPECT_EQ(std::get<tavrel::DaysCommand>(o.Command).Days, 3); }},
       {"format",
        {"--format", "csv", "--format", "json"},
        [](const auto& o) { EXPECT_EQ(o.Format, tavrel::OutputFormat::Json); }},
       {"zenith",
        {"--zenith", "95", "--zenith", "97.5"},
-       [](const auto& o) { EXPECT_EQ(o.ZenithDegrees, 97.5); }},
+       [](const auto& o) { EXPECT_EQ(o.Horizons.at(0).ZenithDegrees, 97.5); }},
       {"twilight",
        {"--twilight", "civil", "--twilight", "astronomical"},
-       [](const auto& o) { EXPECT_EQ(o.ZenithDegrees, 108); }},
+       [](const auto& o) { EXPECT_EQ(o.Horizons.at(0).ZenithDegrees, 108); }},
       {"output", {"--output", "a", "--output", "b"}, [](const auto& o) { EXPECT_EQ(o.OutputFile, "b"); }},
   };
   for (const Row& row : rows) {

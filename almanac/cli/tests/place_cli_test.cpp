@@ -9,9 +9,9 @@
 #include <date/date.h>
 
 #include "almanac/cli/tests/cli_run.h"
-#include "almanac/cli/tests/scoped_environment.h"
 #include "almanac/place/tests/still_clock.h"
 #include "almanac/text/clock_text.h"
+#include "testing/scoped_environment.h"
 
 namespace {
 
@@ -129,9 +129,9 @@ TEST(PlaceCli, EachLocalDayHasItsEventsOnTheZonesClock) {
       {"setting before rising: the day length sums the day's two stretches with the sun up",
        Json({"--lat", "69", "--lon", "33", "--utc-offset", "+03:00", "--date", "2000-05-20"}),
        {"2000-05-20 set 00:12+03:00 rise 01:17+03:00 noon 12:45+03:00 1375"}},
-      {"a date the zone skipped: no event, no summary, no time",
+      {"a date the zone skipped: no event, no summary, no time, not even none",
        Json({"--tz", "Pacific/Apia", "--date", "2011-12-29", "--days", "3"}),
-       {"2011-12-29 rise 07:01-10:00 set 19:57-10:00 noon 13:29-10:00 776", "2011-12-30 noon null 0",
+       {"2011-12-29 rise 07:01-10:00 set 19:57-10:00 noon 13:29-10:00 776", "2011-12-30 noon null null",
         "2011-12-31 rise 07:01+14:00 set 19:58+14:00 noon 13:30+14:00 777"}},
       {"the last half minute's event is the next day's midnight on the clock",
        Json({"--lat", "55", "--lon", "64", "--utc-offset", "+10:00", "--date", "2000-03-21"}),
@@ -214,36 +214,41 @@ TEST(PlaceCli, OutputNamesThePlaceAndKeepsTheLineForms) {
   } rows[] = {
       {"text: the window's lines, decimal degrees and the zone's name",
        {"--lat", "55:45:21N", "--lon", "37°37′02″E", "--tz", "Europe/Moscow", "--date", "2026-12-22"},
+       "Источник: given Высота: 0 м\n"
        "Широта: 55.755833 Долгота: 37.617222 Зона: Europe/Moscow Дата: 22/12/2026\n"
        "Восход солнца в  8:58, азимут 133.3\nЗаход солнца в 15:58, азимут 226.7\n\n"},
       {"text: the zone's own place from zone1970.tab",
        {"--tz", "Asia/Kolkata", "--date", "2026-06-21"},
+       "Источник: zone1970.tab Высота: 0 м\n"
        "Широта: 22.533333 Долгота: 88.366667 Зона: Asia/Kolkata Дата: 21/6/2026\n"
        "Восход солнца в  4:53, азимут 64.1\nЗаход солнца в 18:24, азимут 295.9\n\n"},
       {"csv: the columns of the six fields and the place's",
        {"--format", "csv", "--tz", "Asia/Kolkata", "--date", "2026-06-21"},
-       "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,day_length,place\n"
+       "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,day_length,horizon,horizon_length,"
+       "elevation,place\n"
        "2026-06-21,22.533333,88.366667,Asia/"
        "Kolkata,rise,04:53,64.1,2026-06-21T04:53+05:30,2026-06-21T11:38+05:30,"
-       "811,zone1970.tab\n"
+       "811,sun,811,0,zone1970.tab\n"
        "2026-06-21,22.533333,88.366667,Asia/"
        "Kolkata,set,18:24,295.9,2026-06-21T18:24+05:30,2026-06-21T11:38+05:30,"
-       "811,zone1970.tab\n"},
+       "811,sun,811,0,zone1970.tab\n"},
       {"csv: a summary row and a fixed offset",
        {"--format", "csv", "--lat", "78.2232", "--lon", "15.6267", "--utc-offset", "+01:00", "--date",
         "2026-12-21"},
-       "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,day_length,place\n"
-       "2026-12-21,78.2232,15.6267,+01:00,always_down,,,,2026-12-21T11:56+01:00,0,given\n"},
+       "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,day_length,horizon,horizon_length,"
+       "elevation,place\n"
+       "2026-12-21,78.2232,15.6267,+01:00,always_down,,,,2026-12-21T11:56+01:00,0,sun,0,0,given\n"},
       {"json: today's keys and the place's",
        {"--format", "json", "--twilight", "civil", "--lat", "-33.8688", "--lon", "151.2093", "--tz",
         "Australia/Sydney", "--date", "2026-12-22"},
        "[\n{\"date\":\"2026-12-22\",\"latitude\":-33.8688,\"longitude\":151.2093,\"zone\":\"Australia/"
        "Sydney\","
-       "\"place\":\"given\",\"zenith\":96.0,\"events\":[{\"kind\":\"dawn\",\"hour\":5,\"minute\":12,"
-       "\"azimuth\":123.5,"
-       "\"time\":\"2026-12-22T05:12+11:00\"},{\"kind\":\"dusk\",\"hour\":20,\"minute\":35,\"azimuth\":236.5,"
-       "\"time\":\"2026-12-22T20:35+11:00\"}],\"summary\":null,\"noon\":\"2026-12-22T12:54+11:00\","
-       "\"day_length\":923}\n]\n"},
+       "\"place\":\"given\",\"elevation\":0,\"zenith\":96,\"events\":[{\"kind\":\"dawn\",\"hour\":5,"
+       "\"minute\":12,\"azimuth\":123.5,\"time\":\"2026-12-22T05:12+11:00\",\"horizon\":\"civil\"},"
+       "{\"kind\":\"dusk\",\"hour\":20,\"minute\":35,\"azimuth\":236.5,\"time\":\"2026-12-22T20:35+11:00\","
+       "\"horizon\":\"civil\"}],\"summary\":null,\"horizons\":[{\"horizon\":\"civil\",\"zenith\":96,"
+       "\"summary\":null,\"horizon_length\":923}],\"noon\":\"2026-12-22T12:54+11:00\",\"day_length\":865,"
+       "\"skipped\":false}\n]\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -375,7 +380,7 @@ TEST(PlaceCli, BadPlaceInputIsOneLineNamingItAndStatusTwo) {
     const CliResult result = RunCli(row.args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1);
+    EXPECT_TRUE(IsUsageError(result.err)) << result.err;
     EXPECT_NE(result.err.find(row.says), std::string::npos) << result.err;
   }
 }

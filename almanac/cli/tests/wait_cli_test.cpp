@@ -190,8 +190,7 @@ TEST(WaitCli, BadInputIsOneLineAndStatusTwo) {
     const CliResult result = RunCli(args, clock);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1);
-    EXPECT_NE(result.err.find("usage: tavrel-cli"), std::string::npos);
+    EXPECT_TRUE(IsUsageError(result.err)) << result.err;
     EXPECT_EQ(clock.slept(), std::nullopt);
   }
 }

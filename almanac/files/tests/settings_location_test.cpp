@@ -70,6 +70,8 @@ TEST(SettingsLocation, ARelativeConfigFolderIsIgnored) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(tavrel::UserConfigFolder(row.configHome, "/home/me"), row.folder);
   }
+  EXPECT_EQ(tavrel::UserConfigFolder(nullptr, "home/me"), fs::path()) << "a relative home is none";
+  EXPECT_EQ(tavrel::UserConfigFolder(nullptr, ""), fs::path()) << "no home, no user's folder";
   // A relative system folder is no default, even where the working folder holds one.
   TemporaryFolder work;
   const fs::path previous = fs::current_path();

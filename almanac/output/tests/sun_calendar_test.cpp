@@ -45,10 +45,18 @@ std::vector<tavrel::PlaceDay> December22And23() {
       DayOf(2026_y / 12 / 23, {EventAt(CrossingKind::Rise, sys_days{2026y / 12 / 23} + 5h + 59min, 141.24)})};
 }
 
-std::string CalendarText(const tavrel::SunCalendar& calendar, const std::vector<tavrel::PlaceDay>& days) {
+// The days at one horizon: of the zenith distance in degrees, or the sun's own.
+std::string CalendarText(const tavrel::SunCalendar& calendar, const std::vector<tavrel::PlaceDay>& days,
+                         std::optional<double> zenith = std::nullopt) {
   std::ostringstream out;
   tavrel::SunCalendarWriter writer(out, calendar);
-  for (const tavrel::PlaceDay& day : days) writer.AddDay(day);
+  const tavrel::Horizon horizon = zenith ? tavrel::ZenithHorizon(*zenith) : tavrel::Horizon{};
+  for (const tavrel::PlaceDay& day : days) {
+    tavrel::PlaceHorizonsDay horizons;
+    horizons.Date = day.Date;
+    horizons.Horizons = {{&horizon, day}};
+    writer.AddDay(horizons);
+  }
   writer.Finish();
   return out.str();
 }
@@ -131,10 +139,8 @@ TEST(SunCalendar, NamesTheEventsAfterTheirHorizon) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    tavrel::SunCalendar calendar = Moscow();
-    calendar.ZenithDegrees = row.zenith;
-    const std::string file =
-        CalendarText(calendar, {DayOf(2026_y / 12 / 22, {EventAt(row.kind, sys_days{2026y / 12 / 22}, 0)})});
+    const std::string file = CalendarText(
+        Moscow(), {DayOf(2026_y / 12 / 22, {EventAt(row.kind, sys_days{2026y / 12 / 22}, 0)})}, row.zenith);
     EXPECT_EQ(ValuesOf(file, "SUMMARY"), std::vector<std::string>{row.summary});
     EXPECT_EQ(ValuesOf(file, "UID"), std::vector<std::string>{row.uid});
   }
@@ -179,13 +185,11 @@ TEST(SunCalendar, UidsAreStableAndUnique) {
 }
 
 TEST(SunCalendar, AnIndependentParserReadsTheEvents) {
-  tavrel::SunCalendar calendar = Moscow();
-  calendar.ZenithDegrees = 93.5;
   std::vector<tavrel::PlaceDay> days = December22And23();
   days[0].Events[1].Crossing.Kind = CrossingKind::Level;
   std::string missing;
   const std::optional<nlohmann::json> parsed =
-      testing_ics::ParsedByPython(CalendarText(calendar, days), missing);
+      testing_ics::ParsedByPython(CalendarText(Moscow(), days, 93.5), missing);
   if (!parsed) GTEST_SKIP() << missing;  // a parser that failed has failed the test already
   const nlohmann::json& ics = *parsed;
   EXPECT_EQ(ics["errors"], nlohmann::json::array());

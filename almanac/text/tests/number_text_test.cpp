@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/decimal_comma_locale.h"
+
 namespace {
 
 TEST(NumberText, WritesEachFormWithAPointWhateverTheLocale) {
+  const DecimalCommaLocale comma;
+  if (!comma.Applied()) GTEST_SKIP() << DecimalCommaLocale::kMissing;
   const struct {
     const char* name;
     std::string text;
@@ -19,7 +23,7 @@ TEST(NumberText, WritesEachFormWithAPointWhateverTheLocale) {
       {"a decimal of a whole number", tavrel::DecimalText(-180, 6), "-180"},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
+    SCOPED_TRACE(std::string(row.name) + " under " + comma.Name());
     EXPECT_EQ(row.text, row.expected);
   }
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real tavrel in its own X server and session bus, with the
 # accessibility bus on, and reads its window as a screen reader would
-# (accessibility_check.py).
+# (accessibility_check.py), and copies its list through the clipboard.
 # Usage: accessibility_real_window_test.sh TAVREL XVFB_SESSION_SCRIPT ATSPI_SESSION_SCRIPT
 set -euo pipefail
 source "$2"
@@ -16,6 +16,7 @@ mkdir "$work/bin" "$work/run"
 cp "$tavrel" "$work/bin/tavrel"
 printf '[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n' >"$work/bin/config.txt"
 
+require_xclip
 start_xvfb
 start_atspi
 (cd "$work/run" && exec "$work/bin/tavrel") >"$work/log" 2>&1 &

@@ -3,10 +3,12 @@
 # unwritable config.txt or DATA.TXT, types a new zone, closes the window as a
 # window manager would, and checks what the user saw (the window, one error
 # box) and the bytes left on the disk.
-# Usage: bad_files_real_window_test.sh TAVREL SEND_WM_DELETE XVFB_SESSION_SCRIPT
+# Usage: bad_files_real_window_test.sh TAVREL SEND_WM_DELETE XVFB_SESSION_SCRIPT [CASE]
+# CASE: one case alone (testing/case_rows.sh says which run without one).
 set -uo pipefail
-tavrel=$1 send_wm_delete=$2
+tavrel=$1 send_wm_delete=$2 only=${4:-}
 source "$3"
+source "$(dirname "$0")/../../../testing/case_rows.sh"
 
 # One row a case: who runs the program (the tester, or nobody where permissions
 # must count, since root ignores them), when the one error box is expected
@@ -121,10 +123,6 @@ case_results_in_a_read_only_folder_report_once_at_start() {
 }
 
 # Permissions mean nothing to root, so those cases need to become nobody.
-can_become_nobody() {
-  [ "$(id -u)" -eq 0 ] && setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null
-}
-
 header_of() {
   printf 'Широта: %s Долгота: %s Зона: %s Дата: ' "$1" "$2" "$3" | iconv -f UTF-8 -t CP1251
 }
@@ -233,17 +231,15 @@ run_case() {
   echo "ok $name"
 }
 
+select_cases "$only" "${cases[@]}"
+
 # No reset between cases: a server that resets when its last client leaves
 # refuses the next one for a moment.
 start_xvfb -ac -noreset || exit 1
 trap stop_xvfb EXIT
 failed=0
-for row in "${cases[@]}"; do
-  if [[ "$row" =~ \ nobody\  ]] && ! can_become_nobody; then
-    echo "skipped ${row%% *}: only root can run the program as nobody, for whom permissions count"
-    continue
-  fi
+for row in "${selected[@]}"; do
   (run_case "$row") || failed=$((failed + 1))
 done
-[ "$failed" -eq 0 ] || { echo "$failed of ${#cases[@]} cases failed" >&2; exit 1; }
+[ "$failed" -eq 0 ] || { echo "$failed of ${#selected[@]} cases failed" >&2; exit 1; }
 echo "bad files real window test passed"

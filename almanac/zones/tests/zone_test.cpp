@@ -1,8 +1,15 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "almanac/text/clock_text.h"
 #include "almanac/zones/zone_clock.h"
+#include "almanac/zones/zone_links.h"
 #include "almanac/zones/zone_places.h"
+#include "testing/scoped_environment.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -63,6 +70,75 @@ TEST(ZoneClock, CutsADayWhereTheClocksChange) {
   }
 }
 
+TEST(ZoneNamed, TakesTheNamesOfTheDatabasesZonesAndNoOther) {
+  const struct {
+    const char* name;
+    bool zone;
+  } rows[] = {
+      {"Europe/Berlin", true},
+      {"America/Argentina/Buenos_Aires", true},
+      {"Etc/GMT+5", true},
+      {"Etc/GMT-14", true},
+      {"UTC", true},
+      {"Asia/Calcutta", true},  // an old name, a link in the database
+      {"Nowhere/Atlantis", false},
+      {"europe/berlin", false},
+      {"Europe", false},  // a folder
+      {"Europe/", false},
+      {"Europe//Berlin", false},
+      {"/Europe/Berlin", false},
+      {"/usr/share/zoneinfo/Europe/Berlin", false},
+      {"./Europe/Berlin", false},
+      {"Europe/../Europe/Berlin", false},
+      {"../zoneinfo/Europe/Berlin", false},
+      {"Europe/Berlin/Mitte", false},  // a path through a file
+      {"Europe/Berlin ", false},
+      {"Europe/Berlin\n", false},
+      {"posixrules", false},
+      {"posix/Europe/Berlin", false},
+      {"right/Europe/Berlin", false},
+      {"Factory", false},
+      {"zone1970.tab", false},  // not a zone's file
+      {"Fixed/UTC+01:00:00", false},
+      {"", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto zone = tavrel::ZoneNamed(row.name);
+    ASSERT_EQ(zone.has_value(), row.zone);
+    if (zone) {
+      EXPECT_EQ(zone->Name(), row.name);
+    }
+  }
+}
+
+TEST(ZoneNamed, ReadsTheZonesFileInTzdir) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directories(folder / "Europe");
+  std::filesystem::create_directories(folder / "Own");
+  std::filesystem::copy_file("/usr/share/zoneinfo/Asia/Tokyo", folder / "Europe/Berlin");
+  std::filesystem::copy_file("/usr/share/zoneinfo/Asia/Kolkata", folder / "Own/Zone");
+  WriteBytes(folder / "Own/Text", "no zone's file\n");
+  ASSERT_EQ(mkfifo((folder / "Own/Fifo").c_str(), 0600), 0);
+  const ScopedEnvironment tzdir("TZDIR", folder.Path().c_str());
+  const auto offsetOf = [](const char* name) {
+    const std::optional<tavrel::ZoneClock> zone = tavrel::ZoneNamed(name);
+    return zone ? std::optional(zone->OffsetAt(date::sys_days{date::January / 1 / 2026})) : std::nullopt;
+  };
+  EXPECT_EQ(offsetOf("Europe/Berlin"), std::chrono::hours(9));
+  EXPECT_EQ(offsetOf("Own/Zone"), minutes(330));
+  EXPECT_EQ(offsetOf("Own/Text"), std::nullopt);
+  EXPECT_EQ(offsetOf("Asia/Tokyo"), std::nullopt);  // only in the system's folder
+  try {
+    tavrel::ZoneNamed("Own/Fifo");
+    ADD_FAILURE() << "a FIFO read as a zone";
+  } catch (const tavrel::ZoneFileError& error) {
+    EXPECT_NE(std::string(error.what()).find("Own/Fifo\" cannot be read: not a regular file but a FIFO"),
+              std::string::npos)
+        << error.what();
+  }
+}
+
 TEST(ZonePlaces, ReadsTheTablesCoordinates) {
   const std::string table =
       "# comment\n"
@@ -87,6 +163,37 @@ TEST(ZonePlaces, ReadsTheTablesCoordinates) {
     if (!place) continue;
     EXPECT_DOUBLE_EQ(place->LatitudeDeg, row.place->LatitudeDeg);
     EXPECT_DOUBLE_EQ(place->LongitudeDeg, row.place->LongitudeDeg);
+  }
+}
+
+TEST(ZoneLinksIn, ReadsTheLinkLinesOfACompiledDatabase) {
+  const std::string text =
+      "# version 2024a\n"
+      "Z Europe/Kyiv 2:2:4 - LMT 1880\n"
+      "R Uk 1919 o - Ap 15 2 1 S\n"
+      "L Europe/Kyiv Europe/Kiev\n"
+      "L\tAsia/Ho_Chi_Minh\tAsia/Saigon\r\n"
+      "L America/Toronto Canada/Eastern\n"
+      "L America/New_York US/Eastern\n"
+      "L Europe/Kyiv\n";
+  const std::vector<tavrel::ZoneLink> links = tavrel::ZoneLinksIn(text);
+  ASSERT_EQ(links.size(), 4u) << "a line without the link's name is none";
+  const struct {
+    const char* name;
+    const char* city;
+    std::vector<std::string> targets;
+  } rows[] = {
+      {"an old name", "kiev", {"Europe/Kyiv"}},
+      {"tab separated, CR LF", "saigon", {"Asia/Ho_Chi_Minh"}},
+      {"one city of two zones", "eastern", {"America/Toronto", "America/New_York"}},
+      {"a zone's own name is no link", "kyiv", {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::vector<tavrel::ZoneLink> found = tavrel::LinksOfCity(links, row.city);
+    std::vector<std::string> targets;
+    for (const tavrel::ZoneLink& link : found) targets.push_back(link.Target);
+    EXPECT_EQ(targets, row.targets);
   }
 }
 

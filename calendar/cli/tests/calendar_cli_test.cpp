@@ -19,8 +19,8 @@ struct Row {
 
 const std::string kUsageLine = UsageText() + "\n";
 
-// The line of bad usage: what is wrong, then the usage.
-std::string Wrong(const std::string& what) { return "ombrin-cli: " + what + "; " + kUsageLine; }
+// Bad usage: what is wrong on one line, then where the usage is.
+std::string Wrong(const std::string& what) { return "ombrin-cli: " + what + "\nTry 'ombrin-cli --help'.\n"; }
 const std::string kInitialLines = "Восход - 07 час. 29 мин.\nЗаход   - 03 час. 13 мин.\n";
 
 TEST(RunCalendarCli, AnswersEachArgumentList) {

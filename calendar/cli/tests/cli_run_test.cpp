@@ -28,8 +28,8 @@ TEST(OmbrinCli, PrintsTheLinesOrTheUsage) {
        0},
       {"no such date",
        {"29.02.2003", "69", "0", "N", "32", "0", "E"},
-       "ombrin-cli: DATE takes a real date DD.MM.YYYY or YYYY-MM-DD, years 1 to 9999, not \"29.02.2003\"; "
-       "usage: ombrin-cli [--help] [--] DATE LATDEG LATMIN NS LONDEG LONMIN EW\n",
+       "ombrin-cli: DATE takes a real date DD.MM.YYYY or YYYY-MM-DD, years 1 to 9999, not \"29.02.2003\"\n"
+       "Try 'ombrin-cli --help'.\n",
        2},
   };
   for (const Row& row : rows) {

@@ -1,10 +1,11 @@
 #include "calendar/estimate/estimate.h"
 
-#include <clocale>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "testing/decimal_comma_locale.h"
 
 namespace ombrin {
 namespace {
@@ -88,28 +89,14 @@ TEST(EstimateSunriseSunset, RewritesFebruaryOnEveryCall) {
   EXPECT_EQ(EstimateSunriseSunset(common), commonLines);
 }
 
-class LocaleGuard {
- public:
-  LocaleGuard() : saved_(std::setlocale(LC_ALL, nullptr)) {}
-  ~LocaleGuard() { std::setlocale(LC_ALL, saved_.c_str()); }
-
- private:
-  std::string saved_;
-};
-
 // The regional date format once decided which date was read; now nothing regional is.
 TEST(EstimateSunriseSunset, GivesTheSameLinesUnderEveryLocale) {
   const EstimateInput input = At({15, 4, 2004}, 55, 45, "N", 37, 37, "E");
   const SunLines expected{"Восход - 07 час. 35 мин.", "Заход   - 02 час. 34 мин."};
-  const LocaleGuard guard;
-  int applied = 0;
-  for (const char* name : {"C", "C.UTF-8", "ru_RU.UTF-8", "ru_RU.CP1251", "en_US.UTF-8", "de_DE.UTF-8"}) {
-    SCOPED_TRACE(name);
-    if (std::setlocale(LC_ALL, name) == nullptr) continue;  // not generated on this machine
-    ++applied;
-    EXPECT_EQ(EstimateSunriseSunset(input), expected);
-  }
-  EXPECT_GE(applied, 1);
+  EXPECT_EQ(EstimateSunriseSunset(input), expected) << "under C";
+  const DecimalCommaLocale comma;
+  if (!comma.Applied()) GTEST_SKIP() << DecimalCommaLocale::kMissing;
+  EXPECT_EQ(EstimateSunriseSunset(input), expected) << "under " << comma.Name();
 }
 
 }  // namespace

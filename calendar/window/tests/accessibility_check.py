@@ -1,9 +1,13 @@
-"""Reads the real Ombrin window through the accessibility bus.
+"""Reads the real Ombrin window through the accessibility bus: a frame named
+by its title, the calendar a table of the days on show, each a cell named by
+its date, the chosen one selected.
 Usage: accessibility_check.py keyboard PID   (under X: the lines of the first
-           showing, the keyboard reaching the calendar and its dates' lines)
+           showing, the keyboard reaching the calendar, the focus on the chosen
+           day's cell, its dates' lines, and a line copied after a drag of the mouse)
        accessibility_check.py lines PID      (anywhere: the lines of the first showing)"""
 
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "..", "testing"))
@@ -40,7 +44,30 @@ def wait_for_date(window, calendar, status, date):
 
 def window_of(pid):
     app = t.application(pid)
-    return t.one(app, "filler", "Немного о солнышке")
+    return t.one(app, "frame", "Немного о солнышке")
+
+
+def check_cells(calendar, date):
+    """The table of six weeks from Monday, its cells named by their dates, date's alone selected."""
+    table = calendar.queryTable()
+    t.check("the calendar's rows and columns", (table.nRows, table.nColumns), (6, 7))
+    names = [table.getAccessibleAt(row, column).name for row in range(6) for column in range(7)]
+    t.check("the first cell of September 2003", names[0], "25 августа 2003")
+    t.check("the last cell of September 2003", names[-1], "5 октября 2003")
+    selected = [cell.name for cell in t.find(calendar, "table cell")
+                if cell.getState().contains(t.pyatspi.STATE_SELECTED)]
+    t.check("the selected cell", selected, [date])
+
+
+def copy_by_mouse(window, line):
+    """Drags the mouse over the first line, copies it with Ctrl+C, and reads the clipboard."""
+    extents = line.queryComponent().getExtents(t.pyatspi.DESKTOP_COORDS)
+    y = extents.y + extents.height // 2
+    subprocess.run(["xdotool", "mousemove", str(extents.x + 2), str(y), "mousedown", "1",
+                    "mousemove", str(extents.x + extents.width - 2), str(y), "mouseup", "1", "key", "ctrl+c"],
+                   check=True)
+    t.wait_for("the line in the clipboard", lambda: t.clipboard() == line.name)
+    print("ok: the sunrise line, dragged over and copied, is in the clipboard")
 
 
 def lines(pid):
@@ -51,7 +78,7 @@ def lines(pid):
 
 def keyboard(pid):
     window = window_of(pid)
-    calendar = t.one(window, "filler", "Календарь")
+    calendar = t.one(window, "table", "Календарь")
     statuses = t.find(window, "notification")
     t.check("one notification", len(statuses), 1)
     wait_for_date(window, calendar, statuses[0], "11 сентября 2003")
@@ -66,11 +93,16 @@ def keyboard(pid):
     t.keys(*["Tab"] * 6)
     t.wait_for("the focus in the calendar", lambda: t.is_focused(calendar))
     print("ok: the calendar is the last tab stop")
+    check_cells(calendar, "11 сентября 2003")
+    t.wait_for("the focus on the chosen day", lambda: (t.focused_child(calendar) or calendar).name == "11 сентября 2003")
     t.keys("Right")
     wait_for_date(window, calendar, statuses[0], "12 сентября 2003")
+    t.wait_for("the focus on the next day", lambda: (t.focused_child(calendar) or calendar).name == "12 сентября 2003")
+    print("ok: the arrows walk the cells, the focus on the chosen day")
     # Six days on, then a month on.
     t.keys("Right", "Right", "Right", "Right", "Right", "Right", "Next")
     wait_for_date(window, calendar, statuses[0], "18 октября 2003")
+    copy_by_mouse(window, [label for label in t.find(window, "label") if label.name == LINES["18 октября 2003"][0]][0])
 
 
 if __name__ == "__main__":

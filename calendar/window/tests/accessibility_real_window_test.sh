@@ -23,6 +23,7 @@ trap cleanup EXIT
 
 case $mode in
   x11)
+    require_xclip
     start_xvfb
     export QT_QPA_PLATFORM=xcb
     check=keyboard

@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <iostream>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -25,8 +25,10 @@ pid_t EndedPid() {
   return child;
 }
 
+// A save's temporary's name with any counter text, a number or not.
 std::string TemporaryName(const std::string& file, pid_t pid, const std::string& counter) {
-  return "." + file + "." + std::to_string(pid) + "." + counter + ".tmp";
+  std::string name = platform::TemporaryNameOf(file, pid, 0);
+  return name.replace(name.size() - std::string_view("0.tmp").size(), 1, counter);
 }
 
 // A file with a lock on it for as long as the object lives, as a save holds on its temporary.
@@ -140,6 +142,16 @@ void PlantLink(const std::filesystem::path& folder) {
   ASSERT_EQ(::lchown((folder / "shared" / "file").c_str(), kOtherUser, kOtherUser), 0);
 }
 
+// The same folder, and in it another user's link to a folder of theirs that holds "file", their link
+// to the precious file: the link is in the middle of the path.
+void PlantFolderLink(const std::filesystem::path& folder) {
+  PlantLink(folder);
+  std::filesystem::create_directory(folder / "theirs");
+  std::filesystem::create_symlink("../precious.txt", folder / "theirs" / "file");
+  std::filesystem::create_symlink("../theirs", folder / "shared" / "tavrel");
+  ASSERT_EQ(::lchown((folder / "shared" / "tavrel").c_str(), kOtherUser, kOtherUser), 0);
+}
+
 bool PreciousKept(const std::filesystem::path& folder) {
   return ReadBytes(folder / "precious.txt") == "precious" &&
          std::filesystem::is_symlink(folder / "shared" / "file");
@@ -187,6 +199,20 @@ const Row kRows[] = {
      false, "sticky", PreciousKept, true},
     {"another user's link in a sticky shared folder is not written through", PlantLink, Operation::Overwrite,
      false, "", PreciousKept, true},
+    {"another user's link to a folder in the middle of the path is not read through", PlantFolderLink,
+     Operation::Read, false, "shared/tavrel\" is another user's link in a sticky", PreciousKept, true},
+    {"another user's link to a folder in the middle of the path is not replaced through", PlantFolderLink,
+     Operation::Replace, false, "shared/tavrel\" is another user's link in a sticky", PreciousKept, true},
+    {"another user's link to a folder in the middle of the path is not written through", PlantFolderLink,
+     Operation::Overwrite, false, "", PreciousKept, true},
+    {"a link of one's own to a folder in the middle of the path is followed",
+     [](const std::filesystem::path& folder) {
+       std::filesystem::create_directory(folder / "real");
+       WriteBytes(folder / "real" / "file", "old");
+       std::filesystem::create_symlink("real", folder / "through");
+     },
+     Operation::Replace, true, "",
+     [](const std::filesystem::path& folder) { return ReadBytes(folder / "real" / "file") == "new"; }, false},
     {"a replaced file keeps its owner, group and mode",
      [](const std::filesystem::path& folder) {
        WriteBytes(folder / "file", "old");
@@ -205,43 +231,58 @@ const Row kRows[] = {
 
 // The file as the row names it: in the shared folder for a planted link.
 std::filesystem::path FileOf(const std::filesystem::path& folder) {
+  if (std::filesystem::is_symlink(folder / "shared" / "tavrel")) return folder / "shared" / "tavrel" / "file";
+  if (std::filesystem::is_symlink(folder / "through")) return folder / "through" / "file";
   return std::filesystem::exists(folder / "shared") ? folder / "shared" / "file" : folder / "file";
 }
 
-TEST(FileRule, EachHostileFileIsRefusedWithItsReasonOrKeptWhole) {
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(row.name);
-    if (row.needsRoot && !IsRoot()) {
-      std::cout << "skipped " << row.name << ": only root can make another user's files\n";
-      continue;
-    }
-    TemporaryFolder folder;
-    row.prepare(folder.Path());
-    const std::filesystem::path file = FileOf(folder.Path());
-    bool succeeded = false;
-    std::string reason;
-    switch (row.operation) {
-      case Operation::Read: {
-        const platform::FileRead read = platform::ReadFileChecked(file);
-        succeeded = read.Bytes.has_value();
-        reason = read.Reason;
-        break;
-      }
-      case Operation::Replace:
-        reason = platform::ReplaceFileChecked(file, "new");
-        succeeded = reason.empty();
-        break;
-      case Operation::Overwrite:
-        succeeded = platform::OverwriteFileBytes(file, "new") == platform::OverwriteResult::Written;
-        break;
-    }
-    EXPECT_EQ(succeeded, row.succeeds) << reason;
-    EXPECT_NE(reason.find(row.reason), std::string::npos) << reason;
-    if (row.holds) {
-      EXPECT_TRUE(row.holds(folder.Path()));
+// One case a row, so that a row that cannot run here is a skip the runner shows.
+class FileRule : public testing::TestWithParam<Row> {};
+
+// The row's name as a test's: its words joined by underscores.
+std::string CaseName(const testing::TestParamInfo<Row>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c != '\0'; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) {
+      name += *c;
+    } else if (!name.empty() && name.back() != '_') {
+      name += '_';
     }
   }
+  return name;
 }
+
+TEST_P(FileRule, IsRefusedWithItsReasonOrKeptWhole) {
+  const Row& row = GetParam();
+  if (row.needsRoot && !IsRoot()) GTEST_SKIP() << "only root can make another user's files";
+  TemporaryFolder folder;
+  row.prepare(folder.Path());
+  const std::filesystem::path file = FileOf(folder.Path());
+  bool succeeded = false;
+  std::string reason;
+  switch (row.operation) {
+    case Operation::Read: {
+      const platform::FileRead read = platform::ReadFileChecked(file);
+      succeeded = read.Bytes.has_value();
+      reason = read.Reason;
+      break;
+    }
+    case Operation::Replace:
+      reason = platform::ReplaceFileChecked(file, "new");
+      succeeded = reason.empty();
+      break;
+    case Operation::Overwrite:
+      succeeded = platform::OverwriteFileBytes(file, "new") == platform::OverwriteResult::Written;
+      break;
+  }
+  EXPECT_EQ(succeeded, row.succeeds) << reason;
+  EXPECT_NE(reason.find(row.reason), std::string::npos) << reason;
+  if (row.holds) {
+    EXPECT_TRUE(row.holds(folder.Path()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHostileFile, FileRule, testing::ValuesIn(kRows), CaseName);
 
 TEST(FileReplacement, ADeviceOrPipeIsWrittenDirectlyOnlyWhenAsked) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
@@ -272,3 +313,13 @@ TEST(FileReplacement, LeavesTheFileAsItWasUnlessCommitted) {
 
 }  // namespace hostile
 }  // namespace
+
+TEST(ReplaceFileBytes, TakesAnyNameTheFolderAllows) {
+  TemporaryFolder folder;
+  for (const std::size_t length : {243u, 250u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::filesystem::path file = folder / std::string(length, 'n');
+    EXPECT_EQ(platform::ReplaceFileChecked(file, "new"), "");
+    EXPECT_EQ(ReadBytes(file), "new");
+  }
+}

@@ -29,11 +29,18 @@ TEST(QuotedText, EscapesWhatCouldMoveTheTerminal) {
       {"an overlong form", "\xc0\xaf", "\"\\xc0\\xaf\""},
       {"a cut sequence at the end", "a\xe2\x80", "\"a\\xe2\\x80\""},
       {"the quote and the backslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"200 bytes whole", std::string(200, 'x'), "\"" + std::string(200, 'x') + "\""},
+      {"a longer text cut, its length told", std::string(50'000, 'x'),
+       "\"" + std::string(200, 'x') + "\"... (50000 bytes in all)"},
+      {"a cut never inside a sequence", std::string(199, 'x') + "é" + std::string(100, 'y'),
+       "\"" + std::string(199, 'x') + "\"... (301 bytes in all)"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(platform::QuotedText(row.text), row.quoted);
-    EXPECT_EQ("\"" + platform::EscapedText(row.text) + "\"", row.quoted);
+    std::string bare = row.quoted.substr(1);
+    bare.erase(bare.rfind('"'), 1);
+    EXPECT_EQ(platform::EscapedText(row.text), bare);
   }
 }
 

@@ -1,6 +1,6 @@
 // A process saving a big config.txt is killed at each step of the save; the
 // file must then be byte for byte the old one or the new one, and the next
-// save must still work. The steps are seen through fsync and rename, which
+// save must still work. The steps are seen through fsync and renameat, which
 // this test wraps at link time (-Wl,--wrap).
 #include <signal.h>
 #include <sys/wait.h>
@@ -39,7 +39,7 @@ std::string BigSettings(const std::string& longValue) {
 
 extern "C" {
 int __real_fsync(int fd);
-int __real_rename(const char* from, const char* to);
+int __real_renameat(int fromFolder, const char* from, int toFolder, const char* to);
 
 int __wrap_fsync(int fd) {
   if (armed == KillPoint::kHalfWritten) {
@@ -51,9 +51,9 @@ int __wrap_fsync(int fd) {
   return __real_fsync(fd);
 }
 
-int __wrap_rename(const char* from, const char* to) {
+int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to) {
   if (armed == KillPoint::kFlushedNotReplaced) DieNow();
-  const int result = __real_rename(from, to);
+  const int result = __real_renameat(fromFolder, from, toFolder, to);
   if (armed == KillPoint::kReplaced) DieNow();
   return result;
 }

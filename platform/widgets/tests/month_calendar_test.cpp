@@ -1,5 +1,6 @@
 #include "platform/widgets/month_calendar.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -153,8 +154,9 @@ class MonthCalendarTest : public QObject {
       QTest::addRow("%s: the day names", name) << palette << "names" << 4.5;
       QTest::addRow("%s: a day", name) << palette << "day" << 4.5;
       QTest::addRow("%s: the selected day", name) << palette << "selected" << 4.5;
-      QTest::addRow("%s: a greyed day of the month before", name) << palette << "greyed" << 3.0;
-      QTest::addRow("%s: the today mark", name) << palette << "today" << 4.5;
+      QTest::addRow("%s: a greyed day of the month before", name) << palette << "greyed" << 4.5;
+      QTest::addRow("%s: the today text", name) << palette << "today" << 4.5;
+      QTest::addRow("%s: the today mark's red frame", name) << palette << "todayMark" << 3.0;
     }
   }
 
@@ -167,12 +169,14 @@ class MonthCalendarTest : public QObject {
     calendar->setPalette(palette);
     const QImage image = calendar->grab().toImage();
     const QRect names(calendar->dayRect(QDate(2003, 8, 25)).left(), 26, 7 * 25, 14);
-    const QRect bounds = part == "title"      ? calendar->titleRect().adjusted(30, 0, -30, 0)
-                         : part == "names"    ? names
-                         : part == "day"      ? calendar->dayRect(QDate(2003, 9, 10))
-                         : part == "selected" ? calendar->dayRect(QDate(2003, 9, 11)).adjusted(1, 0, -1, 0)
-                         : part == "greyed"   ? calendar->dayRect(QDate(2003, 8, 28))
-                                              : calendar->todayRect().adjusted(24, 0, 0, 0);
+    const QRect bounds = part == "title"       ? calendar->titleRect().adjusted(30, 0, -30, 0)
+                         : part == "names"     ? names
+                         : part == "day"       ? calendar->dayRect(QDate(2003, 9, 10))
+                         : part == "selected"  ? calendar->dayRect(QDate(2003, 9, 11)).adjusted(1, 0, -1, 0)
+                         : part == "greyed"    ? calendar->dayRect(QDate(2003, 8, 28))
+                         : part == "todayMark" ? QRect(calendar->todayRect().topLeft(),
+                                                       QSize(20, calendar->todayRect().height()))
+                                               : calendar->todayRect().adjusted(24, 0, 0, 0);
     const double contrast = InkContrast(image, bounds);
     QVERIFY2(contrast >= ratio, qPrintable(QString("%1:1").arg(contrast, 0, 'f', 2)));
   }
@@ -181,6 +185,30 @@ class MonthCalendarTest : public QObject {
     const auto calendar = CalendarOn(QDate(2003, 9, 11));
     QCOMPARE(calendar->accessibleName(), QString("Календарь"));
     QCOMPARE(calendar->accessibleDescription(), QString("11 сентября 2003"));
+  }
+
+  // A table of the six weeks on show, each day a cell named by its date, the chosen one selected.
+  void isATableOfDays() {
+    const auto calendar = CalendarOn(QDate(2003, 9, 11));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(calendar.get());
+    QCOMPARE(face->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = face->tableInterface();
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(table->columnCount(), 7);
+    QCOMPARE(face->childCount(), 42);
+    QCOMPARE(table->columnDescription(0), QString("Пн"));
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString("25 августа 2003"));
+    QAccessibleInterface* chosen = table->cellAt(2, 3);
+    QCOMPARE(chosen->text(QAccessible::Name), QString("11 сентября 2003"));
+    QCOMPARE(chosen->role(), QAccessible::Cell);
+    QVERIFY(chosen->state().selected);
+    QCOMPARE(table->selectedCells(), QList<QAccessibleInterface*>{chosen});
+    QCOMPARE(face->indexOfChild(chosen), 17);
+    QCOMPARE(chosen->parent(), face);
+    calendar->setSelectedDate(QDate(2003, 10, 18));
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString("29 сентября 2003"));
+    QVERIFY(!chosen->state().selected);
   }
 };
 

@@ -1,0 +1,54 @@
+#include "almanac/output/place_text.h"
+
+#include "almanac/output/skipped_date.h"
+#include "almanac/text/number_text.h"
+
+namespace tavrel {
+namespace {
+
+// What the sun did at the edge of a horizon that is not its own, for the summary's line.
+std::string_view EdgeSummaryText(engine::DaySummary summary) {
+  switch (summary) {
+    case engine::DaySummary::AlwaysUp:
+      return "солнце весь день выше края";
+    case engine::DaySummary::AlwaysDown:
+      return "солнце весь день ниже края";
+    case engine::DaySummary::NoRise:
+      return "солнце не поднимается выше края";
+    case engine::DaySummary::NoSet:
+      return "солнце не опускается ниже края";
+    case engine::DaySummary::None:
+      break;
+  }
+  return "";
+}
+
+void AppendHorizonLines(const HorizonDay& horizon, std::vector<std::string>& lines) {
+  const std::vector<std::string>& own = horizon.Day.Lines;
+  const std::size_t first = lines.size();
+  lines.insert(lines.end(), own.begin(), own.end());
+  if (horizon.Of->Sun) return;
+  lines[first] += " Горизонт: " + horizon.Of->ListTitle;
+  if (horizon.Day.Summary == engine::DaySummary::None) return;
+  // The summary's line comes after the header and the events, before the empty line.
+  lines[first + 1 + horizon.Day.Events.size()] = horizon.Of->ListTitle + ": " +
+                                                 std::string(EdgeSummaryText(horizon.Day.Summary)) + " в " +
+                                                 ShortestText(horizon.Of->ZenithDegrees) + "° от зенита";
+}
+
+}  // namespace
+
+std::string PlaceTextOpening(const PlaceColumns& columns) {
+  return "Источник: " + columns.PlaceSource + " Высота: " + columns.ElevationText + " м";
+}
+
+void PlaceTextLines(const PlaceHorizonsDay& day, std::vector<std::string>& lines) {
+  lines.clear();
+  if (day.Skipped) {
+    lines = {day.Horizons.front().Day.Lines.front(), std::string(kSkippedDateText), ""};
+    return;
+  }
+  for (const HorizonDay& horizon : day.Horizons) AppendHorizonLines(horizon, lines);
+}
+
+}  // namespace tavrel

@@ -1,0 +1,58 @@
+#include "platform/text/json_text.h"
+
+#include "platform/text/utf8_text.h"
+
+namespace platform {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+void AppendEscapedAscii(std::string& out, char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  switch (c) {
+    case '"':
+      out += "\\\"";
+      return;
+    case '\\':
+      out += "\\\\";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    default:
+      if (byte >= 0x20) {
+        out += c;
+        return;
+      }
+      out += "\\u00";
+      out += kHexDigits[byte >> 4];
+      out += kHexDigits[byte & 0x0F];
+  }
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  ForEachCharacter(text, [&out](std::string_view character) {
+    if (character.size() == 1)
+      AppendEscapedAscii(out, character.front());
+    else
+      out += character;
+  });
+  out += '"';
+}
+
+std::string JsonString(std::string_view text) {
+  std::string json;
+  AppendJsonString(json, text);
+  return json;
+}
+
+}  // namespace platform
