@@ -2,9 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <array>
-#include <utility>
-
 #include "platform/text/cp1251.h"
 #include "platform/text/ini_profile.h"
 
@@ -47,18 +44,14 @@ PlaceTexts LoadPlace(const std::filesystem::path& settingsFile) {
   return place;
 }
 
-void SavePlace(const std::filesystem::path& settingsFile, const PlaceTexts& place) {
-  const std::array<std::pair<const char*, const std::string*>, 3> keys = {{
-      {kLatitudeKey, &place.Latitude},
-      {kLongitudeKey, &place.Longitude},
-      {kZoneKey, &place.Zone},
-  }};
-  CreateFoldersFor(settingsFile);
-  for (const auto& [key, text] : keys) {
-    if (!platform::WriteProfileString(settingsFile, kSection, key, platform::Utf8ToCp1251(*text))) {
-      throw FileError("Не могу записать в " + std::filesystem::absolute(settingsFile).string());
-    }
-  }
+void SavePlace(const std::filesystem::path& settingsFile, const PlaceTexts& place, MissingFolders folders) {
+  const std::string latitude = platform::Utf8ToCp1251(place.Latitude);
+  const std::string longitude = platform::Utf8ToCp1251(place.Longitude);
+  const std::string zone = platform::Utf8ToCp1251(place.Zone);
+  if (folders == MissingFolders::Create) CreateFoldersFor(settingsFile);
+  if (!platform::WriteProfileStrings(
+          settingsFile, kSection, {{kLatitudeKey, latitude}, {kLongitudeKey, longitude}, {kZoneKey, zone}}))
+    throw FileError("Не могу записать в " + std::filesystem::absolute(settingsFile).string());
 }
 
 }  // namespace tavrel

@@ -21,10 +21,18 @@ std::filesystem::path SettingsFileBeside(const std::filesystem::path& executable
 // and hour (zone) of section main, each "0" when missing.
 PlaceTexts LoadPlace(const std::filesystem::path& settingsFile);
 
-// Writes long, ampl and hour in that order, creating the file's folders when
-// missing (for the user alone). The first write that fails
-// raises FileError "Не могу записать в <full path>"; the keys after it are
-// not written.
-void SavePlace(const std::filesystem::path& settingsFile, const PlaceTexts& place);
+// Whether a save makes the settings file's folders that are missing.
+enum class MissingFolders {
+  Fail,   // a folder that was there and is gone is not made again behind the user's back
+  Create  // the user's own settings folder, not made yet: for the user alone
+};
+
+// Writes long, ampl and hour, in that order, in one replacement of the file
+// under an advisory lock, so that two windows closing at once leave one
+// window's place whole (the later close's); every other line is kept. A
+// failure raises FileError "Не могу записать в <full path>", and none of the
+// keys is written.
+void SavePlace(const std::filesystem::path& settingsFile, const PlaceTexts& place,
+               MissingFolders folders = MissingFolders::Fail);
 
 }  // namespace tavrel

@@ -34,12 +34,17 @@ SettingsLocation ChooseSettingsLocation(const std::filesystem::path& executable,
   const std::filesystem::path own = SettingsFileIn(userConfigFolder);
   std::error_code error;
   if (std::filesystem::exists(own, error)) return own;
+  SettingsLocation location(own);
   for (const auto& folder : systemConfigFolders) {
     if (!folder.is_absolute()) continue;
     const std::filesystem::path fallback = SettingsFileIn(folder);
-    if (std::filesystem::exists(fallback, error)) return {fallback, own};
+    if (std::filesystem::exists(fallback, error)) {
+      location.ReadFrom = fallback;
+      break;
+    }
   }
-  return own;
+  location.MakeFolders = !std::filesystem::exists(own.parent_path(), error);
+  return location;
 }
 
 }  // namespace tavrel

@@ -15,6 +15,8 @@ struct SettingsLocation {
 
   std::filesystem::path ReadFrom;
   std::filesystem::path SaveTo;
+  // The user's own folder of SaveTo was missing when the location was chosen: the first save makes it.
+  bool MakeFolders = false;
 };
 
 // Whether the folder of the running program may keep the user's config.txt: the
@@ -31,7 +33,8 @@ std::filesystem::path UserConfigFolder(const char* configHome, const std::filesy
 // config.txt beside the program when its folder is the user's; otherwise
 // tavrel/config.txt in the user's configuration folder, read until it exists
 // from the first of the system's configuration folders that has one (a
-// relative one ignored, as for XDG_CONFIG_HOME).
+// relative one ignored, as for XDG_CONFIG_HOME); its folders are made by the
+// first save when they are missing now.
 SettingsLocation ChooseSettingsLocation(const std::filesystem::path& executable, bool besideTheProgram,
                                         const std::filesystem::path& userConfigFolder,
                                         const std::vector<std::filesystem::path>& systemConfigFolders);

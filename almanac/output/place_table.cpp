@@ -41,15 +41,16 @@ void AppendLocalTime(std::string& text, const ClockInstant& at) {
   text += UtcOffsetText(at.Offset);
 }
 
-std::vector<HorizonEvent> EventsInOrder(const PlaceHorizonsDay& day) {
-  std::vector<HorizonEvent> events;
+void EventsInOrder(const PlaceHorizonsDay& day, std::vector<HorizonEvent>& events) {
+  events.clear();
   for (const HorizonDay& horizon : day.Horizons) {
-    for (const PlaceEvent& event : horizon.Day.Events) events.push_back({horizon.Of, &event});
+    for (const PlaceEvent& event : horizon.Day.Events) events.push_back({&horizon, &event});
   }
+  // A horizon's own events are in order already.
+  if (day.Horizons.size() == 1) return;
   std::stable_sort(events.begin(), events.end(), [](const HorizonEvent& a, const HorizonEvent& b) {
     return a.Event->At.Instant < b.Event->At.Instant;
   });
-  return events;
 }
 
 std::string PlaceCsvHeaderRow() {
@@ -98,16 +99,14 @@ std::string PlaceCsvRows(const PlaceHorizonsDay& day, const PlaceColumns& column
     appendEnd(rows, nullptr);
     return rows;
   }
-  const auto horizonOf = [&](const Horizon* of) -> const HorizonDay& {
-    return *std::find_if(day.Horizons.begin(), day.Horizons.end(),
-                         [&](const HorizonDay& horizon) { return horizon.Of == of; });
-  };
-  for (const HorizonEvent& event : EventsInOrder(day)) {
+  std::vector<HorizonEvent> events;
+  EventsInOrder(day, events);
+  for (const HorizonEvent& event : events) {
     rows += place;
-    AppendEventCsvFields(rows, event.Event->Crossing, !event.Of->Sun);
+    AppendEventCsvFields(rows, event.Event->Crossing, !event.Of->Of->Sun);
     rows += ',';
     AppendLocalTime(rows, event.Event->At);
-    appendEnd(rows, &horizonOf(event.Of));
+    appendEnd(rows, event.Of);
   }
   for (const HorizonDay& horizon : day.Horizons) {
     if (horizon.Day.Summary == engine::DaySummary::None) continue;
@@ -178,14 +177,16 @@ std::string PlaceJsonDay(const PlaceHorizonsDay& day, const PlaceColumns& column
   object += ",\"zenith\":";
   object += JsonNumber(first.Of->ZenithDegrees);
   object += ",\"events\":[";
-  for (const HorizonEvent& event : EventsInOrder(day)) {
+  std::vector<HorizonEvent> events;
+  EventsInOrder(day, events);
+  for (const HorizonEvent& event : events) {
     if (object.back() == '}') object += ',';
     object += '{';
-    AppendEventJsonMembers(object, event.Event->Crossing, !event.Of->Sun);
+    AppendEventJsonMembers(object, event.Event->Crossing, !event.Of->Of->Sun);
     object += ",\"time\":\"";
     AppendLocalTime(object, event.Event->At);
     object += "\",\"horizon\":";
-    platform::AppendJsonString(object, event.Of->Name);
+    platform::AppendJsonString(object, event.Of->Of->Name);
     object += '}';
   }
   object += ']';

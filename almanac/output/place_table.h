@@ -32,11 +32,11 @@ std::string PlaceCsvRows(const PlaceHorizonsDay& day, const PlaceColumns& column
 // The day as one JSON object on one line.
 std::string PlaceJsonDay(const PlaceHorizonsDay& day, const PlaceColumns& columns);
 
-// The events of the day's horizons in the order of their instants, each with its horizon.
+// The events of the day's horizons in the order of their instants, each with its horizon, into `events`.
 struct HorizonEvent {
-  const Horizon* Of;
+  const HorizonDay* Of;
   const PlaceEvent* Event;
 };
-std::vector<HorizonEvent> EventsInOrder(const PlaceHorizonsDay& day);
+void EventsInOrder(const PlaceHorizonsDay& day, std::vector<HorizonEvent>& events);
 
 }  // namespace tavrel

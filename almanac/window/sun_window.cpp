@@ -192,7 +192,8 @@ engine::AlmanacInput TSun::readFields() const {
 }
 
 void TSun::FormClose() {
-  SavePlace(environment_.Settings.SaveTo, {Utf8(EditB5->text()), Utf8(EditL5->text()), Utf8(EditH->text())});
+  SavePlace(environment_.Settings.SaveTo, {Utf8(EditB5->text()), Utf8(EditL5->text()), Utf8(EditH->text())},
+            environment_.Settings.MakeFolders ? MissingFolders::Create : MissingFolders::Fail);
 }
 
 void TSun::closeEvent(QCloseEvent* event) {

@@ -474,6 +474,24 @@ std::string ReplaceFileChecked(const std::filesystem::path& file, std::string_vi
   return replacement.Failure();
 }
 
+std::string UpdateFileLocked(
+    const std::filesystem::path& file,
+    const std::function<std::string(const std::optional<std::string>& old)>& update) {
+  const WalkedPath walked = WalkPath(file);
+  if (!walked.Reason.empty()) return walked.Reason;
+  if (!walked.Folder.IsValid()) return std::strerror(ENOENT);
+  // The folder, not the file: the file is replaced by another while the lock is held.
+  Descriptor folder(OpenAtRetrying(walked.Folder.Get(), ".", O_RDONLY | O_DIRECTORY));
+  int locked;
+  do {
+    locked = folder.IsValid() ? ::flock(folder.Get(), LOCK_EX) : -1;
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) return ErrnoText();
+  FileRead read = ReadFileChecked(file);
+  if (!read.Bytes && !read.Missing) return read.Reason;
+  return ReplaceFileChecked(file, update(read.Bytes));
+}
+
 bool ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   return ReplaceFileChecked(file, bytes).empty();
 }

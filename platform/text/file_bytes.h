@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -135,6 +136,15 @@ class FileReplacement {
 // Gives the file exactly these bytes, in one step, as FileReplacement does;
 // the reason when it could not, empty when it did.
 std::string ReplaceFileChecked(const std::filesystem::path& file, std::string_view bytes);
+
+// Replaces the file, as ReplaceFileChecked does, with what `update` makes of
+// its contents (nothing when it is missing), under an advisory lock (flock)
+// on the folder that holds it, which every such update there takes: two
+// updates at once never mix, the later one reads what the earlier wrote. A
+// file that is there but cannot be read is not replaced. The reason when it
+// could not, empty when it did.
+std::string UpdateFileLocked(const std::filesystem::path& file,
+                             const std::function<std::string(const std::optional<std::string>& old)>& update);
 
 // The same; false, with the file as it was and no temporary left, when the file
 // or its folder cannot be written, the file is not a regular file, or the disk is full.

@@ -1,7 +1,5 @@
 #include "platform/text/ini_profile.h"
 
-#include <system_error>
-
 #include "platform/text/file_bytes.h"
 #include "platform/text/profile_text.h"
 
@@ -17,18 +15,20 @@ std::string ReadProfileString(const std::filesystem::path& file, std::string_vie
 
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view value) {
-  std::error_code error;
-  const auto status = std::filesystem::status(file, error);
-  std::string oldText;
-  if (std::filesystem::exists(status)) {
-    auto text = ReadFileBytes(file);
-    // An unreadable file cannot be updated without losing what it holds.
-    if (!text) return false;
-    oldText = std::move(*text);
-  } else if (status.type() != std::filesystem::file_type::not_found) {
-    return false;
-  }
-  return ReplaceFileBytes(file, UpdateProfileText(oldText, section, key, value));
+  return WriteProfileStrings(file, section, {{key, value}});
+}
+
+bool WriteProfileStrings(const std::filesystem::path& file, std::string_view section,
+                         const std::vector<ProfileEntry>& entries) {
+  // An unreadable file is not replaced: that would lose what it holds.
+  return UpdateFileLocked(file,
+                          [&](const std::optional<std::string>& old) {
+                            std::string text = old.value_or("");
+                            for (const ProfileEntry& entry : entries)
+                              text = UpdateProfileText(text, section, entry.Key, entry.Value);
+                            return text;
+                          })
+      .empty();
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -22,5 +23,17 @@ std::string ReadProfileString(const std::filesystem::path& file, std::string_vie
 // written.
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view value);
+
+// A key of a section and the value it is to hold.
+struct ProfileEntry {
+  std::string_view Key;
+  std::string_view Value;
+};
+
+// Sets the keys of the section in their order as WriteProfileString does, in
+// one replacement of the file under an advisory lock (UpdateFileLocked), so
+// that the file holds all of them or none and two saves at once do not mix.
+bool WriteProfileStrings(const std::filesystem::path& file, std::string_view section,
+                         const std::vector<ProfileEntry>& entries);
 
 }  // namespace platform

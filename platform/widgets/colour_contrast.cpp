@@ -7,6 +7,8 @@ namespace platform {
 namespace {
 
 constexpr int kMixSteps = 64;
+// 4.5 as the guidelines ask, with room for the lighter stems of small smoothed glyphs.
+constexpr double kTextContrast = 5.0;
 
 // Relative luminance of an sRGB colour (WCAG 2.x).
 double Luminance(const QColor& colour) {
@@ -42,6 +44,31 @@ QColor Legible(const QColor& ink, const QColor& background, double ratio) {
     if (ContrastRatio(mixed, background) >= ratio) return mixed;
   }
   return end;
+}
+
+QPalette LegiblePalette(QPalette palette) {
+  // Text on a background, and the background to change where the text is the palette's fixed ink.
+  struct Pair {
+    QPalette::ColorRole Text;
+    QPalette::ColorRole Background;
+    bool ChangesBackground;
+  };
+  constexpr Pair kPairs[] = {{QPalette::Text, QPalette::Base, false},
+                             {QPalette::WindowText, QPalette::Window, false},
+                             {QPalette::ButtonText, QPalette::Button, false},
+                             {QPalette::HighlightedText, QPalette::Highlight, true}};
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (const Pair& pair : kPairs) {
+      const QColor text = palette.color(group, pair.Text);
+      const QColor background = palette.color(group, pair.Background);
+      if (pair.ChangesBackground) {
+        palette.setColor(group, pair.Background, Legible(background, text, kTextContrast));
+      } else {
+        palette.setColor(group, pair.Text, Legible(text, background, kTextContrast));
+      }
+    }
+  }
+  return palette;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 namespace platform {
 
@@ -10,7 +11,12 @@ double ContrastRatio(const QColor& first, const QColor& second);
 
 // The colour nearest to ink, mixed toward black or white (whichever stands
 // further from the background), that stands at least the given ratio from the
-// background: ink itself when it does. Text needs 4.5, greyed text 3.
+// background: ink itself when it does. Text needs 4.5, marks and frames 3.
 QColor Legible(const QColor& ink, const QColor& background, double ratio);
+
+// The palette with every text at least 4.5:1 from the background it is drawn
+// on, in the active and the inactive window: text on fields, on the window and
+// on buttons, and the highlight deepened or lightened under selected text.
+QPalette LegiblePalette(QPalette palette);
 
 }  // namespace platform

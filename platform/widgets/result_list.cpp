@@ -7,8 +7,34 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace platform {
+namespace {
+
+// The current line's focus mark dotted in the line's own ink, which stands out
+// from its background in any palette, selected or not; the style's own mark,
+// the background's inverse, is faint on a selected line.
+class FocusMarkDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem unfocused = option;
+    unfocused.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, unfocused, index);
+    if (!(option.state & QStyle::State_HasFocus)) return;
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->save();
+    painter->setPen(
+        QPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 1, Qt::DotLine));
+    painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+};
+
+}  // namespace
 
 QString CopiedText(const QStringList& lines) {
   QString text;
@@ -19,6 +45,7 @@ QString CopiedText(const QStringList& lines) {
 ResultList::ResultList(const QString& emptyLineName, QWidget* parent)
     : QListWidget(parent), emptyLineName_(emptyLineName) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setItemDelegate(new FocusMarkDelegate(this));
   setContextMenuPolicy(Qt::ActionsContextMenu);
   connect(createAction(QStringLiteral("Копировать"), QKeySequence::Copy), &QAction::triggered, this,
           &ResultList::copySelection);

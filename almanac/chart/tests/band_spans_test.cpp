@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "almanac/chart/tests/crossing_direction.h"
+
 namespace {
 
 using tavrel::BandDay;
 using tavrel::ClockSpan;
-
-constexpr bool kRise = true;
-constexpr bool kSet = false;
 
 std::string SpansText(const std::vector<ClockSpan>& spans) {
   std::string text;

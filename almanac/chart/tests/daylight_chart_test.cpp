@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "almanac/chart/tests/chart_test_days.h"
+#include "almanac/chart/tests/crossing_direction.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ using tavrel::GregorianDate;
 using tavrel::testing::XmlElement;
 using Spans = std::vector<std::pair<int, int>>;  // (from, to) minutes
 
-constexpr bool kRise = true;
-constexpr bool kSet = false;
 const char* const kBandIds[] = {"day", "civil", "nautical", "astronomical"};
 
 using tavrel::testing::ChartOf;

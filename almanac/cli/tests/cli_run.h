@@ -6,6 +6,12 @@
 
 #include "almanac/tavrel_cli.h"
 
+// The arguments with more after them.
+inline std::vector<std::string> Joined(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
 // What one run of the command line printed and returned.
 struct CliResult {
   int status;

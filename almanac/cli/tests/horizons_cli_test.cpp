@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,25 @@ TEST(Horizons, AWaitTakesTheFirstEventOfItsList) {
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, row.out);
   }
+}
+
+// A calendar of several horizons: each event once, named after its horizon, read back by icalendar.
+TEST(Horizons, ACalendarHoldsTheEventsOfEachHorizon) {
+  const CliResult result = RunCli({"--lat", "55.7558", "--lon", "37.6173", "--tz", "Europe/Moscow", "--date",
+                                   "2026-12-22", "--twilight", "sun,civil,golden", "--format", "ics"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::string missing;
+  const std::optional<nlohmann::json> parsed = testing_ics::ParsedByPython(result.out, missing);
+  if (!parsed) GTEST_SKIP() << missing;
+  EXPECT_EQ((*parsed)["errors"], nlohmann::json::array());
+  std::multiset<std::string> summaries;
+  std::set<std::string> uids;
+  for (const nlohmann::json& event : (*parsed)["events"]) {
+    summaries.insert(event["summary"].get<std::string>());
+    EXPECT_TRUE(uids.insert(event["uid"].get<std::string>()).second) << event["uid"];
+  }
+  EXPECT_EQ(summaries, (std::multiset<std::string>{"Sunrise", "Sunset", "Dawn (civil)", "Dusk (civil)",
+                                                   "Dawn (golden)", "Dusk (golden)"}));
 }
 
 // A date the clocks skip says so in every format, in the same words.

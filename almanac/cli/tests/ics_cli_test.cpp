@@ -23,11 +23,6 @@ std::string Printed(const Args& args, sys_seconds now) {
   return result.out;
 }
 
-Args Joined(Args args, const Args& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
-
 const sys_seconds kStamp = sys_days{2026y / 12 / 20} + 7h + 55min;
 
 struct WeekCase {

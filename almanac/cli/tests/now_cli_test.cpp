@@ -25,11 +25,6 @@ std::vector<std::string> Now(std::vector<std::string> args) {
   return args;
 }
 
-std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 TEST(NowCli, TheTextIsTwoLinesForAPerson) {
   const CliResult result = RunCli(Now(Joined(kMoscow, {"--at", "2026-12-22T12:00+03:00"})));
   EXPECT_EQ(result.status, 0) << result.err;

@@ -20,11 +20,6 @@ const Args kKathmandu = {"--tz", "Asia/Kathmandu"};
 const Args kTromso = {"--lat", "69.65", "--lon", "18.96", "--tz", "Europe/Oslo"};
 const Args kLongyearbyen = {"--lat", "78.2232", "--lon", "15.6267", "--tz", "Arctic/Longyearbyen"};
 
-Args Joined(Args args, const Args& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
-
 // The clock of the rows that do not give --now: 2026-12-22 12:00 in Moscow.
 testing_clock::StillClock MoscowNoon() { return testing_clock::StillClock(sys_days{2026y / 12 / 22} + 9h); }
 

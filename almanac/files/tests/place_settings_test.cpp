@@ -1,5 +1,11 @@
 #include "almanac/files/place_settings.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "testing/temporary_folder.h"
@@ -53,7 +59,7 @@ TEST(PlaceSettings, SavesTheThreeKeysInOrder) {
 TEST(PlaceSettings, SavingMakesTheMissingFoldersForTheUserAlone) {
   TemporaryFolder folder;
   const auto file = folder / "home/.config/tavrel/config.txt";
-  tavrel::SavePlace(file, {"55", "37", "-3"});
+  tavrel::SavePlace(file, {"55", "37", "-3"}, tavrel::MissingFolders::Create);
   EXPECT_EQ(ReadBytes(file), "[main]\r\nlong=55\r\nampl=37\r\nhour=-3\r\n");
   for (const auto& made : {folder / "home", folder / "home/.config", file.parent_path()}) {
     SCOPED_TRACE(made);
@@ -70,6 +76,49 @@ TEST(PlaceSettings, FailedWriteNamesTheFullPath) {
   } catch (const tavrel::FileError& error) {
     EXPECT_EQ(std::string(error.what()), "Не могу записать в " + (folder / "config.txt").string());
   }
+}
+
+TEST(PlaceSettings, AFolderDeletedSinceIsNotMadeAgain) {
+  TemporaryFolder folder;
+  const auto file = folder / "program/config.txt";
+  try {
+    tavrel::SavePlace(file, {"55", "37", "-3"});
+    FAIL() << "saved into a folder that is gone";
+  } catch (const tavrel::FileError& error) {
+    EXPECT_EQ(std::string(error.what()), "Не могу записать в " + file.string());
+  }
+  EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
+}
+
+TEST(PlaceSettings, SavesAtOnceLeaveOnePlaceWhole) {
+  TemporaryFolder folder;
+  const auto file = folder / "config.txt";
+  WriteBytes(file, "; mine\r\n[main]\r\nlong=0\r\n[other]\r\nkey=kept\r\n");
+  constexpr int kSavers = 8;
+  constexpr int kRounds = 20;
+  std::vector<pid_t> savers;
+  for (int k = 0; k < kSavers; ++k) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const std::string n = std::to_string(k);
+      for (int round = 0; round < kRounds; ++round) tavrel::SavePlace(file, {n + "1", n + "2", n + "3"});
+      ::_exit(0);
+    }
+    savers.push_back(child);
+  }
+  for (const pid_t saver : savers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const tavrel::PlaceTexts place = tavrel::LoadPlace(file);
+  ASSERT_EQ(place.Latitude.size(), 2u) << place.Latitude;
+  const char saver = place.Latitude[0];
+  EXPECT_EQ(place.Longitude, saver + std::string("2"));
+  EXPECT_EQ(place.Zone, saver + std::string("3"));
+  const std::string text = ReadBytes(file);
+  EXPECT_TRUE(text.starts_with("; mine\r\n[main]\r\n")) << text;
+  EXPECT_NE(text.find("[other]\r\nkey=kept\r\n"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -23,21 +23,29 @@ TEST(SettingsLocation, BesideTheProgramOrTheUsersOwn) {
     std::vector<fs::path> existing;
     fs::path readFrom;
     fs::path saveTo;
+    bool makeFolders;  // the user's folder is missing: the first save makes it
   };
   const Row rows[] = {
       {"the program's folder is the user's",
        true,
        {own},
        "/opt/sun/bin/config.txt",
-       "/opt/sun/bin/config.txt"},
-      {"the user's file, once saved", false, {own, system1 / "tavrel/config.txt"}, own, own},
+       "/opt/sun/bin/config.txt",
+       false},
+      {"the user's file, once saved", false, {own, system1 / "tavrel/config.txt"}, own, own, false},
       {"the first system default until then",
        false,
        {system1 / "tavrel/config.txt", system2 / "tavrel/config.txt"},
        system1 / "tavrel/config.txt",
-       own},
-      {"a later system default", false, {system2 / "tavrel/config.txt"}, system2 / "tavrel/config.txt", own},
-      {"no file anywhere yet", false, {system1 / "other/config.txt"}, own, own},
+       own,
+       true},
+      {"a later system default",
+       false,
+       {system2 / "tavrel/config.txt"},
+       system2 / "tavrel/config.txt",
+       own,
+       true},
+      {"no file anywhere yet", false, {system1 / "other/config.txt"}, own, own, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -49,6 +57,7 @@ TEST(SettingsLocation, BesideTheProgramOrTheUsersOwn) {
         tavrel::ChooseSettingsLocation("/opt/sun/bin/tavrel", row.besideTheProgram, user, {system1, system2});
     EXPECT_EQ(location.ReadFrom, row.readFrom);
     EXPECT_EQ(location.SaveTo, row.saveTo);
+    EXPECT_EQ(location.MakeFolders, row.makeFolders);
     for (const char* folder : {"config", "xdg1", "xdg2"}) fs::remove_all(home / folder);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "almanac/place/tests/still_clock.h"
+
 namespace {
 
 using namespace std::chrono;
@@ -17,7 +19,7 @@ tavrel::EventInstantsOfDay Daily(seconds clock, sys_days from = sys_days::min())
   };
 }
 
-constexpr sys_days kDecember22 = sys_days{2026y / 12 / 22};
+using testing_clock::kDecember22;
 
 struct WaitCase {
   const char* name;

@@ -6,6 +6,9 @@
 
 namespace testing_clock {
 
+// The day most tests' clocks stand on.
+inline constexpr std::chrono::sys_days kDecember22{std::chrono::year{2026} / 12 / 22};
+
 // A clock that stands still and records the sleep asked of it instead of
 // sleeping; the sleep returns the signal it was given, 0 for none.
 class StillClock final : public tavrel::WallClock {

@@ -13,7 +13,7 @@ using namespace std::chrono;
 
 using testing_clock::StillClock;
 
-constexpr sys_days kDecember22 = sys_days{2026y / 12 / 22};
+using testing_clock::kDecember22;
 
 date::year_month_day UtcDate(sys_seconds instant) { return date::year_month_day{floor<days>(instant)}; }
 

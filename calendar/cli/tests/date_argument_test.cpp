@@ -14,14 +14,14 @@ void PrintTo(const CalendarDate& date, std::ostream* out) {
 
 namespace {
 
-struct Row {
+struct DateRow {
   const char* name;
   const char* text;
   std::optional<CalendarDate> date;
 };
 
 TEST(ParseDateArgument, ReadsRealDatesOnly) {
-  const std::vector<Row> rows = {
+  const std::vector<DateRow> rows = {
       {"day first with dots", "11.09.2003", CalendarDate{11, 9, 2003}},
       {"one-digit day and month", "1.3.2004", CalendarDate{1, 3, 2004}},
       {"year first with dashes", "2003-09-11", CalendarDate{11, 9, 2003}},
@@ -40,7 +40,7 @@ TEST(ParseDateArgument, ReadsRealDatesOnly) {
       {"year first with one-digit month", "2004-1-01", std::nullopt},
       {"empty", "", std::nullopt},
   };
-  for (const Row& row : rows) {
+  for (const DateRow& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(ParseDateArgument(row.text), row.date);
   }

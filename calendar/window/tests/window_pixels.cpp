@@ -2,8 +2,15 @@
 // a hash of its pixels, so that a shell test can tell whether a part of the
 // real window was drawn or changed without reading any text; with "ink", a
 // line of the rectangle's pixels a row, "#" where a pixel is darker than the
-// middle grey (text on a light field) and "." elsewhere.
-// Usage: window_pixels WINDOW X Y WIDTH HEIGHT [ink]
+// middle grey (text on a light field) and "." elsewhere; with "contrast", the
+// contrast ratio of the rectangle's ink (the pixel that stands furthest from the
+// background) with its background (the colour most of its pixels show).
+// Usage: window_pixels WINDOW X Y WIDTH HEIGHT [ink|contrast]
+
+// Qt's headers before Xlib's, whose macros (Bool, Status) would break them.
+#include <QColor>
+
+#include "platform/widgets/colour_contrast.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -12,12 +19,42 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
+
+namespace {
+
+// The test servers' 24-bit TrueColor visual: red, green and blue bytes from the high one down.
+QColor ColourOf(unsigned long pixel) {
+  return QColor(static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff),
+                static_cast<int>(pixel & 0xff));
+}
+
+double InkContrast(XImage* image, unsigned width, unsigned height) {
+  std::map<unsigned long, int> counts;
+  for (unsigned row = 0; row < height; ++row) {
+    for (unsigned column = 0; column < width; ++column) {
+      ++counts[XGetPixel(image, static_cast<int>(column), static_cast<int>(row))];
+    }
+  }
+  unsigned long background = counts.begin()->first;
+  for (const auto& [pixel, count] : counts) {
+    if (count > counts[background]) background = pixel;
+  }
+  double strongest = 1.0;
+  for (const auto& entry : counts) {
+    strongest = std::max(strongest, platform::ContrastRatio(ColourOf(entry.first), ColourOf(background)));
+  }
+  return strongest;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const bool ink = argc == 7 && std::strcmp(argv[6], "ink") == 0;
-  if (argc != 6 && !ink) {
-    std::fprintf(stderr, "usage: window_pixels WINDOW X Y WIDTH HEIGHT [ink]\n");
+  const bool contrast = argc == 7 && std::strcmp(argv[6], "contrast") == 0;
+  if (argc != 6 && !ink && !contrast) {
+    std::fprintf(stderr, "usage: window_pixels WINDOW X Y WIDTH HEIGHT [ink|contrast]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -36,8 +73,13 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
     return 1;
   }
+  if (contrast) {
+    std::printf("%.2f\n", InkContrast(image, width, height));
+    XDestroyImage(image);
+    XCloseDisplay(display);
+    return 0;
+  }
   if (ink) {
-    // The test servers' 24-bit TrueColor visual: red, green and blue bytes from the high one down.
     for (unsigned row = 0; row < height; ++row) {
       for (unsigned column = 0; column < width; ++column) {
         const unsigned long pixel = XGetPixel(image, static_cast<int>(column), static_cast<int>(row));

@@ -4,13 +4,13 @@
 
 namespace {
 
-struct TextCase {
+struct MessageCase {
   const char* name;
   std::string given;
   std::string expected;
 };
 
-const TextCase kMessageCases[] = {
+const MessageCase kMessageCases[] = {
     {"empty", "", ""},
     {"letter", "Invalid floating point operation", "Invalid floating point operation."},
     {"digit", "line 5", "line 5."},
@@ -32,7 +32,7 @@ TEST(MessageWithPeriod, AppendsAPeriodAfterBytesThatSortAfterIt) {
   }
 }
 
-const TextCase kTitleCases[] = {
+const MessageCase kTitleCases[] = {
     {"upper case name", "TAVREL.EXE", "Tavrel"},
     {"lower case first letter kept", "tavrel", "tavrel"},
     {"mixed case", "OmBrIn.exe", "Ombrin"},

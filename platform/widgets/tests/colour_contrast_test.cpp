@@ -47,6 +47,53 @@ class ColourContrastTest : public QObject {
     QVERIFY(platform::ContrastRatio(legible, background) >= ratio);
     QCOMPARE(legible == ink, kept);
   }
+
+  void legiblePalette_data() {
+    QTest::addColumn<QPalette>("palette");
+    QPalette pale;  // the default, whose highlight under white text is 3.69:1
+    pale.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    pale.setColor(QPalette::HighlightedText, Qt::white);
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x42, 0x42, 0x45));
+    dark.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, QColor(0x60, 0x60, 0x60));
+    dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+    dark.setColor(QPalette::ButtonText, QColor(0x70, 0x70, 0x70));
+    dark.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    dark.setColor(QPalette::HighlightedText, QColor(0xdd, 0xdd, 0xdd));
+    QPalette highContrast(Qt::white, Qt::black);
+    highContrast.setColor(QPalette::Highlight, Qt::yellow);
+    highContrast.setColor(QPalette::HighlightedText, Qt::black);
+    QTest::newRow("default: the highlight deepened") << pale;
+    QTest::newRow("dark with dim texts: each lightened") << dark;
+    QTest::newRow("high contrast: kept") << highContrast;
+  }
+
+  void legiblePalette() {
+    QFETCH(QPalette, palette);
+    const QPalette legible = platform::LegiblePalette(palette);
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::Text, QPalette::Base},
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::ButtonText, QPalette::Button},
+        {QPalette::HighlightedText, QPalette::Highlight}};
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      for (const auto& [text, background] : pairs) {
+        const double ratio =
+            platform::ContrastRatio(legible.color(group, text), legible.color(group, background));
+        QVERIFY2(ratio >= 4.5, qPrintable(QString("%1 on %2: %3:1").arg(text).arg(background).arg(ratio)));
+        // What is legible already stays as the scheme gives it.
+        if (platform::ContrastRatio(palette.color(group, text), palette.color(group, background)) >= 4.5) {
+          QCOMPARE(legible.color(group, text), palette.color(group, text));
+          QCOMPARE(legible.color(group, background), palette.color(group, background));
+        }
+      }
+      // The selected text keeps its ink; its background gives way.
+      QCOMPARE(legible.color(group, QPalette::HighlightedText),
+               palette.color(group, QPalette::HighlightedText));
+    }
+  }
 };
 
 QTEST_MAIN(ColourContrastTest)

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/arithmetic/soft_float/soft_extended.h"
+#include "platform/arithmetic/soft_float/tests/soft_bits.h"
 
 // The integer arithmetic must never change a result: each operation, as the
 // operators do it, agrees bit for bit with MPFR alone.
@@ -45,10 +46,6 @@ const Operation kOperations[] = {
        return platform::SignificandArithmetic::SquareRoot(a, root);
      }},
 };
-
-SoftExtended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
-  return SoftExtended::FromX87Bits({signAndExponent, significand});
-}
 
 std::string Hex(SoftExtended x) {
   const X87Bits bits = x.Bits();

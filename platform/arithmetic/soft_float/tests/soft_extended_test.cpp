@@ -8,14 +8,12 @@
 #include <initializer_list>
 #include <limits>
 
+#include "platform/arithmetic/soft_float/tests/soft_bits.h"
+
 namespace {
 
 using platform::SoftExtended;
 using platform::X87Bits;
-
-SoftExtended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
-  return SoftExtended::FromX87Bits({signAndExponent, significand});
-}
 
 const SoftExtended kSmallestSubnormal = FromBits(0, 1);
 const SoftExtended kSmallestNormal = FromBits(1, std::uint64_t{1} << 63);
