@@ -1,6 +1,6 @@
 // The dates of the command lines: --date's YYYY-MM-DD and Ombrin's DATE
 // (DD.MM.YYYY or YYYY-MM-DD). An accepted date is a real one in range and
-// written back reads as the same date; a refusal is one clean line.
+// written back reads as the same date; a refusal is one clean line and the hint to the help.
 //
 // Input: the text of the date.
 
@@ -69,11 +69,8 @@ void CheckOmbrinDate(const std::string& text) {
     return;
   }
   fuzz::Require(status == 2 && out.str().empty(), "a refusal is bad usage with nothing printed", text);
-  std::string line = err.str();
-  fuzz::Require(!line.empty() && line.back() == '\n', "a refusal ends its line", line);
-  line.pop_back();
-  fuzz::Require(line.starts_with("ombrin-cli: ") && fuzz::IsOneCleanLine(line), "a refusal is one clean line",
-                line);
+  const std::string said = err.str();
+  fuzz::Require(fuzz::IsUsageError(said, "ombrin-cli"), "a refusal is one clean line and the hint", said);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The whole option list of tavrel-cli: a list that reads gives options within
 // their ranges, and one that does not gives one clean line saying what is
-// wrong; the usage error of a run says it the same way.
+// wrong; the usage error of a run says it the same way, with the hint to the help after it.
 //
 // Input: the arguments, each ended by a NUL byte (the last one by the end).
 
@@ -59,17 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::Require(horizon.ZenithDegrees > 0 && horizon.ZenithDegrees < 180, "a zenith is in range");
     if (options.OutputFile) fuzz::Require(!options.OutputFile->empty(), "--output names a file");
   }
-  // The run itself, where it writes no file and computes little: bad usage is status 2 and one line.
+  // The run itself, where it writes no file and computes little: bad usage is status 2, its line and the
+  // hint.
   if (parse.Options && (!RunsQuickly(*parse.Options) || parse.Options->OutputFile)) return 0;
   std::ostringstream out, err;
   const int status = tavrel::RunAlmanacCli(arguments, out, err);
   if (!parse.Options) {
-    std::string line = err.str();
-    fuzz::Require(status == 2 && out.str().empty(), "bad usage is status 2 with nothing printed", line);
-    fuzz::Require(!line.empty() && line.back() == '\n', "bad usage ends its line", line);
-    line.pop_back();
-    fuzz::Require(line.starts_with("tavrel-cli: ") && fuzz::IsOneCleanLine(line),
-                  "bad usage is one clean line", line);
+    const std::string said = err.str();
+    fuzz::Require(status == 2 && out.str().empty(), "bad usage is status 2 with nothing printed", said);
+    fuzz::Require(fuzz::IsUsageError(said, "tavrel-cli"), "bad usage is one clean line and the hint", said);
   }
   return 0;
 }

@@ -10,7 +10,16 @@ own_session_bus "$0" "$@"
 tavrel=$1
 
 work=$(mktemp -d)
-cleanup() { [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null; stop_atspi; stop_xvfb; rm -rf "$work"; }
+cleanup() {
+  if [ -n "${app_pid:-}" ]; then
+    kill "$app_pid" 2>/dev/null
+    # Ended as a session ends, it saves the place: its files are gone only once it is.
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  stop_atspi
+  stop_xvfb
+  rm -rf "$work"
+}
 trap cleanup EXIT
 mkdir "$work/bin" "$work/run"
 cp "$tavrel" "$work/bin/tavrel"

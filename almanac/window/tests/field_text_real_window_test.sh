@@ -72,7 +72,8 @@ $text"
 check "the widest zone the tables hold" "-11"
 check "the lowest zone of the world" "-12"
 check "a text wider than the field shows its start" "-111"
-# The place is not saved by a killed window.
+# Ended as a session ends, it saves the place: its files are gone only once it is.
 kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
 app_pid=
 echo "field text real window test passed"
