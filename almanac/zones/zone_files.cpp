@@ -13,6 +13,7 @@
 
 #include <absl/time/internal/cctz/include/cctz/zone_info_source.h>
 
+#include "almanac/zones/zone_file_extent.h"
 #include "platform/text/file_bytes.h"
 #include "platform/text/quoted_text.h"
 
@@ -63,6 +64,32 @@ bool NothingToRead(const std::filesystem::path& file) {
   return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG;
 }
 
+// As far as the format needs, not the whole of a file that could be any size.
+std::optional<std::string> ZoneFileBytes(const std::filesystem::path& file) {
+  platform::FileInput in(file);
+  std::string bytes, room;
+  for (std::size_t needs = ZoneFileNeeds(bytes); needs > bytes.size(); needs = ZoneFileNeeds(bytes)) {
+    const auto piece = in.Read(room);
+    if (!piece) {
+      if (in.Missing() || NothingToRead(file)) return std::nullopt;
+      throw ZoneFileError("the zone's file " + platform::QuotedText(file.string()) +
+                          " cannot be read: " + in.Failure());
+    }
+    if (piece->empty()) break;
+    bytes += *piece;
+  }
+  bytes.resize(std::min(bytes.size(), ZoneFileNeeds(bytes)));
+  return bytes;
+}
+
+// Text of a table, not the binary of a zone: a non-empty start without NUL or other control bytes.
+bool IsText(std::string_view bytes) {
+  return !bytes.empty() && std::all_of(bytes.begin(), bytes.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 || c == '\n' || c == '\t' || c == '\r';
+  });
+}
+
 }  // namespace
 
 std::filesystem::path ZoneDatabaseFolder() {
@@ -71,20 +98,19 @@ std::filesystem::path ZoneDatabaseFolder() {
 }
 
 std::optional<absl::TimeZone> ZoneRulesOfFile(const std::filesystem::path& file) {
-  const platform::FileRead read = platform::ReadFileChecked(file);
-  if (!read.Bytes) {
-    if (read.Missing || NothingToRead(file)) return std::nullopt;
-    throw ZoneFileError("the zone's file " + platform::QuotedText(file.string()) +
-                        " cannot be read: " + read.Reason);
-  }
-  loadingZoneBytes = &*read.Bytes;
+  const std::optional<std::string> bytes = ZoneFileBytes(file);
+  if (!bytes) return std::nullopt;
+  loadingZoneBytes = &*bytes;
   absl::TimeZone rules;
   // Abseil keeps each zone it loaded under the name it was given: the path, with a
   // prefix that no zone of its own ("UTC", "Fixed/UTC+01:00:00") begins with.
   const bool loaded = absl::LoadTimeZone("file:" + file.string(), &rules);
   loadingZoneBytes = nullptr;
-  if (!loaded) return std::nullopt;
-  return rules;
+  if (loaded) return rules;
+  // The database's folder holds text tables beside its zones (zone.tab): such a file is no zone.
+  if (IsText(*bytes)) return std::nullopt;
+  throw ZoneFileError("the zone's file " + platform::QuotedText(file.string()) +
+                      " is damaged: " + ZoneFileDamage(*bytes));
 }
 
 }  // namespace tavrel

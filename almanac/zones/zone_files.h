@@ -24,8 +24,11 @@ class ZoneFileError : public std::runtime_error {
 
 // The rules of the zone file at `file`, read through platform::ReadFileChecked
 // and handed to Abseil's reader as bytes, so that it opens no file itself.
+// Only as much of the file is read as its format needs (ZoneFileNeeds).
 // Nothing when no file is there, the path is a folder or runs through a file,
-// or the bytes are no zone file (TZif); ZoneFileError for any other fault.
+// or the file is text (a table of the database, not a zone); ZoneFileError,
+// naming the file, when it cannot be read or is damaged (empty, cut short,
+// without the format's start).
 std::optional<absl::TimeZone> ZoneRulesOfFile(const std::filesystem::path& file);
 
 }  // namespace tavrel

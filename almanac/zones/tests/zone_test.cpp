@@ -6,6 +6,7 @@
 
 #include "almanac/text/clock_text.h"
 #include "almanac/zones/zone_clock.h"
+#include "almanac/zones/zone_file_extent.h"
 #include "almanac/zones/zone_links.h"
 #include "almanac/zones/zone_places.h"
 #include "testing/scoped_environment.h"
@@ -137,6 +138,53 @@ TEST(ZoneNamed, ReadsTheZonesFileInTzdir) {
               std::string::npos)
         << error.what();
   }
+}
+
+TEST(ZoneNamed, ADamagedZoneFileSaysSoAndNamesIt) {
+  const TemporaryFolder folder;
+  std::filesystem::create_directories(folder / "Europe");
+  const std::string moscow = ReadBytes("/usr/share/zoneinfo/Europe/Moscow");
+  ASSERT_GT(moscow.size(), 100u);
+  struct Row {
+    const char* name;
+    std::string bytes;
+    const char* damage;
+  };
+  const Row rows[] = {
+      {"empty", "", "is damaged: it is empty"},
+      {"cut short", moscow.substr(0, moscow.size() / 2), "is damaged: it is cut short or malformed"},
+      {"cut in its header", moscow.substr(0, 30), "is damaged: it is cut short or malformed"},
+      {"a bad magic", "XZif" + moscow.substr(4), "is damaged: it does not start as a zone file (TZif) does"},
+  };
+  const ScopedEnvironment tzdir("TZDIR", folder.Path().c_str());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WriteBytes(folder / "Europe/Moscow", row.bytes);
+    try {
+      tavrel::ZoneNamed("Europe/Moscow");
+      ADD_FAILURE() << "a damaged file read as a zone, or as none";
+    } catch (const tavrel::ZoneFileError& error) {
+      EXPECT_NE(std::string(error.what()).find("Europe/Moscow\" " + std::string(row.damage)),
+                std::string::npos)
+          << error.what();
+    }
+  }
+}
+
+TEST(ZoneFileNeeds, ReadsAZoneFileOnlyAsFarAsItsFormatGoes) {
+  for (const char* zone : {"Europe/Moscow", "America/New_York", "UTC", "Australia/Lord_Howe"}) {
+    SCOPED_TRACE(zone);
+    const std::string bytes = ReadBytes(std::string("/usr/share/zoneinfo/") + zone);
+    ASSERT_FALSE(bytes.empty());
+    // Asked again with what it asked for, the format ends with the file.
+    std::size_t read = 0;
+    while (tavrel::ZoneFileNeeds(bytes.substr(0, read)) > read)
+      read = tavrel::ZoneFileNeeds(bytes.substr(0, read));
+    EXPECT_EQ(read, bytes.size());
+    EXPECT_EQ(tavrel::ZoneFileNeeds(bytes + std::string(1 << 22, 'x')), bytes.size())
+        << "no more than the format";
+  }
+  EXPECT_EQ(tavrel::ZoneFileNeeds(std::string(1 << 22, 'x')), 44u) << "no zone file: its header shows it";
 }
 
 TEST(ZonePlaces, ReadsTheTablesCoordinates) {
