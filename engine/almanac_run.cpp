@@ -111,11 +111,8 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
   s.Month = input.Month.Value;
   s.Year = input.Year.Value;
   // Room for a day's usual block (a header, two events, a summary, the empty line) at once.
-  const bool withLines = !(options.CourseOnly && options.WithoutLines);
-  if (withLines) {
-    list.reserve(list.size() + 5);
-    list.push_back(HeaderLine(input));
-  }
+  list.reserve(list.size() + 5);
+  list.push_back(HeaderLine(input));
 
   s.LongitudeTurns = Store(Extended(place.LongitudeDeg) / 360);
   s.ZoneDays = Store(Extended(s.ZoneHours) / 24);
@@ -137,7 +134,7 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
   scan.DeltaDec = s.DeltaDec;
   FindMarkSigns(scan, options.ExactAtEveryMark);
 
-  for (int hour = 0; hour < kHoursOfTheScan && !options.CourseOnly; ++hour) {
+  for (int hour = 0; hour < kHoursOfTheScan; ++hour) {
     if (!SignChangesWithin(scan, hour)) continue;
     PossibleEvents(scan, hour);
     if (!scan.EventLine.empty()) {
@@ -145,13 +142,13 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
       if (options.Events) options.Events->Crossings.push_back(scan.Event);
     }
   }
-  if (!options.CourseOnly) OutInform(scan, list);
+  OutInform(scan, list);
   if (options.Events) {
-    if (!options.CourseOnly) options.Events->Summary = SummaryOf(scan);
+    options.Events->Summary = SummaryOf(scan);
     options.Events->TransitHour = TransitHour(scan.SiderealAngle, s.RAStart, s.DeltaRA);
     options.Events->Scan = scan;
   }
-  if (withLines) list.emplace_back();
+  list.emplace_back();
 }
 
 }  // namespace engine

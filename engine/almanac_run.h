@@ -55,7 +55,7 @@ struct DayEvents {
   DaySummary Summary = DaySummary::None;
   // Hours from the scan's start to the sun's first upper transit at or after it.
   double TransitHour = 0;
-  // The scan's course of the sun and its marks' signs, for a finer search of the same day (CrossingsWithin).
+  // The scan's course of the sun and its marks' signs.
   HourScan Scan;
 };
 
@@ -101,14 +101,6 @@ struct AlmanacOptions {
   // a run's day, which the next run takes where its own day is that day (the
   // same t), and which each run leaves here for the next. The same lines.
   NextDaySun* Series = nullptr;
-  // Only the course of the sun and the marks' signs, for a caller that
-  // searches the day itself (CrossingsWithin): the header line and the empty
-  // line, no event lines and no summary; Events, when set, gets the scan and
-  // the transit.
-  bool CourseOnly = false;
-  // With CourseOnly, not even those two lines: for a caller that forms the
-  // header itself (HeaderPlacePart, AppendHeaderDate) and needs no list.
-  bool WithoutLines = false;
 };
 
 // "Широта: 55 Долгота: 37 Зона: -3 Дата: 21/3/2000", of the fields' texts as shown.

@@ -9,6 +9,8 @@ namespace {
 constexpr double kLabelGap = 10;  // px between two labels of one row
 constexpr double kLineGap = 4;    // px between a line and a label beside it
 constexpr int kSides = 3;         // centred, left of the place, right of it
+// Every layout of so many labels takes about a second.
+constexpr std::size_t kMostLabelsLaidOutWhole = 8;
 
 double LeftOf(const RowLabel& label, int side, double minLeft, double maxRight) {
   double left = label.X - label.Width / 2;
@@ -17,27 +19,32 @@ double LeftOf(const RowLabel& label, int side, double minLeft, double maxRight) 
   return std::clamp(left, minLeft, std::max(minLeft, maxRight - label.Width));
 }
 
+// Whether a's line runs through b, set in a row below a's.
+bool LineCrosses(const RowLabel& a, const PlacedLabel& placedA, const RowLabel& b,
+                 const PlacedLabel& placedB) {
+  return a.Line && placedB.Row < placedA.Row && a.X > placedB.Left - kLineGap &&
+         a.X < placedB.Left + b.Width + kLineGap;
+}
+
+// How the two labels clash: overlapping in one row, and each line through the other.
+int PairClashes(const RowLabel& a, const PlacedLabel& placedA, const RowLabel& b,
+                const PlacedLabel& placedB) {
+  const bool overlap = placedA.Row == placedB.Row && placedA.Left < placedB.Left + b.Width + kLabelGap &&
+                       placedB.Left < placedA.Left + a.Width + kLabelGap;
+  return int{overlap} + int{LineCrosses(a, placedA, b, placedB)} + int{LineCrosses(b, placedB, a, placedA)};
+}
+
 int Clashes(const std::vector<RowLabel>& labels, const std::vector<PlacedLabel>& placed) {
   int clashes = 0;
   for (std::size_t a = 0; a < labels.size(); ++a) {
-    for (std::size_t b = 0; b < labels.size(); ++b) {
-      if (a == b) continue;
-      const double aRight = placed[a].Left + labels[a].Width;
-      const double bRight = placed[b].Left + labels[b].Width;
-      if (a < b && placed[a].Row == placed[b].Row && placed[a].Left < bRight + kLabelGap &&
-          placed[b].Left < aRight + kLabelGap)
-        ++clashes;
-      if (labels[a].Line && placed[b].Row < placed[a].Row && labels[a].X > placed[b].Left - kLineGap &&
-          labels[a].X < bRight + kLineGap)
-        ++clashes;
-    }
+    for (std::size_t b = a + 1; b < labels.size(); ++b)
+      clashes += PairClashes(labels[a], placed[a], labels[b], placed[b]);
   }
   return clashes;
 }
 
-}  // namespace
-
-LabelRows PlaceLabels(const std::vector<RowLabel>& labels, double minLeft, double maxRight) {
+// Every layout, the best of them.
+LabelRows BestLayout(const std::vector<RowLabel>& labels, double minLeft, double maxRight) {
   const std::size_t count = labels.size();
   const int choices = kMaxLabelRows * kSides;
   std::size_t layouts = 1;
@@ -65,6 +72,39 @@ LabelRows PlaceLabels(const std::vector<RowLabel>& labels, double minLeft, doubl
     }
   }
   return best;
+}
+
+// Each label in turn where it clashes least with those set before it, the
+// lowest row and the centre first.
+LabelRows GreedyLayout(const std::vector<RowLabel>& labels, double minLeft, double maxRight) {
+  LabelRows layout;
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    PlacedLabel best;
+    int bestClashes = std::numeric_limits<int>::max();
+    for (int row = 0; row < kMaxLabelRows && bestClashes > 0; ++row) {
+      for (int side = 0; side < (labels[k].Line ? kSides : 1) && bestClashes > 0; ++side) {
+        const PlacedLabel candidate{LeftOf(labels[k], side, minLeft, maxRight), row};
+        int clashes = 0;
+        for (std::size_t j = 0; j < k; ++j)
+          clashes += PairClashes(labels[k], candidate, labels[j], layout.Labels[j]);
+        if (clashes < bestClashes) {
+          bestClashes = clashes;
+          best = candidate;
+        }
+      }
+    }
+    layout.Labels.push_back(best);
+    layout.Rows = std::max(layout.Rows, best.Row + 1);
+  }
+  return layout;
+}
+
+}  // namespace
+
+LabelRows PlaceLabels(const std::vector<RowLabel>& labels, double minLeft, double maxRight) {
+  // Every layout of more labels would take far too long: 9 choices each.
+  if (labels.size() > kMostLabelsLaidOutWhole) return GreedyLayout(labels, minLeft, maxRight);
+  return BestLayout(labels, minLeft, maxRight);
 }
 
 }  // namespace tavrel

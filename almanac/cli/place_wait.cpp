@@ -13,12 +13,12 @@
 namespace tavrel {
 namespace {
 
-// The instants of the event within the day, in order: its noon, or its risings or its settings at any of
-// its horizons.
+// The instants of the event within the day, in order: its noons, or its risings or its settings at any
+// of its horizons.
 std::vector<date::sys_seconds> InstantsOf(const PlaceHorizonsDay& day, WaitEvent event) {
   std::vector<date::sys_seconds> instants;
   if (event == WaitEvent::Noon) {
-    if (day.Noon) instants.push_back(day.Noon->Instant);
+    for (const ClockInstant& noon : day.Noons) instants.push_back(noon.Instant);
     return instants;
   }
   const bool rising = event == WaitEvent::Rise || event == WaitEvent::Dawn;

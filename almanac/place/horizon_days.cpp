@@ -39,6 +39,7 @@ void PlaceHorizonsSeries::DayOf(date::year_month_day day, PlaceHorizonsDay& resu
   result.DayLengthMinutes = sun.DayLengthMinutes;
   result.DayLengthSeconds = sun.DayLengthSeconds;
   result.Noon = sun.Noon;
+  result.Noons = sun.Noons;
 }
 
 PlaceHorizonsDay PlaceHorizonsSeries::DayOf(date::year_month_day day) {

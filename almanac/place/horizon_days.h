@@ -30,6 +30,7 @@ struct PlaceHorizonsDay {
   std::optional<int> DayLengthMinutes;
   double DayLengthSeconds = 0;
   std::optional<ClockInstant> Noon;  // the sun's transit, which no horizon moves
+  std::vector<ClockInstant> Noons;   // every upper transit of the date, in order (PlaceDay's)
 };
 
 // The days of a place at several horizons in one pass over the days: each day

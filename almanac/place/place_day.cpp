@@ -4,49 +4,15 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 #include <utility>
 
-#include "engine/crossing_search.h"
+#include "engine/almanac_run.h"
 #include "engine/event_text.h"
-#include "platform/arithmetic/extended_arithmetic.h"
 
 namespace tavrel {
 namespace {
-
-// One run of the engine for the date at one offset.
-struct OffsetScan {
-  engine::DayEvents Events;
-  date::sys_seconds Start;  // the instant of its hour 0
-  std::chrono::seconds Offset;
-};
-
-// The run's lines are not asked for: the day forms its header itself (HeaderOf).
-OffsetScan ScanAt(const PlaceQuery& query, date::year_month_day day, std::chrono::seconds offset,
-                  engine::NextDaySun* series) {
-  OffsetScan scan;
-  scan.Offset = offset;
-  scan.Start = date::sys_seconds{date::sys_days{day}} - offset;
-  const engine::AlmanacInput input{{},
-                                   {},
-                                   {},
-                                   {{}, static_cast<std::int32_t>(static_cast<unsigned>(day.day()))},
-                                   {{}, static_cast<std::int32_t>(static_cast<unsigned>(day.month()))},
-                                   {{}, static_cast<std::int32_t>(day.year())}};
-  // The engine's zone is the hours local clock time lags universal time.
-  const engine::RealPlace place{query.LatitudeDeg, query.LongitudeDeg,
-                                -static_cast<double>(offset.count()) / 3600};
-  std::vector<std::string> none;
-  engine::RunAlmanac(
-      input, none,
-      {.HorizonZenith = platform::Store(platform::Extended(query.HorizonZenith) + query.HorizonDip),
-       .Events = &scan.Events,
-       .Place = place,
-       .Series = series,
-       .CourseOnly = true,
-       .WithoutLines = true});
-  return scan;
-}
 
 // The decimal text of a number, as std::to_string writes it, in `room`.
 std::string_view DecimalText(std::int32_t value, std::array<char, 16>& room) {
@@ -75,34 +41,45 @@ void HeaderOf(const PlaceQuery& query, date::year_month_day day, PlaceSeries* se
       DecimalText(static_cast<std::int32_t>(day.year()), yearRoom));
 }
 
-// Hours from the scan's start to an instant of its stretch, within the scan's 24.
-double HoursOf(const OffsetScan& scan, date::sys_seconds instant) {
-  const double hours = static_cast<double>((instant - scan.Start).count()) / 3600;
-  return std::clamp(hours, 0.0, static_cast<double>(engine::kHoursOfTheScan));
+double SecondsOf(date::sys_seconds instant) {
+  return static_cast<double>(instant.time_since_epoch().count());
 }
 
-// Seconds to the nearest, for a time at or after the scan's start.
-std::chrono::seconds SecondsOf(double hours) {
-  return std::chrono::seconds(platform::Trunc(platform::Extended(hours) * 3600 + platform::Extended(0.5)));
+// An instant of the search to the nearest second.
+date::sys_seconds InstantOf(double seconds) {
+  return date::sys_seconds{std::chrono::seconds(static_cast<long long>(std::floor(seconds + 0.5)))};
 }
 
-PlaceEvent EventOf(const OffsetScan& scan, const engine::TimedCrossing& crossing) {
-  const std::chrono::seconds sinceStart = SecondsOf(crossing.Hours);
-  const auto minutes =
-      std::chrono::floor<std::chrono::minutes>(sinceStart + std::chrono::seconds(30)).count();
+// The offset of the stretch that holds an instant of the day.
+std::chrono::seconds OffsetWithin(const std::vector<ClockStretch>& stretches, date::sys_seconds instant) {
+  for (const ClockStretch& stretch : stretches) {
+    if (instant < stretch.End) return stretch.Offset;
+  }
+  return stretches.back().Offset;
+}
+
+// An instant of the last half minute before a change of the clocks prints as
+// the change's minute, which the clock after the change reads.
+ClockInstant ClockInstantOf(const PlaceQuery& query, const std::vector<ClockStretch>& stretches,
+                            date::sys_seconds instant) {
+  ClockInstant at{instant, OffsetWithin(stretches, instant)};
+  const date::sys_seconds printed = PrintedInstant(at);
+  if (printed >= stretches.back().End || OffsetWithin(stretches, printed) != at.Offset)
+    at.Offset = query.Clock.OffsetAt(printed);
+  return at;
+}
+
+PlaceEvent EventOf(const PlaceQuery& query, const std::vector<ClockStretch>& stretches,
+                   date::year_month_day day, const sky::SkyCrossing& crossing) {
   PlaceEvent event;
-  event.Crossing.Kind = crossing.Kind;
-  event.Crossing.Hour = static_cast<std::int32_t>(minutes / 60);
-  event.Crossing.Minute = static_cast<std::int32_t>(minutes % 60);
-  event.Crossing.Azimuth = crossing.Azimuth;
-  event.At = {scan.Start + sinceStart, scan.Offset};
+  event.At = ClockInstantOf(query, stretches, InstantOf(crossing.At));
+  const auto clock = std::chrono::floor<std::chrono::minutes>(PrintedInstant(event.At) + event.At.Offset -
+                                                              date::sys_seconds{date::sys_days{day}});
+  event.Crossing.Kind = crossing.Rise ? engine::CrossingKind::Rise : engine::CrossingKind::Set;
+  event.Crossing.Hour = static_cast<std::int32_t>(clock.count() / 60);
+  event.Crossing.Minute = static_cast<std::int32_t>(clock.count() % 60);
+  event.Crossing.Azimuth = crossing.AzimuthDeg;
   return event;
-}
-
-// The transit to the nearest minute.
-date::sys_seconds TransitOf(const OffsetScan& scan) {
-  return scan.Start +
-         std::chrono::minutes(static_cast<long long>(std::floor(scan.Events.TransitHour * 60 + 0.5)));
 }
 
 // The summary by the engine's rule: by the events found, or by the side the sun stayed on.
@@ -151,11 +128,36 @@ int PrintedDayLength(const PlaceDay& day, date::sys_seconds dayStart, date::sys_
   return static_cast<int>(std::chrono::floor<std::chrono::minutes>(printed).count());
 }
 
+// The same in seconds between the crossings as found.
+double FoundDayLength(const sky::SkyCourse& course, double from, double to) {
+  double seconds = 0;
+  std::optional<double> upSince;
+  if (course.UpAtStart) upSince = from;
+  for (const sky::SkyCrossing& crossing : course.Crossings) {
+    if (crossing.Rise) {
+      upSince = crossing.At;
+    } else if (upSince) {
+      seconds += crossing.At - *upSince;
+      upSince.reset();
+    }
+  }
+  if (upSince) seconds += to - *upSince;
+  return seconds;
+}
+
 }  // namespace
 
 date::sys_seconds PrintedInstant(const ClockInstant& at) {
   const auto local = at.Instant + at.Offset;
   return std::chrono::floor<std::chrono::minutes>(local + std::chrono::seconds(30)) - at.Offset;
+}
+
+sky::SunSky SkyOf(const PlaceQuery& query) {
+  return sky::SunSky(query.LatitudeDeg, query.LongitudeDeg, query.Ephemeris);
+}
+
+double HorizonAltitudeDeg(const PlaceQuery& query) {
+  return 90 - (query.HorizonZenith + query.HorizonDip) * 180 / std::numbers::pi;
 }
 
 PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceSeries* series) {
@@ -166,13 +168,16 @@ PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, Pl
 
 void AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceSeries* series,
                        PlaceDay& result) {
-  // Every field anew, but the vectors' room, which the day's lines and events reuse.
+  // Every field anew, but the vectors' room, which the day's lines, events and noons reuse.
   std::vector<std::string> roomOfLines = std::move(result.Lines);
   std::vector<PlaceEvent> roomOfEvents = std::move(result.Events);
+  std::vector<ClockInstant> roomOfNoons = std::move(result.Noons);
   result = PlaceDay{};
   result.Lines = std::move(roomOfLines);
   result.Events = std::move(roomOfEvents);
   result.Events.clear();
+  result.Noons = std::move(roomOfNoons);
+  result.Noons.clear();
   const date::local_days local{date::sys_days{day}.time_since_epoch()};
   const bool startKnown = series && series->NextDayStart && series->NextDayStart->first == local;
   const date::sys_seconds dayStart = startKnown ? series->NextDayStart->second : query.Clock.DayStart(local);
@@ -180,71 +185,40 @@ void AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceS
   std::vector<ClockStretch> ownStretches;
   std::vector<ClockStretch>& stretches = series ? series->Stretches : ownStretches;
   query.Clock.Stretches(dayStart, dayEnd, stretches);
-
   result.Date = day;
-  std::optional<bool> up;
-  if (startKnown) up = series->UpAtNextDayStart;
-  double upHours = 0;
-  engine::CourseCrossings ownFound;
-  engine::CourseCrossings& found = series ? series->Found : ownFound;
-  for (std::size_t k = 0; k < stretches.size(); ++k) {
-    const OffsetScan scan = ScanAt(query, day, stretches[k].Offset, series ? &series->Sun : nullptr);
-    engine::CrossingsWithin(scan.Events.Scan, HoursOf(scan, stretches[k].Start),
-                            HoursOf(scan, stretches[k].End), up, found);
-    if (k == 0) {
-      // The side at the day's start, as the first stretch's search took it.
-      const bool firstUp =
-          found.Crossings.empty() ? found.UpAtEnd : found.Crossings.front().Kind == engine::CrossingKind::Set;
-      result.UpAtStart = up.value_or(firstUp);
+
+  bool upAtEnd = startKnown && series->UpAtNextDayStart;
+  if (!stretches.empty()) {
+    std::optional<sky::SunSky> ownSky;
+    std::optional<sky::SunSky>& kept = series ? series->Sky : ownSky;
+    if (!kept || kept->LatitudeDeg() != query.LatitudeDeg || kept->LongitudeDeg() != query.LongitudeDeg)
+      kept = SkyOf(query);
+    sky::SkyCourse ownCourse;
+    sky::SkyCourse& course = series ? series->Course : ownCourse;
+    const double from = SecondsOf(dayStart);
+    const double to = SecondsOf(dayEnd);
+    sky::CourseWithin(*kept, HorizonAltitudeDeg(query), from, to, course);
+    // The side at the day's start is the one the day before ended on: the same function at the same instant.
+    result.UpAtStart = course.UpAtStart;
+    result.Events.reserve(course.Crossings.size());
+    for (const sky::SkyCrossing& crossing : course.Crossings)
+      result.Events.push_back(EventOf(query, stretches, day, crossing));
+    for (const double transit : course.UpperTransits) {
+      result.Noons.push_back(ClockInstantOf(query, stretches, InstantOf(transit)));
     }
-    // The sun's time up within the stretch, from the crossings' own times.
-    const double from = HoursOf(scan, stretches[k].Start);
-    std::optional<double> upSince;
-    if (k == 0 ? result.UpAtStart : *up) upSince = from;
-    for (const engine::TimedCrossing& crossing : found.Crossings) {
-      if (crossing.Kind == engine::CrossingKind::Rise) {
-        upSince = crossing.Hours;
-      } else if (upSince) {
-        upHours += crossing.Hours - *upSince;
-        upSince.reset();
-      }
-    }
-    if (upSince) upHours += HoursOf(scan, stretches[k].End) - *upSince;
-    up = found.UpAtEnd;
-    result.Events.reserve(result.Events.size() + found.Crossings.size());
-    for (const engine::TimedCrossing& crossing : found.Crossings) {
-      PlaceEvent event = EventOf(scan, crossing);
-      // An instant of the last half minute before a change of the clocks
-      // prints as the change's minute, which the clock after the change reads.
-      const date::sys_seconds printed = PrintedInstant(event.At);
-      if (printed >= stretches[k].End) {
-        event.At.Offset = query.Clock.OffsetAt(printed);
-        const auto clock = std::chrono::floor<std::chrono::minutes>(printed + event.At.Offset -
-                                                                    date::sys_seconds{date::sys_days{day}});
-        event.Crossing.Hour = static_cast<std::int32_t>(clock.count() / 60);
-        event.Crossing.Minute = static_cast<std::int32_t>(clock.count() % 60);
-      }
-      result.Events.push_back(event);
-    }
-    const date::sys_seconds transit = TransitOf(scan);
-    if (!result.Noon && transit >= stretches[k].Start && transit < stretches[k].End)
-      result.Noon = ClockInstant{transit, scan.Offset};
+    if (!result.Noons.empty()) result.Noon = result.Noons.front();
+    upAtEnd = course.UpAtEnd;
+    result.Summary = SummaryOf(result.Events, upAtEnd);
+    result.DayLengthSeconds = FoundDayLength(course, from, to);
   }
   if (series) {
     series->NextDayStart = {local + date::days(1), dayEnd};
-    series->UpAtNextDayStart = up.value_or(false);
-  }
-  if (stretches.empty()) {
-    // A date the zone skipped whole (Pacific/Apia's 30 December 2011): its header alone.
-    ScanAt(query, day, query.Clock.OffsetAt(dayStart), nullptr);
-  } else {
-    result.Summary = SummaryOf(result.Events, up.value_or(false));
+    series->UpAtNextDayStart = upAtEnd;
   }
   if (result.Lines.empty()) result.Lines.emplace_back();
   HeaderOf(query, day, series, result.Lines.front());
   FillLines(result);
   result.DayLengthMinutes = PrintedDayLength(result, dayStart, dayEnd);
-  result.DayLengthSeconds = upHours * 3600;
 }
 
 }  // namespace tavrel

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,9 +10,11 @@
 
 #include <date/date.h>
 
+#include "almanac/sky/sun_course.h"
+#include "almanac/sky/sun_ephemeris.h"
+#include "almanac/sky/sun_sky.h"
 #include "almanac/zones/zone_clock.h"
-#include "engine/almanac_run.h"
-#include "engine/crossing_search.h"
+#include "engine/hour_scan.h"
 
 namespace tavrel {
 
@@ -41,7 +44,10 @@ struct PlaceDay {
   std::vector<std::string> Lines;
   std::vector<PlaceEvent> Events;
   engine::DaySummary Summary = engine::DaySummary::None;
-  std::optional<ClockInstant> Noon;  // the sun's upper transit within the day, to the minute
+  // The sun's upper transits on the day's date, in order, each to the second
+  // (none, one, or two where the transit falls near midnight), and the first of them.
+  std::vector<ClockInstant> Noons;
+  std::optional<ClockInstant> Noon;
   // The time the sun is up within the day, the sum of its stretches: in
   // minutes between the times as printed (the day's ends as they are), and in
   // seconds between the crossings as found, finer than a second.
@@ -67,28 +73,34 @@ struct PlaceQuery {
   std::string ZoneText;
   // How far the horizon lies below the eye's level, radians: every search adds it to its zenith distance.
   double HorizonDip = 0;
+  // The sun's interpolated place, which every day and every copy of the query shares.
+  std::shared_ptr<const sky::SunEphemeris> Ephemeris = std::make_shared<const sky::SunEphemeris>();
 };
 
+// The sky of the query's place.
+sky::SunSky SkyOf(const PlaceQuery& query);
+// The altitude of the query's horizon, degrees: its zenith distance and dip taken off.
+double HorizonAltitudeDeg(const PlaceQuery& query);
+
 // What one day of a series of a place's consecutive days leaves for the next:
-// the sun's terms, the instant the next day starts and the side of the
+// the place's sky, the instant the next day starts and the side of the
 // horizon there, so that a crossing at midnight counts on one day only.
 struct PlaceSeries {
-  engine::NextDaySun Sun;
+  std::optional<sky::SunSky> Sky;
   std::optional<std::pair<date::local_days, date::sys_seconds>> NextDayStart;
   bool UpAtNextDayStart = false;
-  // Room the days reuse rather than allocate anew: the crossings found and the stretches.
-  engine::CourseCrossings Found;
+  // Room the days reuse rather than allocate anew: the course found and the stretches.
+  sky::SkyCourse Course;
   std::vector<ClockStretch> Stretches;
   // The header's part up to the date, and the place's texts it was formed of.
   std::string HeaderPlace;
   std::array<std::string, 3> HeaderTexts;
 };
 
-// The almanac of one local date. A stretch of the day with one offset takes
-// its crossings (engine::CrossingsWithin) and transit from the course of the
-// sun of the engine's scan of that date at that offset, which covers the
-// stretch because the stretch's clock times all fall on the date. Throws platform::FloatFault as the engine
-// does. `series`, when given, carries what it can from one day to the next in a series of days.
+// The almanac of one local date: the sun's course through the real sky
+// (sky::CourseWithin) from the day's first instant to the next day's, each
+// event on the clock that holds it. `series`, when given, carries what it can
+// from one day to the next in a series of days.
 PlaceDay AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceSeries* series = nullptr);
 // The same into `result`, whose vectors' room a series of days reuses; every field is the day's.
 void AlmanacOfPlaceDay(const PlaceQuery& query, date::year_month_day day, PlaceSeries* series,

@@ -19,10 +19,19 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-// How far a printed minute may lie from PyEphem's instant: the almanac's
-// series of the sun and its interpolation across the day, amplified where the
-// sun only grazes the horizon.
-constexpr double kTimeToleranceSeconds = 180;
+// How far a printed minute may lie from PyEphem's instant: the half minute of
+// its rounding and a second for the two skies' difference (ERFA's and
+// PyEphem's agree within an arcsecond), where the sun crosses the horizon at
+// a slant; where it only grazes it, that arcsecond moves a crossing by up to
+// a minute (kGrazingToleranceSeconds).
+constexpr double kTimeToleranceSeconds = 31;
+constexpr double kGrazingToleranceSeconds = 61;
+
+// The horizon's dip below the eye's level for a height, degrees, as --elevation lowers the horizon.
+double DipDegrees(double metres) {
+  constexpr double kEarthRadiusMetres = 6371000;
+  return std::atan2(std::sqrt(metres * (2 * kEarthRadiusMetres + metres)), kEarthRadiusMetres) * 180 / M_PI;
+}
 
 // What ephem_days.py reports, or nothing with the reason in `missing`.
 std::optional<nlohmann::json> Reference(const Args& args, std::string& missing) {
@@ -38,6 +47,8 @@ struct EdgeCase {
   int days;
   double horizonDegrees;  // of the sun's centre, for PyEphem
   Args more;              // the twilight or zenith, for the almanac
+  double elevationMetres = 0;
+  double toleranceSeconds = kTimeToleranceSeconds;
 };
 
 TEST(EphemCli, EveryCrossingOfEachLocalDayOnceOnTheZonesClock) {
@@ -158,6 +169,77 @@ TEST(EphemCli, EveryCrossingOfEachLocalDayOnceOnTheZonesClock) {
        -0.833,
        {}},
       {"Monrovia: an offset with seconds", "6.3", "-10.7833", "Africa/Monrovia", "1960-01-01", 2, -0.833, {}},
+      // Where a sky 0.013 degrees off invented days, missed nights and misdated polar stretches.
+      {"Murmansk: no sunrise on 11 January 2012 (the sun's highest is -0.8425)",
+       "68.97",
+       "33.08",
+       "Europe/Moscow",
+       "2012-01-09",
+       5,
+       -0.833,
+       {},
+       0,
+       kGrazingToleranceSeconds},
+      {"Alaska's north slope from 2000 m: no day on 7 January",
+       "70.0",
+       "-148.0",
+       "America/Anchorage",
+       "2026-01-05",
+       5,
+       -0.833,
+       {"--elevation", "2000"},
+       2000,
+       kGrazingToleranceSeconds},
+      {"Antarctica from 2000 m: no night on 14 June",
+       "-69.0",
+       "39.6",
+       "Asia/Riyadh",
+       "2026-06-12",
+       5,
+       -0.833,
+       {"--elevation", "2000"},
+       2000,
+       kGrazingToleranceSeconds},
+      {"Antarctica from 2000 m: no night on 28 June",
+       "-69.0",
+       "39.6",
+       "Asia/Riyadh",
+       "2026-06-26",
+       5,
+       -0.833,
+       {"--elevation", "2000"},
+       2000,
+       kGrazingToleranceSeconds},
+      {"Kola from 2000 m: a 13-minute civil night on 28 April",
+       "68.5",
+       "33.0",
+       "Europe/Moscow",
+       "2026-04-26",
+       5,
+       -6,
+       {"--twilight", "civil", "--elevation", "2000"},
+       2000,
+       kGrazingToleranceSeconds},
+      {"Tromsø from 4000 m: a two-minute day on 13 December",
+       "69.7",
+       "18.9",
+       "Europe/Oslo",
+       "2026-12-11",
+       5,
+       -0.833,
+       {"--elevation", "4000"},
+       4000,
+       kGrazingToleranceSeconds},
+      {"Troll: the polar day ends at 00:00:43 on 1 February",
+       "-72.01",
+       "2.53",
+       "Antarctica/Troll",
+       "2026-01-29",
+       5,
+       -0.833,
+       {},
+       0,
+       kGrazingToleranceSeconds},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -173,7 +255,7 @@ TEST(EphemCli, EveryCrossingOfEachLocalDayOnceOnTheZonesClock) {
                       row.zone,
                       row.date,
                       std::to_string(row.days),
-                      std::to_string(row.horizonDegrees)};
+                      std::to_string(row.horizonDegrees - DipDegrees(row.elevationMetres))};
     for (const auto& day : days) {
       for (const auto& event : day["events"]) {
         const auto printed = tavrel::ParseIsoInstant(event["time"].get<std::string>());
@@ -205,7 +287,7 @@ TEST(EphemCli, EveryCrossingOfEachLocalDayOnceOnTheZonesClock) {
         SCOPED_TRACE(time);
         const long long printed = tavrel::ParseIsoInstant(time)->time_since_epoch().count();
         EXPECT_LE(std::fabs(static_cast<double>(printed) - their["instant"].get<double>()),
-                  kTimeToleranceSeconds);
+                  row.toleranceSeconds);
         EXPECT_EQ(ours["date"], their["date"]) << "the event's day is its instant's local date";
         const nlohmann::json& zone = (*ephem)["instants"][std::to_string(printed)];
         EXPECT_EQ(tavrel::ParseIsoInstant(time.substr(0, 16) + "Z")->time_since_epoch().count() - printed,
@@ -215,7 +297,7 @@ TEST(EphemCli, EveryCrossingOfEachLocalDayOnceOnTheZonesClock) {
       }
       // The time above the horizon asked for: the sun's day_length only at the sun's own.
       const double length = ours["horizons"][0]["horizon_length"].get<int>() * 60.0;
-      EXPECT_LE(std::fabs(length - theirs["up_seconds"].get<double>()), 2 * kTimeToleranceSeconds);
+      EXPECT_LE(std::fabs(length - theirs["up_seconds"].get<double>()), 2 * row.toleranceSeconds);
       if (ourKinds.empty()) {
         EXPECT_EQ(ours["summary"], theirs["up_seconds"].get<double>() > 0 ? "always_up" : "always_down");
       }

@@ -86,7 +86,7 @@ TEST(Horizons, SeveralInOneRunAreEachAsInARunOfTheirOwn) {
 TEST(Horizons, DayLengthIsTheSunsAndTheTwilightHasItsOwn) {
   const std::vector<std::string> oulu = kPlaces[0].args;
   const nlohmann::json golden = JsonDays(Joined(oulu, {"--twilight", "golden", "--days", "1"}));
-  EXPECT_EQ(golden[0].at("day_length"), 215) << "10:29 to 14:04";
+  EXPECT_EQ(golden[0].at("day_length"), 214) << "10:29 to 14:03";
   EXPECT_EQ(golden[0].at("summary"), "always_down");
   EXPECT_EQ(golden[0].at("horizons")[0].at("horizon_length"), 0);
   const CliResult csv = RunCli(Joined(oulu, {"--twilight", "golden", "--days", "1", "--format", "csv"}));
@@ -94,7 +94,7 @@ TEST(Horizons, DayLengthIsTheSunsAndTheTwilightHasItsOwn) {
       csv.out,
       "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,day_length,horizon,horizon_length,"
       "elevation,place\n"
-      "2026-12-21,65.01,25.47,Europe/Helsinki,always_down,,,,2026-12-21T12:16+02:00,215,golden,0,0,given\n");
+      "2026-12-21,65.01,25.47,Europe/Helsinki,always_down,,,,2026-12-21T12:16+02:00,214,golden,0,0,given\n");
   const CliResult text = RunCli(Joined(oulu, {"--twilight", "golden", "--days", "1"}));
   EXPECT_EQ(text.out,
             "Источник: given Высота: 0 м\n"

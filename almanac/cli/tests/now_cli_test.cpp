@@ -30,7 +30,7 @@ TEST(NowCli, TheTextIsTwoLinesForAPerson) {
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out,
             "55.7558 37.6173 Europe/Moscow (given) at 2026-12-22T12:00:00+03:00\n"
-            "sun at 10.59° altitude, azimuth 173.46°: day; next noon 2026-12-22T12:28+03:00, set "
+            "sun at 10.58° altitude, azimuth 173.46°: day; next noon 2026-12-22T12:28+03:00, set "
             "2026-12-22T15:58+03:00, rise 2026-12-23T08:58+03:00\n");
 }
 
@@ -45,7 +45,7 @@ TEST(NowCli, TheJsonHasTheSunAndTheNextEvents) {
       {"Moscow at noon", Joined(kMoscow, {"--at", "2026-12-22T09:00Z"}), "day", "2026-12-23T08:58+03:00",
        "2026-12-22T15:58+03:00"},
       {"the horizon of 1500 m is lower: earlier rising, later setting",
-       Joined(kMoscow, {"--at", "2026-12-22T09:00Z", "--elevation", "1500"}), "day", "2026-12-23T08:46+03:00",
+       Joined(kMoscow, {"--at", "2026-12-22T09:00Z", "--elevation", "1500"}), "day", "2026-12-23T08:47+03:00",
        "2026-12-22T16:10+03:00"},
       {"Moscow at midnight", Joined(kMoscow, {"--at", "2026-12-22T00:00+03:00"}), "night",
        "2026-12-22T08:58+03:00", "2026-12-22T15:58+03:00"},

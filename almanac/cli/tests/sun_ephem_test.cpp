@@ -15,8 +15,10 @@
 
 namespace {
 
-constexpr double kDegreeTolerance = 0.05;
-constexpr long long kSecondTolerance = 90;
+// The json's three decimals round by half a thousandth; ERFA and PyEphem differ by well under an arcsecond.
+constexpr double kDegreeTolerance = 0.001;
+// The printed minute's half, and a second for the two skies.
+constexpr long long kSecondTolerance = 31;
 
 std::string Decimal(double value) {
   char text[32];
@@ -41,17 +43,19 @@ TEST(SunAgainstPyEphem, AltitudeAndAzimuthOfRandomInstantsAndPlaces) {
     double Lat, Lon;
   };
   std::mt19937 random(24);
-  // 1900 to 2100, every latitude short of the poles, every longitude.
+  // 1900 to 2100, every latitude, every longitude, and the poles themselves.
   std::uniform_int_distribution<long long> instant(-2208988800LL, 4102444800LL);
-  std::uniform_real_distribution<double> latitude(-89, 89), longitude(-180, 180);
-  std::vector<Row> rows;
+  std::uniform_real_distribution<double> latitude(-90, 90), longitude(-180, 180);
+  std::vector<Row> rows = {{1797930000, 55.7558, 37.6173},
+                           {1773800000, 90, 0},
+                           {1773800000, -90, 0},
+                           {1781000000, 89.99, 45},
+                           {1781000000, -89.99, -120}};
+  for (int k = 0; k < 150; ++k)
+    rows.push_back(
+        {instant(random), std::stod(Decimal(latitude(random))), std::stod(Decimal(longitude(random)))});
   nlohmann::json questions = nlohmann::json::array();
-  for (int k = 0; k < 150; ++k) {
-    const Row row{instant(random), std::stod(Decimal(latitude(random))),
-                  std::stod(Decimal(longitude(random)))};
-    rows.push_back(row);
-    questions.push_back({{"sky", row.At}, {"lat", row.Lat}, {"lon", row.Lon}});
-  }
+  for (const Row& row : rows) questions.push_back({{"sky", row.At}, {"lat", row.Lat}, {"lon", row.Lon}});
   std::string missing;
   const auto answers = testing_ephem::AskPyEphem(questions, missing);
   if (!answers) GTEST_SKIP() << missing;
@@ -134,6 +138,52 @@ TEST(SunAgainstPyEphem, GoldenAndBlueEdgesAndTheDipOfAHeight) {
           EXPECT_LE(std::abs((*found)[i] - expected[i].get<long long>()), kSecondTolerance) << run.out;
       }
     }
+  }
+}
+
+// Near a pole the sun crosses the horizon once a season, a third of a
+// thousandth of a degree a minute: each crossing's printed minute is where
+// PyEphem puts the sun's centre on the horizon, within that minute's motion
+// and the skies' arcsecond.
+TEST(SunAgainstPyEphem, ThePolesCrossingsAreOnTheHorizon) {
+  struct Row {
+    const char* name;
+    const char* latitude;
+    const char* date;
+  };
+  const Row rows[] = {
+      {"the north pole's spring", "89.99", "2026-03-16"},
+      {"the north pole's autumn", "89.99", "2026-09-21"},
+      {"the south pole's autumn", "-89.99", "2026-03-17"},
+      {"the south pole's spring", "-89.99", "2026-09-20"},
+  };
+  std::vector<long long> instants;
+  std::vector<std::string> names;
+  std::vector<double> latitudes;
+  for (const Row& row : rows) {
+    const CliResult run = RunCli({"--lat", row.latitude, "--lon", "0", "--utc-offset", "+00:00", "--date",
+                                  row.date, "--days", "8", "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::size_t found = 0;
+    for (const auto& day : nlohmann::json::parse(run.out)) {
+      for (const auto& event : day["events"]) {
+        instants.push_back(UnixOf(event["time"]));
+        names.push_back(row.name);
+        latitudes.push_back(std::stod(row.latitude));
+        ++found;
+      }
+    }
+    EXPECT_EQ(found, 1U) << row.name << ": the season's one crossing";
+  }
+  nlohmann::json questions = nlohmann::json::array();
+  for (std::size_t k = 0; k < instants.size(); ++k)
+    questions.push_back({{"sky", instants[k]}, {"lat", latitudes[k]}, {"lon", 0}});
+  std::string missing;
+  const auto answers = testing_ephem::AskPyEphem(questions, missing);
+  if (!answers) GTEST_SKIP() << missing;
+  for (std::size_t k = 0; k < instants.size(); ++k) {
+    SCOPED_TRACE(names[k] + " at " + UtcText(instants[k]));
+    EXPECT_NEAR((*answers)[k]["altitude"].get<double>(), -0.833, 0.0005);
   }
 }
 

@@ -78,19 +78,19 @@ TEST(WaitCli, PrintsTheNextEventPlusTheOffsetAfterNow) {
       {"a quarter-hour zone", Joined({"wait", "rise", "--now", "2026-12-22T12:00+05:45"}, kKathmandu),
        "2026-12-23T06:51+05:45"},
       {"the polar night: the sun's return",
-       Joined({"wait", "rise", "--now", "2026-12-22T12:00+01:00"}, kLongyearbyen), "2027-02-16T11:21+01:00"},
+       Joined({"wait", "rise", "--now", "2026-12-22T12:00+01:00"}, kLongyearbyen), "2027-02-16T11:22+01:00"},
       {"the first year --now takes", Joined({"wait", "rise", "--now", "1583-01-01T00:00Z"}, kMoscow),
        "1583-01-01T08:31+02:30:17"},
       {"the last year --now takes, into the next",
-       Joined({"wait", "rise", "--now", "9999-12-31T23:00Z"}, kMoscow), "10000-01-01T08:47+03:00"},
+       Joined({"wait", "rise", "--now", "9999-12-31T23:00Z"}, kMoscow), "10000-01-01T09:11+03:00"},
       {"after a 20-minute day's sunrise is due, not the polar night's end",
-       Joined({"wait", "rise", "--now", "2026-11-26T13:00+01:00"}, kTromso), "2026-11-27T11:20+01:00"},
+       Joined({"wait", "rise", "--now", "2026-11-26T13:00+01:00"}, kTromso), "2026-11-27T11:22+01:00"},
       {"a dawn 8 seconds before the clocks go back at 1:00, on the clock after it",
        {"wait", "dawn", "--zenith", "150", "--now", "2071-11-01T00:30-04:00", "--lat", "0", "--lon", "-52.5",
         "--tz", "America/Havana"},
        "2071-11-01T00:00-05:00"},
       {"the midnight sun: its first setting",
-       Joined({"wait", "set", "--now", "2026-06-21T12:00+02:00"}, kLongyearbyen), "2026-08-25T00:30+02:00"},
+       Joined({"wait", "set", "--now", "2026-06-21T12:00+02:00"}, kLongyearbyen), "2026-08-25T00:29+02:00"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -132,7 +132,7 @@ TEST(WaitCli, SleepsTowardTheInstantAndEndsOnASignal) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
     // The setting's instant to the second, less the half hour.
-    EXPECT_EQ(clock.slept(), sys_days{2026y / 12 / 22} + 12h + 28min + 14s);
+    EXPECT_EQ(clock.slept(), sys_days{2026y / 12 / 22} + 12h + 28min + 8s);
   }
 }
 

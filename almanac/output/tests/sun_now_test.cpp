@@ -33,27 +33,6 @@ TEST(SunStateOf, NamesTheBandOfTheAltitude) {
   }
 }
 
-TEST(EpochDayOf, GivesTheDaysOfTheEngineAndTheFraction) {
-  struct Row {
-    const char* name;
-    date::year_month_day day;
-    int hour;
-    double t0, fraction;
-  };
-  using date::literals::operator""_y;
-  const Row rows[] = {
-      {"the epoch's midnight", 2000_y / 1 / 1, 0, -0.5, 0},
-      {"the epoch itself", 2000_y / 1 / 1, 12, -0.5, 0.5},
-      {"before 1970", 1950_y / 7 / 4, 18, -18078.5, 0.75},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    const tavrel::EpochDay day = tavrel::EpochDayOf(date::sys_days{row.day} + std::chrono::hours(row.hour));
-    EXPECT_EQ(day.T0, row.t0);
-    EXPECT_EQ(day.DayFraction, row.fraction);
-  }
-}
-
 struct NowFixture {
   tavrel::SunNow Now;
   tavrel::NowPlace Place;

@@ -1,0 +1,72 @@
+#include "almanac/sky/sun_ephemeris.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace tavrel::sky {
+namespace {
+
+constexpr int kNodes = kSegmentDegree + 1;
+
+long long SegmentIndexOf(double utDays) { return static_cast<long long>(std::floor(utDays / kSegmentDays)); }
+
+// The Chebyshev coefficients of the segment from ERFA's place at its nodes.
+std::array<std::array<double, kNodes>, 3> FittedAtNodes(long long index) {
+  const double middle = (static_cast<double>(index) + 0.5) * kSegmentDays;
+  std::array<Vector3, kNodes> atNodes;
+  for (int j = 0; j < kNodes; ++j) {
+    const double x = std::cos(std::numbers::pi * (j + 0.5) / kNodes);
+    atNodes[j] = ApparentSunCirs(middle + x * kSegmentDays / 2);
+  }
+  std::array<std::array<double, kNodes>, 3> coefficients;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (int k = 0; k < kNodes; ++k) {
+      double sum = 0;
+      for (int j = 0; j < kNodes; ++j)
+        sum += atNodes[j][axis] * std::cos(std::numbers::pi * k * (j + 0.5) / kNodes);
+      coefficients[axis][k] = sum * 2 / kNodes;
+    }
+    coefficients[axis][0] /= 2;
+  }
+  return coefficients;
+}
+
+}  // namespace
+
+bool SunEphemeris::Segment::Holds(double utDays) const { return SegmentIndexOf(utDays) == index_; }
+
+Vector3 SunEphemeris::Segment::PositionAt(double utDays) const {
+  // The instant within the segment, in [-1, 1], and Clenshaw's recurrence for each axis.
+  const double x = 2 * (utDays / kSegmentDays - static_cast<double>(index_)) - 1;
+  Vector3 position;
+  for (int axis = 0; axis < 3; ++axis) {
+    const std::array<double, kNodes>& c = coefficients_[axis];
+    double b1 = 0;
+    double b2 = 0;
+    for (int k = kNodes - 1; k >= 1; --k) {
+      const double b0 = 2 * x * b1 - b2 + c[k];
+      b2 = b1;
+      b1 = b0;
+    }
+    position[axis] = x * b1 - b2 + c[0];
+  }
+  return position;
+}
+
+std::shared_ptr<const SunEphemeris::Segment> SunEphemeris::SegmentAt(double utDays) const {
+  const long long index = SegmentIndexOf(utDays);
+  const std::size_t slot = static_cast<std::size_t>(
+      ((index % static_cast<long long>(kKeptSegments)) + static_cast<long long>(kKeptSegments)) %
+      static_cast<long long>(kKeptSegments));
+  {
+    const std::lock_guard lock(mutex_);
+    if (kept_[slot] && kept_[slot]->Holds(utDays)) return kept_[slot];
+  }
+  // Fitted outside the lock: another thread's fit of the same segment gives the same coefficients.
+  auto segment = std::make_shared<const Segment>(index, FittedAtNodes(index));
+  const std::lock_guard lock(mutex_);
+  kept_[slot] = segment;
+  return segment;
+}
+
+}  // namespace tavrel::sky

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "almanac/sky/apparent_sun.h"
+#include "almanac/sky/sun_ephemeris.h"
+
+namespace tavrel::sky {
+
+// Where the sun's centre stands for an observer, in degrees.
+struct HorizonPlace {
+  double AltitudeDeg = 0;  // above the observer's horizon (the ellipsoid's normal), without refraction
+  double AzimuthDeg = 0;   // from north through east, in [0, 360)
+};
+
+// The sun as one observer on the reference ellipsoid (WGS84, at its surface)
+// sees it, topocentric: the apparent place turned by the Earth's rotation,
+// less the observer's geocentric vector (eraGd2gc), in the frame of the
+// observer's geodetic latitude and longitude. Polar motion is left out
+// (a few metres). Instants are seconds from 1970-01-01 on the civil clock.
+// One sky serves one thread; its ephemeris may serve many.
+class SunSky {
+ public:
+  // Through the interpolated place of `ephemeris`, shared by every sky of a run.
+  SunSky(double latitudeDeg, double longitudeDeg, std::shared_ptr<const SunEphemeris> ephemeris);
+
+  // The sine of the altitude (SunEphemeris's place), the search's function.
+  double AltitudeSine(double unixSeconds) const;
+  // The hour angle of the geocentric place, radians in (-pi, pi].
+  double HourAngle(double unixSeconds) const;
+  // Altitude and azimuth by SunEphemeris's place.
+  HorizonPlace PlaceAt(double unixSeconds) const;
+  // Altitude and azimuth by ERFA itself at the instant, without interpolation.
+  HorizonPlace ExactPlaceAt(double unixSeconds) const;
+  double LatitudeDeg() const { return latitudeDeg_; }
+  double LongitudeDeg() const { return longitudeDeg_; }
+
+ private:
+  // The sun's vector from the observer along the local east, north and up.
+  Vector3 LocalVector(const Vector3& cirs, double unixSeconds) const;
+  // The interpolated place, through the segment last used while it holds the instant.
+  Vector3 InterpolatedAt(double utDays) const;
+
+  double latitudeDeg_;
+  double longitudeDeg_;
+  double longitudeRadians_;
+  std::shared_ptr<const SunEphemeris> ephemeris_;
+  mutable std::shared_ptr<const SunEphemeris::Segment> segment_;
+  Vector3 observer_;  // the observer's terrestrial vector, astronomical units
+  Vector3 east_;
+  Vector3 north_;
+  Vector3 up_;
+};
+
+// Days from J2000.0 of an instant in seconds from 1970-01-01.
+double UtDaysOf(double unixSeconds);
+
+}  // namespace tavrel::sky
