@@ -37,7 +37,8 @@ void ChartColumns::SetDay(std::size_t index, const ChartDay& day) {
 
 std::size_t ChartColumns::MostSpans(ChartBand band) const {
   std::size_t most = 0;
-  for (const Column& column : days_) most = std::max<std::size_t>(most, column.SpanCounts[static_cast<std::size_t>(band)]);
+  for (const Column& column : days_)
+    most = std::max<std::size_t>(most, column.SpanCounts[static_cast<std::size_t>(band)]);
   return most;
 }
 

@@ -66,7 +66,7 @@ class ChartColumns {
   GregorianDate first_;
   std::vector<Column> days_;
   std::array<std::vector<PackedSpan>, kChartBandCount> spans_;
-  std::array<std::size_t, kChartBandCount> filled_{};  // days with the band's spans in
+  std::array<std::size_t, kChartBandCount> filled_{};       // days with the band's spans in
   std::vector<std::pair<std::size_t, ClockSpan>> missing_;  // by day, in order
 };
 

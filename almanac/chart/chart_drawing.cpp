@@ -3,7 +3,8 @@
 namespace tavrel {
 
 ChartDrawing DrawingOf(const DaylightChart& chart) {
-  ChartDrawing drawing{chart, ChartColumns(chart.Days.front().Date, chart.Days.size()), ChartMarkersOf(chart)};
+  ChartDrawing drawing{chart, ChartColumns(chart.Days.front().Date, chart.Days.size()),
+                       ChartMarkersOf(chart)};
   for (std::size_t k = 0; k < chart.Days.size(); ++k) {
     const ChartDay& day = chart.Days[k];
     drawing.Columns.SetDay(k, day);

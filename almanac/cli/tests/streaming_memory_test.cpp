@@ -19,9 +19,9 @@ TEST(StreamingMemory, AHundredThousandDaysOfEveryFormStayWithinTenMegabytes) {
 #endif
   for (const char* format : {"svg", "json", "ics", "csv", "text"}) {
     SCOPED_TRACE(format);
-    const long peakKb = PeakResidentKbOfRun(TAVREL_CLI_PATH, {"--lat", "69.65", "--lon", "18.96", "--tz",
-                                                              "Europe/Oslo", "--date", "1900-01-01", "--days",
-                                                              "100000", "--format", format});
+    const long peakKb = PeakResidentKbOfRun(
+        TAVREL_CLI_PATH, {"--lat", "69.65", "--lon", "18.96", "--tz", "Europe/Oslo", "--date", "1900-01-01",
+                          "--days", "100000", "--format", format});
     ASSERT_GT(peakKb, 0) << "the run failed";
     EXPECT_LE(peakKb, kMostResidentKb);
   }
