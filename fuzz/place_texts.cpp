@@ -132,7 +132,9 @@ void CheckOutput(Format format, const std::string& out) {
 std::vector<std::string> ArgumentsOf(Format format, const std::string& name) {
   if (format == Format::Now) return {"now", "--place", name, "--at", "2026-06-21T12:00Z", "--format", "json"};
   const char* names[] = {"text", "csv", "json", "ics", "svg"};
-  return {"--place",  name, "--date", "2026-06-21", "--days", format == Format::Svg ? "3" : "2",
+  return {"--place",  name,
+          "--date",   "2026-06-21",
+          "--days",   format == Format::Svg ? "3" : "2",
           "--format", names[static_cast<int>(format)]};
 }
 
@@ -166,7 +168,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string after = input.ConsumeRemainingBytesAsString();
   std::filesystem::create_directories(config / "tavrel");
   std::ofstream(config / "tavrel" / "places.txt", std::ios::binary)
-      << before << '\n' << name << ", 46.55, 7.97, " << zone << '\n' << after;
+      << before << '\n'
+      << name << ", 46.55, 7.97, " << zone << '\n'
+      << after;
   ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
 
   std::ostringstream out, err;
