@@ -1,5 +1,6 @@
 #include "almanac/sky/sun_course.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -21,6 +22,9 @@ constexpr double kPolarLatitudeDeg = 85;
 constexpr double kExtremeReachSeconds = 6 * 3600;
 constexpr double kRateStepSeconds = 10;
 constexpr int kMostSteps = 100;
+// The secant's first step from the wave's guess, and its steps at most before the bracket's search.
+constexpr double kSecantStepSeconds = 30;
+constexpr int kMostSecantSteps = 6;
 
 // The altitude's sine less the horizon's.
 struct AboveHorizon {
@@ -29,20 +33,19 @@ struct AboveHorizon {
   double operator()(double t) const { return Sky.AltitudeSine(t) - HorizonSine; }
 };
 
-// The transit of hour angle `phase` nearest `guess`, by Newton's steps on the hour angle.
+// The transit of hour angle `phase` nearest `guess`, within a day's change of
+// the equation of time (30 s): two Newton steps at the sun's mean rate leave
+// it within 0.03 s (the rate's error of a few percent squared).
 double TransitNear(const SunSky& sky, double guess, double phase) {
   double t = guess;
-  for (int step = 0; step < 4; ++step) {
-    const double off = eraAnpm(sky.HourAngle(t) - phase);
-    t -= off / kSolarRate;
-    if (std::abs(off) < 1e-9) break;
-  }
+  for (int step = 0; step < 2; ++step) t -= eraAnpm(sky.HourAngle(t) - phase) / kSolarRate;
   return t;
 }
 
-// The first transit of hour angle `phase` at or after `after`, within a second.
+// The first transit of hour angle `phase` at or after `after`.
 double TransitAfter(const SunSky& sky, double after, double phase) {
-  const double t = TransitNear(sky, after + eraAnp(phase - sky.HourAngle(after)) / kSolarRate, phase);
+  double t = after + eraAnp(phase - sky.HourAngle(after)) / kSolarRate;
+  t = TransitNear(sky, t, phase);
   return t < after ? TransitNear(sky, t + kDayInSeconds, phase) : t;
 }
 
@@ -67,6 +70,31 @@ double RootBetween(const F& f, double a, double fa, double b, double fb) {
     }
   }
   return (a + b) / 2;
+}
+
+// The root of `f` between a and b, where f(a) and f(b) lie on two sides: the
+// altitude between two extremes runs nearly as half a cosine wave, whose
+// crossing is the first guess; secant steps from it while they stay within
+// the bracket and shrink, the Illinois method over the bracket where they do not.
+template <typename F>
+double RootFromTheWave(const F& f, double a, double fa, double b, double fb) {
+  const double middle = (fa + fb) / 2;
+  const double half = (fa - fb) / 2;
+  const double phase = std::acos(std::clamp(-middle / half, -1.0, 1.0)) / std::numbers::pi;
+  double x0 = a + phase * (b - a);
+  double f0 = f(x0);
+  double x1 = x0 + kSecantStepSeconds;
+  double f1 = f(x1);
+  for (int step = 0; step < kMostSecantSteps && f1 != f0; ++step) {
+    const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+    if (!(x2 > a && x2 < b)) break;
+    if (std::abs(x2 - x1) < kRootWidthSeconds) return x2;
+    x0 = x1;
+    f0 = f1;
+    x1 = x2;
+    f1 = f(x2);
+  }
+  return RootBetween(f, a, fa, b, fb);
 }
 
 struct Extreme {
@@ -108,7 +136,7 @@ void CourseWithin(const SunSky& sky, double horizonAltitudeDeg, double from, dou
   course.UpAtStart = fa > 0;
   const auto crossTo = [&](double b, double fb) {
     if ((fa > 0) != (fb > 0)) {
-      const double at = RootBetween(f, a, fa, b, fb);
+      const double at = RootFromTheWave(f, a, fa, b, fb);
       course.Crossings.push_back({fb > 0, at, sky.PlaceAt(at).AzimuthDeg});
     }
     a = b;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "almanac/sky/apparent_sun.h"
@@ -36,16 +37,34 @@ class SunSky {
   double LongitudeDeg() const { return longitudeDeg_; }
 
  private:
-  // The sun's vector from the observer along the local east, north and up.
-  Vector3 LocalVector(const Vector3& cirs, double unixSeconds) const;
-  // The interpolated place, through the segment last used while it holds the instant.
-  Vector3 InterpolatedAt(double utDays) const;
+  // The sun's vector from the observer along the local east, north and up, at the Earth rotation angle `era`.
+  Vector3 LocalVector(const Vector3& cirs, double era) const;
+  // The interpolated place and the rotation angle at an instant, from the local cubic while it holds it.
+  struct PlaceAndRotation {
+    Vector3 Cirs;
+    double Era;
+  };
+  PlaceAndRotation InterpolatedAt(double unixSeconds) const;
+  // The ephemeris's place through the segment last used while it holds the instant.
+  Vector3 SegmentPlaceAt(double utDays) const;
 
   double latitudeDeg_;
   double longitudeDeg_;
   double longitudeRadians_;
   std::shared_ptr<const SunEphemeris> ephemeris_;
   mutable std::shared_ptr<const SunEphemeris::Segment> segment_;
+  // The ephemeris's place over three days about Centre as a cubic in the
+  // days from it, interpolated at its span's four Chebyshev nodes: within
+  // 5e-8 radians of the segments (the fourth derivatives of the yearly and
+  // the monthly terms over those days), so that the searches of a day
+  // evaluate a few products instead of the segments' recurrence.
+  struct LocalCubic {
+    double Centre = 0;  // UT days from J2000.0
+    bool Valid = false;
+    std::array<std::array<double, 4>, 3> Terms{};  // per axis: a0 + a1 x + a2 x^2 + a3 x^3
+    double EraAtCentre = 0;
+  };
+  mutable LocalCubic cubic_;
   Vector3 observer_;  // the observer's terrestrial vector, astronomical units
   Vector3 east_;
   Vector3 north_;
