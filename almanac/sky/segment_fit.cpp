@@ -21,7 +21,8 @@ SegmentCoefficients FitSegment(long long index) {
   for (int axis = 0; axis < 3; ++axis) {
     for (int k = 0; k < kNodes; ++k) {
       double sum = 0;
-      for (int j = 0; j < kNodes; ++j) sum += atNodes[j][axis] * std::cos(std::numbers::pi * k * (j + 0.5) / kNodes);
+      for (int j = 0; j < kNodes; ++j)
+        sum += atNodes[j][axis] * std::cos(std::numbers::pi * k * (j + 0.5) / kNodes);
       coefficients[axis][k] = sum * 2 / kNodes;
     }
     coefficients[axis][0] /= 2;

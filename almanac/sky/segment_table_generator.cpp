@@ -35,11 +35,12 @@ bool WriteTable(std::FILE* out) {
     }
     if (std::fputs("}},\n", out) < 0) return false;
   }
-  return std::fprintf(out,
-                      "};\n\n}  // namespace\n\n"
-                      "SegmentTable BuiltSegments() { return {%lldLL, sizeof kSegments / sizeof kSegments[0], "
-                      "kSegments}; }\n\n}  // namespace tavrel::sky\n",
-                      first) >= 0;
+  return std::fprintf(
+             out,
+             "};\n\n}  // namespace\n\n"
+             "SegmentTable BuiltSegments() { return {%lldLL, sizeof kSegments / sizeof kSegments[0], "
+             "kSegments}; }\n\n}  // namespace tavrel::sky\n",
+             first) >= 0;
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
   const bool written = WriteTable(out);
   const int writeError = errno;
   if (std::fclose(out) != 0 || !written) {
-    std::fprintf(stderr, "segment_table_generator: %s: %s\n", argv[1], std::strerror(written ? errno : writeError));
+    std::fprintf(stderr, "segment_table_generator: %s: %s\n", argv[1],
+                 std::strerror(written ? errno : writeError));
     std::remove(argv[1]);
     return 1;
   }
