@@ -13,7 +13,7 @@ namespace {
 // 1970-01-01 at 0 h, in days from J2000.0.
 constexpr double kUnixDayZero = -10957.5;
 // The span a local cubic covers, days, and the Earth rotation angle's rate, radians a UT1 day (IAU 2000).
-constexpr double kLocalSpanDays = 3;
+constexpr double kCellDays = 1.5;
 constexpr double kEraRate = 2 * std::numbers::pi * 1.00273781191135448;
 constexpr double kDegree = std::numbers::pi / 180;
 
@@ -31,6 +31,11 @@ HorizonPlace HorizonOf(const Vector3& local) {
 }  // namespace
 
 double UtDaysOf(double unixSeconds) { return unixSeconds / ERFA_DAYSEC + kUnixDayZero; }
+
+double WrappedAngle(double radians) {
+  constexpr double kTurn = 2 * std::numbers::pi;
+  return radians - kTurn * std::round(radians / kTurn);
+}
 
 SunSky::SunSky(double latitudeDeg, double longitudeDeg, std::shared_ptr<const SunEphemeris> ephemeris)
     : latitudeDeg_(latitudeDeg),
@@ -63,42 +68,46 @@ Vector3 SunSky::SegmentPlaceAt(double utDays) const {
   return segment_->PositionAt(utDays);
 }
 
+const SunSky::LocalCubic& SunSky::CubicOf(long long cell) const {
+  LocalCubic& cubic = cubics_[static_cast<std::size_t>(cell & 1)];
+  if (cubic.Valid && cubic.Cell == cell) return cubic;
+  cubic.Cell = cell;
+  cubic.Centre = (static_cast<double>(cell) + 0.5) * kCellDays;
+  cubic.EraAtCentre = EarthRotationAngle(cubic.Centre);
+  std::array<double, 4> x;
+  std::array<Vector3, 4> at;
+  for (int j = 0; j < 4; ++j) {
+    x[j] = kCellDays / 2 * std::cos(std::numbers::pi * (j + 0.5) / 4);
+    at[j] = SegmentPlaceAt(cubic.Centre + x[j]);
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    // Newton's divided differences, then the monomial terms.
+    std::array<double, 4> d{at[0][axis], at[1][axis], at[2][axis], at[3][axis]};
+    for (int level = 1; level < 4; ++level) {
+      for (int j = 3; j >= level; --j) d[j] = (d[j] - d[j - 1]) / (x[j] - x[j - level]);
+    }
+    std::array<double, 4> terms{d[3], 0, 0, 0};
+    for (int j = 2; j >= 0; --j) {
+      // terms := terms * (x - x[j]) + d[j]
+      for (int k = 3; k >= 1; --k) terms[k] = terms[k - 1] - x[j] * terms[k];
+      terms[0] = d[j] - x[j] * terms[0];
+    }
+    cubic.Terms[axis] = terms;
+  }
+  cubic.Valid = true;
+  return cubic;
+}
+
 SunSky::PlaceAndRotation SunSky::InterpolatedAt(double unixSeconds) const {
   const double days = UtDaysOf(unixSeconds);
-  if (!cubic_.Valid || std::abs(days - cubic_.Centre) > kLocalSpanDays / 2) {
-    // Centred a little ahead: a search runs forward in time.
-    cubic_.Centre = days + kLocalSpanDays / 4;
-    cubic_.EraAtCentre = EarthRotationAngle(cubic_.Centre);
-    const double half = kLocalSpanDays / 2;
-    std::array<double, 4> x;
-    std::array<Vector3, 4> at;
-    for (int j = 0; j < 4; ++j) {
-      x[j] = half * std::cos(std::numbers::pi * (j + 0.5) / 4);
-      at[j] = SegmentPlaceAt(cubic_.Centre + x[j]);
-    }
-    for (int axis = 0; axis < 3; ++axis) {
-      // Newton's divided differences, then the monomial terms.
-      std::array<double, 4> d{at[0][axis], at[1][axis], at[2][axis], at[3][axis]};
-      for (int level = 1; level < 4; ++level) {
-        for (int j = 3; j >= level; --j) d[j] = (d[j] - d[j - 1]) / (x[j] - x[j - level]);
-      }
-      std::array<double, 4> terms{d[3], 0, 0, 0};
-      for (int j = 2; j >= 0; --j) {
-        // terms := terms * (x - x[j]) + d[j]
-        for (int k = 3; k >= 1; --k) terms[k] = terms[k - 1] - x[j] * terms[k];
-        terms[0] = d[j] - x[j] * terms[0];
-      }
-      cubic_.Terms[axis] = terms;
-    }
-    cubic_.Valid = true;
-  }
-  const double x = days - cubic_.Centre;
+  const LocalCubic& cubic = CubicOf(static_cast<long long>(std::floor(days / kCellDays)));
+  const double x = days - cubic.Centre;
   PlaceAndRotation place;
   for (int axis = 0; axis < 3; ++axis) {
-    const std::array<double, 4>& t = cubic_.Terms[axis];
+    const std::array<double, 4>& t = cubic.Terms[axis];
     place.Cirs[axis] = ((t[3] * x + t[2]) * x + t[1]) * x + t[0];
   }
-  place.Era = cubic_.EraAtCentre + kEraRate * x;
+  place.Era = cubic.EraAtCentre + kEraRate * x;
   return place;
 }
 
@@ -110,7 +119,7 @@ double SunSky::AltitudeSine(double unixSeconds) const {
 
 double SunSky::HourAngle(double unixSeconds) const {
   const PlaceAndRotation place = InterpolatedAt(unixSeconds);
-  return eraAnpm(place.Era + longitudeRadians_ - std::atan2(place.Cirs[1], place.Cirs[0]));
+  return WrappedAngle(place.Era + longitudeRadians_ - std::atan2(place.Cirs[1], place.Cirs[0]));
 }
 
 HorizonPlace SunSky::PlaceAt(double unixSeconds) const {

@@ -53,18 +53,23 @@ class SunSky {
   double longitudeRadians_;
   std::shared_ptr<const SunEphemeris> ephemeris_;
   mutable std::shared_ptr<const SunEphemeris::Segment> segment_;
-  // The ephemeris's place over three days about Centre as a cubic in the
-  // days from it, interpolated at its span's four Chebyshev nodes: within
-  // 5e-8 radians of the segments (the fourth derivatives of the yearly and
-  // the monthly terms over those days), so that the searches of a day
-  // evaluate a few products instead of the segments' recurrence.
+  // The ephemeris's place over one cell of kCellDays (cells counted from
+  // J2000.0) as a cubic in the days from its centre, interpolated at the
+  // cell's four Chebyshev nodes: within 1e-9 radians of the segments (the
+  // fourth derivatives of the yearly and the monthly terms over the cell), so
+  // that the searches of a day evaluate a few products instead of the
+  // segments' recurrence. An instant's value depends on its cell alone,
+  // whatever was asked before; two cells are kept, by the parity of their index.
   struct LocalCubic {
-    double Centre = 0;  // UT days from J2000.0
+    long long Cell = 0;
     bool Valid = false;
+    double Centre = 0;                             // UT days from J2000.0
     std::array<std::array<double, 4>, 3> Terms{};  // per axis: a0 + a1 x + a2 x^2 + a3 x^3
     double EraAtCentre = 0;
   };
-  mutable LocalCubic cubic_;
+  mutable std::array<LocalCubic, 2> cubics_;
+  // The cubic of a cell, fitted anew where its slot holds another.
+  const LocalCubic& CubicOf(long long cell) const;
   Vector3 observer_;  // the observer's terrestrial vector, astronomical units
   Vector3 east_;
   Vector3 north_;
@@ -73,5 +78,8 @@ class SunSky {
 
 // Days from J2000.0 of an instant in seconds from 1970-01-01.
 double UtDaysOf(double unixSeconds);
+
+// An angle of a few turns at most brought into [-pi, pi], radians.
+double WrappedAngle(double radians);
 
 }  // namespace tavrel::sky
