@@ -17,6 +17,9 @@ TEST(StreamingMemory, AHundredThousandDaysOfEveryFormStayWithinTenMegabytes) {
 #ifdef SUNRISE_SANITIZED
   GTEST_SKIP() << "the sanitizers' shadow memory and quarantine are no measure of the program's own";
 #endif
+#ifdef SUNRISE_EMULATED
+  GTEST_SKIP() << "under the emulator the memory measured is the emulator's as much as the program's";
+#endif
   for (const char* format : {"svg", "json", "ics", "csv", "text"}) {
     SCOPED_TRACE(format);
     const long peakKb = PeakResidentKbOfRun(
