@@ -17,9 +17,7 @@ TEST(StreamingMemory, AHundredThousandDaysOfEveryFormStayWithinTenMegabytes) {
 #ifdef SUNRISE_SANITIZED
   GTEST_SKIP() << "the sanitizers' shadow memory and quarantine are no measure of the program's own";
 #endif
-#ifdef SUNRISE_EMULATED
-  GTEST_SKIP() << "under the emulator the memory measured is the emulator's as much as the program's";
-#endif
+  if (ProgramsRunInAnEmulator()) GTEST_SKIP() << "the emulator's own memory is no measure of the program's";
   for (const char* format : {"svg", "json", "ics", "csv", "text"}) {
     SCOPED_TRACE(format);
     const long peakKb = PeakResidentKbOfRun(
