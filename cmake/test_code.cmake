@@ -5,7 +5,7 @@
 # the tables and checks, a few calls each. The code under test keeps its build
 # type's optimisation, so the checks are the same. A test file's names at
 # namespace scope must therefore differ from those of the other test files of
-# its target, as a header's would.
+# its target, as a header's would. Such a target has SUNRISE_TEST_CODE set.
 
 # sunrise_build_test_code_quickly(): after every folder has made its targets.
 function(sunrise_build_test_code_quickly)
@@ -21,7 +21,7 @@ function(sunrise_build_test_code_quickly)
     foreach(target IN LISTS targets)
       get_target_property(type ${target} TYPE)
       if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$")
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON SUNRISE_TEST_CODE ON)
         target_compile_options(${target} PRIVATE -O0)
       endif()
     endforeach()

@@ -112,9 +112,11 @@ void CheckJson(const tavrel::PlaceDay& day, const std::string& object) {
 
 void CheckChart(const tavrel::PlaceQuery& query, date::year_month_day first, int days,
                 const std::string& zone) {
-  tavrel::DaylightChart chart = tavrel::DaylightChartOfPlace(query, first, days, std::nullopt);
+  tavrel::ChartDrawing chart = tavrel::DaylightChartOfPlace(query, first, days, std::nullopt);
   chart.Zone = zone;
-  const std::string svg = tavrel::DaylightChartSvg(chart);
+  std::ostringstream written;
+  tavrel::WriteDaylightChartSvg(chart, written);
+  const std::string svg = std::move(written).str();
   xmlDocPtr document = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "chart.svg", "UTF-8",
                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   fuzz::Require(document != nullptr, "the chart is XML that libxml2 reads", zone);

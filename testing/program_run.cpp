@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +41,14 @@ std::vector<std::string> CommandOf(const std::string& program) {
 }
 
 }  // namespace
+
+bool ProgramsRunInAnEmulator() {
+#ifdef SUNRISE_TEST_EMULATOR
+  return true;
+#else
+  return false;
+#endif
+}
 
 pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments, int output) {
   posix_spawn_file_actions_t actions;
@@ -89,4 +98,19 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   }
   if (WIFEXITED(status)) run.Status = WEXITSTATUS(status);
   return run;
+}
+
+long PeakResidentKbOfRun(const std::string& program, const std::vector<std::string>& arguments) {
+  const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const pid_t child = StartProgram(program, arguments, sink);
+  ::close(sink);
+  if (child < 0) return -1;
+  int status = 0;
+  struct rusage usage {};
+  pid_t reaped;
+  do {
+    reaped = ::wait4(child, &status, 0, &usage);
+  } while (reaped < 0 && errno == EINTR);
+  if (reaped != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return usage.ru_maxrss;
 }

@@ -28,13 +28,13 @@ bool StartsUnit(const GregorianDate& date, bool byMonths) {
 
 // The days' numbers of a short range, every day or every few as they fit,
 // and never two on top of each other where one month meets the next.
-void AppendDayNumbers(std::string& svg, const DaylightChart& chart, const ChartPlot& plot, double row) {
+void AppendDayNumbers(std::string& svg, const ChartColumns& days, const ChartPlot& plot, double row) {
   const double least = TextWidth("00", kChartLabelSize) + 4;  // px from one number to the next
-  const double dayWidth = plot.Width / static_cast<double>(chart.Days.size());
+  const double dayWidth = plot.Width / static_cast<double>(days.Size());
   const int step = dayWidth >= least ? 1 : dayWidth * 2 >= least ? 2 : 7;
   double last = -least;
-  for (std::size_t k = 0; k < chart.Days.size(); ++k) {
-    const int day = chart.Days[k].Date.Day;
+  for (std::size_t k = 0; k < days.Size(); ++k) {
+    const int day = days.DateOf(k).Day;
     const double x = plot.Centre(k);
     if ((day - 1) % step != 0 || x - last < least) continue;
     AppendText(svg, x, row, std::to_string(day), "middle");
@@ -44,7 +44,7 @@ void AppendDayNumbers(std::string& svg, const DaylightChart& chart, const ChartP
 
 }  // namespace
 
-void AppendGrid(std::string& svg, const DaylightChart& chart, const ChartPlot& plot) {
+void AppendGrid(std::string& svg, const ChartColumns& days, const ChartPlot& plot) {
   std::string d;
   for (int hour = kLabelledHourStep; hour < kHoursPerDay; hour += kLabelledHourStep) {
     AppendCommand(d, 'M', plot.Left, plot.Y(hour * kMinutesPerHour));
@@ -53,8 +53,8 @@ void AppendGrid(std::string& svg, const DaylightChart& chart, const ChartPlot& p
   const bool byMonths = ByMonths(plot);
   const double unitWidth =
       plot.Width * (byMonths ? kDaysPerMonth : kDaysPerYear) / static_cast<double>(plot.Days);
-  for (std::size_t k = 1; k < chart.Days.size() && unitWidth >= kLeastGridStep; ++k) {
-    if (!StartsUnit(chart.Days[k].Date, byMonths)) continue;
+  for (std::size_t k = 1; k < days.Size() && unitWidth >= kLeastGridStep; ++k) {
+    if (!StartsUnit(days.DateOf(k), byMonths)) continue;
     AppendCommand(d, 'M', plot.X(k), plot.Top);
     AppendCommand(d, 'V', plot.Bottom());
   }
@@ -80,19 +80,19 @@ void AppendHourAxis(std::string& svg, const ChartPlot& plot) {
 // they fit, with the year for the first month and each January: beside the
 // name under numbered days, on a row of its own under a longer range; only
 // the years under a range too long for the months' names.
-void AppendDateAxis(std::string& svg, const DaylightChart& chart, const ChartPlot& plot) {
-  const std::size_t count = chart.Days.size();
+void AppendDateAxis(std::string& svg, const ChartColumns& days, const ChartPlot& plot) {
+  const std::size_t count = days.Size();
   const bool numberDays = count <= kNumberedDaysUpTo;
   const bool byMonths = ByMonths(plot);
   const double monthRow = plot.Bottom() + (numberDays ? 28 : 15);
   const double yearRow = monthRow + 13;
-  if (numberDays) AppendDayNumbers(svg, chart, plot, plot.Bottom() + 14);
+  if (numberDays) AppendDayNumbers(svg, days, plot, plot.Bottom() + 14);
   bool yearShown = false;
   std::size_t first = 0;
   while (first < count) {
     std::size_t end = first + 1;
-    while (end < count && !StartsUnit(chart.Days[end].Date, byMonths)) ++end;
-    const GregorianDate& date = chart.Days[first].Date;
+    while (end < count && !StartsUnit(days.DateOf(end), byMonths)) ++end;
+    const GregorianDate date = days.DateOf(first);
     const bool withYear = !yearShown || date.Month == 1 || !byMonths;
     std::string label = byMonths ? std::string(MonthAbbreviation(date.Month)) : std::to_string(date.Year);
     if (byMonths && numberDays && withYear) label += " " + std::to_string(date.Year);

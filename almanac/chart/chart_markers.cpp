@@ -1,7 +1,8 @@
 #include "almanac/chart/chart_markers.h"
 
-#include <optional>
+#include <tuple>
 
+#include "almanac/chart/chart_columns.h"
 #include "almanac/text/chart_texts.h"
 
 namespace tavrel {
@@ -11,17 +12,15 @@ namespace {
 // solstice with a shorter one between; occurrences this close count as one.
 constexpr std::size_t kClusterGap = 7;  // days
 
-struct Run {
-  std::size_t First = 0;
-  std::size_t Last = 0;
-  std::size_t Count = 0;  // of the days in it with the length
-};
+bool Before(const GregorianDate& a, const GregorianDate& b) {
+  return std::tie(a.Year, a.Month, a.Day) < std::tie(b.Year, b.Month, b.Day);
+}
 
-// A date carries its year where the range holds the same day of another year.
-std::string DateLabel(const DaylightChart& chart, std::size_t index) {
-  const GregorianDate& date = chart.Days[index].Date;
-  for (const ChartDay& day : chart.Days) {
-    if (day.Date.Day == date.Day && day.Date.Month == date.Month && day.Date.Year != date.Year)
+// A date carries its year where the range [first, last] holds the same day of another year.
+std::string DateLabel(const GregorianDate& first, const GregorianDate& last, const GregorianDate& date) {
+  for (std::int32_t year = first.Year; year <= last.Year; ++year) {
+    const GregorianDate other{date.Day, date.Month, year};
+    if (year != date.Year && IsRealGregorianDate(other) && !Before(other, first) && !Before(last, other))
       return DayMonthYearText(date);
   }
   return DayMonthText(date);
@@ -41,86 +40,88 @@ std::optional<double> LengthOf(const ChartDay& day) {
   return std::nullopt;
 }
 
-// The extreme length among the days on which the sun rises or sets.
-std::optional<double> ExtremeLength(const DaylightChart& chart, bool longest) {
-  std::optional<double> best;
-  for (const ChartDay& day : chart.Days) {
-    const auto length = LengthOf(day);
-    if (length && !StaysOf(day) && (!best || (longest ? *length > *best : *length < *best))) best = length;
-  }
-  return best;
-}
-
-// The days with that length, grouped where no more than `gap` days lie from
-// one to the next: the group with the most of them, the first of equal ones.
-Run BiggestGroupOf(const DaylightChart& chart, double length, std::size_t gap) {
-  Run best;
-  Run group;
-  for (std::size_t k = 0; k < chart.Days.size(); ++k) {
-    if (StaysOf(chart.Days[k]) || LengthOf(chart.Days[k]) != length) continue;
-    if (group.Count > 0 && k - group.Last <= gap) {
-      group.Last = k;
-      ++group.Count;
-    } else {
-      group = {k, k, 1};
-    }
-    if (group.Count > best.Count) best = group;
-  }
-  return best;
-}
-
-// Every run of days on which the sun stays up, or stays down, those at the range's ends too.
-void AddPolarRuns(const DaylightChart& chart, bool up, std::vector<ChartMarker>& markers) {
-  for (std::size_t k = 0; k < chart.Days.size(); ++k) {
-    if (StaysOf(chart.Days[k]) != up) continue;
-    std::size_t last = k;
-    while (last + 1 < chart.Days.size() && StaysOf(chart.Days[last + 1]) == up) ++last;
-    std::string dates = DateLabel(chart, k);
-    if (last > k) dates += " – " + DateLabel(chart, last);
-    markers.push_back({k, last, std::string(up ? "Polar day " : "Polar night ") + dates, true});
-    k = last;
-  }
-}
-
-ChartMarker ExtremeMarker(const DaylightChart& chart, double length, bool longest) {
-  ChartMarker marker;
-  marker.Dashed = true;
-  const Run group = BiggestGroupOf(chart, length, kClusterGap);
-  // The day with that length nearest the group's middle.
-  const std::size_t middle = (group.First + group.Last) / 2;
-  std::size_t nearest = group.First;
-  for (std::size_t k = group.First; k <= group.Last; ++k) {
-    const auto distance = [&](std::size_t day) { return day > middle ? day - middle : middle - day; };
-    if (!StaysOf(chart.Days[k]) && LengthOf(chart.Days[k]) == length && distance(k) < distance(nearest))
-      nearest = k;
-  }
-  marker.First = marker.Last = nearest;
-  marker.Text = std::string(longest ? "Longest day " : "Shortest day ") + DateLabel(chart, marker.First) +
-                ": " + DurationText(chart.Days[nearest].DayLengthMinutes.value_or(0));
-  return marker;
-}
-
 }  // namespace
 
-std::vector<ChartMarker> ChartMarkersOf(const DaylightChart& chart) {
-  std::vector<ChartMarker> markers;
-  if (chart.Days.empty()) return markers;
-  const std::size_t before = markers.size();
-  AddPolarRuns(chart, true, markers);
-  const bool polarDay = markers.size() > before;
-  const std::size_t beforeNight = markers.size();
-  AddPolarRuns(chart, false, markers);
-  const bool polarNight = markers.size() > beforeNight;
-  // A polar day is the longest day and needs no length; a polar night the shortest.
-  const auto longest = ExtremeLength(chart, true);
-  const auto shortest = ExtremeLength(chart, false);
-  if (longest && !polarDay) markers.push_back(ExtremeMarker(chart, *longest, true));
-  if (shortest && !polarNight && (*shortest != *longest || polarDay))
-    markers.push_back(ExtremeMarker(chart, *shortest, false));
-  if (chart.Today && *chart.Today < chart.Days.size()) {
-    markers.push_back({*chart.Today, *chart.Today, "Today " + DateLabel(chart, *chart.Today), false});
+void ChartMarkerDays::Extreme::Add(std::size_t day, double length, int minutes) {
+  if (!Length || (Longest ? length > *Length : length < *Length)) {
+    Length = length;
+    Open.assign(1, {day, minutes});
+    Biggest.clear();
+    return;
   }
+  if (length != *Length) return;
+  if (day - Open.back().first <= kClusterGap) {
+    Open.push_back({day, minutes});
+    return;
+  }
+  if (Open.size() > Biggest.size()) Biggest = std::move(Open);
+  Open.assign(1, {day, minutes});
+}
+
+const std::vector<std::pair<std::size_t, int>>& ChartMarkerDays::Extreme::BiggestGroup() const {
+  return Open.size() > Biggest.size() ? Open : Biggest;
+}
+
+void ChartMarkerDays::Add(const ChartDay& day) {
+  const std::size_t index = count_++;
+  if (const auto stays = StaysOf(day)) {
+    std::vector<Run>& runs = *stays ? polarDays_ : polarNights_;
+    if (!runs.empty() && runs.back().Last + 1 == index) {
+      runs.back().Last = index;
+    } else {
+      runs.push_back({index, index});
+    }
+    return;
+  }
+  if (const auto length = LengthOf(day)) {
+    const int minutes = day.DayLengthMinutes.value_or(0);
+    longest_.Add(index, *length, minutes);
+    shortest_.Add(index, *length, minutes);
+  }
+}
+
+std::vector<ChartMarker> ChartMarkerDays::Markers(const GregorianDate& first,
+                                                  std::optional<std::size_t> today) const {
+  std::vector<ChartMarker> markers;
+  if (count_ == 0) return markers;
+  const GregorianDate last = DaysAfter(first, count_ - 1);
+  const auto label = [&](std::size_t index) { return DateLabel(first, last, DaysAfter(first, index)); };
+  for (const bool up : {true, false}) {
+    for (const Run& run : up ? polarDays_ : polarNights_) {
+      std::string dates = label(run.First);
+      if (run.Last > run.First) dates += " – " + label(run.Last);
+      markers.push_back({run.First, run.Last, std::string(up ? "Polar day " : "Polar night ") + dates, true});
+    }
+  }
+  // The day with the extreme length nearest its group's middle.
+  const auto extremeMarker = [&](const Extreme& extreme) {
+    const auto& group = extreme.BiggestGroup();
+    const std::size_t middle = (group.front().first + group.back().first) / 2;
+    const auto distance = [&](std::size_t day) { return day > middle ? day - middle : middle - day; };
+    std::pair<std::size_t, int> nearest = group.front();
+    for (const auto& day : group) {
+      if (distance(day.first) < distance(nearest.first)) nearest = day;
+    }
+    return ChartMarker{nearest.first, nearest.first,
+                       std::string(extreme.Longest ? "Longest day " : "Shortest day ") +
+                           label(nearest.first) + ": " + DurationText(nearest.second),
+                       true};
+  };
+  // A polar day is the longest day and needs no length; a polar night the shortest.
+  const bool polarDay = !polarDays_.empty();
+  const bool polarNight = !polarNights_.empty();
+  if (longest_.Length && !polarDay) markers.push_back(extremeMarker(longest_));
+  if (shortest_.Length && !polarNight && (*shortest_.Length != *longest_.Length || polarDay))
+    markers.push_back(extremeMarker(shortest_));
+  if (today && *today < count_) markers.push_back({*today, *today, "Today " + label(*today), false});
   return markers;
+}
+
+std::vector<ChartMarker> ChartMarkersOf(const DaylightChart& chart) {
+  ChartMarkerDays days;
+  for (const ChartDay& day : chart.Days) days.Add(day);
+  if (chart.Days.empty()) return {};
+  return days.Markers(chart.Days.front().Date, chart.Today);
 }
 
 }  // namespace tavrel

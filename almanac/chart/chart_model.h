@@ -45,14 +45,19 @@ inline constexpr int kMinChartWidth = 720;
 inline constexpr int kMinChartHeight = 320;
 inline constexpr int kMaxChartSize = 10000;
 
-struct DaylightChart {
+// What a chart shows beside its days.
+struct ChartFrame {
   double Latitude = 0;               // decimal degrees, north positive
   double Longitude = 0;              // decimal degrees, east positive
   std::string Zone;                  // the zone's name, or its fixed offset, as the user gave it
-  std::vector<ChartDay> Days;        // consecutive local days, at least one
-  std::optional<std::size_t> Today;  // index into Days
+  std::optional<std::size_t> Today;  // index into the days
   int Width = kDefaultChartWidth;    // px, kMinChartWidth to kMaxChartSize
   int Height = kDefaultChartHeight;  // px, kMinChartHeight to kMaxChartSize
+};
+
+// A chart with every day held whole, as a few days are written by hand.
+struct DaylightChart : ChartFrame {
+  std::vector<ChartDay> Days;  // consecutive local days, at least one
 };
 
 }  // namespace tavrel

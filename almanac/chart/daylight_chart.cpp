@@ -1,6 +1,7 @@
 #include "almanac/chart/daylight_chart.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string_view>
 
 #include "almanac/chart/chart_axes.h"
@@ -8,6 +9,7 @@
 #include "almanac/chart/chart_palette.h"
 #include "almanac/chart/label_rows.h"
 #include "almanac/chart/svg_markup.h"
+#include "almanac/chart/svg_stream.h"
 #include "almanac/place/zeniths.h"
 #include "almanac/text/chart_texts.h"
 #include "almanac/text/clock_text.h"
@@ -24,39 +26,39 @@ constexpr double kMarkerRowsTop = 50;
 constexpr double kMarkerRowHeight = 15;
 constexpr double kMarkerRowsGap = 8;  // px from the baseline of the lowest row to the plot
 constexpr double kBracketHeight = 3;
-constexpr double kPageEdge = 4;    // px kept free at the left and right of the page
 constexpr double kTitleSize = 16;  // px
 constexpr double kTextSize = 12;
 
-// What a band covers on each day.
-using BandSpans = std::vector<std::vector<ClockSpan>>;
-
-BandSpans SpansOf(const DaylightChart& chart, ChartBand band) {
-  BandSpans spans;
-  spans.reserve(chart.Days.size());
-  for (const ChartDay& day : chart.Days)
-    spans.push_back(WithoutMissing(SpansAbove(day.Bands[static_cast<std::size_t>(band)]), day.MissingClock));
-  return spans;
-}
-
-// A closed outline around the `slot`-th span of the days [first, end): along
-// their starts to the right, back along their ends, one column a day. Each
-// column is filled exactly from its span's start to its end, whatever the
-// neighbouring columns hold, so a clock change is a clean step.
-void AppendStaircase(std::string& d, const ChartPlot& plot, const BandSpans& spans, std::size_t slot,
-                     std::size_t first, std::size_t end) {
-  AppendCommand(d, 'M', plot.X(first), plot.Y(spans[first][slot].From));
-  for (std::size_t k = first + 1; k < end; ++k) {
-    if (spans[k][slot].From == spans[k - 1][slot].From) continue;
+// A closed outline around the `slot`-th span of the days [first, end) of a
+// band: along their starts to the right, back along their ends, one column a
+// day. Each column is filled exactly from its span's start to its end,
+// whatever the neighbouring columns hold, so a clock change is a clean step.
+// `position` is where the first day's spans begin among the band's.
+void AppendStaircase(SvgStream& svg, const ChartPlot& plot, const ChartColumns& days, ChartBand band,
+                     std::size_t slot, std::size_t first, std::size_t end, std::size_t position) {
+  std::string& d = svg.Text();
+  // Along the left edge of column k, from one level to another, where they differ.
+  const auto step = [&](std::size_t k, int from, int to) {
+    if (to == from) return;
     AppendCommand(d, 'H', plot.X(k));
-    AppendCommand(d, 'V', plot.Y(spans[k][slot].From));
+    AppendCommand(d, 'V', plot.Y(to));
+    svg.Drain();
+  };
+  ClockSpan span = days.Span(band, position + slot);
+  AppendCommand(d, 'M', plot.X(first), plot.Y(span.From));
+  for (std::size_t k = first + 1; k < end; ++k) {
+    position += days.SpanCount(band, k - 1);
+    const ClockSpan next = days.Span(band, position + slot);
+    step(k, span.From, next.From);
+    span = next;
   }
   AppendCommand(d, 'H', plot.X(end));
-  AppendCommand(d, 'V', plot.Y(spans[end - 1][slot].To));
+  AppendCommand(d, 'V', plot.Y(span.To));
   for (std::size_t k = end - 1; k > first; --k) {
-    if (spans[k - 1][slot].To == spans[k][slot].To) continue;
-    AppendCommand(d, 'H', plot.X(k));
-    AppendCommand(d, 'V', plot.Y(spans[k - 1][slot].To));
+    position -= days.SpanCount(band, k - 1);
+    const ClockSpan before = days.Span(band, position + slot);
+    step(k, span.To, before.To);
+    span = before;
   }
   AppendCommand(d, 'H', plot.X(first));
   d += 'Z';
@@ -66,26 +68,25 @@ void AppendStaircase(std::string& d, const ChartPlot& plot, const BandSpans& spa
 // n-th span, for every n. A day with two spans (the band wrapping past
 // midnight, or a grazing sun) adds an outline beside the first one; the
 // outlines never overlap, as the spans of a day do not.
-std::string BandPathData(const ChartPlot& plot, const BandSpans& spans) {
-  std::size_t slots = 0;
-  for (const auto& day : spans) slots = std::max(slots, day.size());
-  std::string d;
+void AppendBandPathData(SvgStream& svg, const ChartPlot& plot, const ChartColumns& days, ChartBand band) {
+  const std::size_t slots = days.MostSpans(band);
   for (std::size_t slot = 0; slot < slots; ++slot) {
     std::size_t k = 0;
-    while (k < spans.size()) {
-      if (spans[k].size() <= slot) {
-        ++k;
+    std::size_t position = 0;  // where day k's spans begin
+    while (k < days.Size()) {
+      if (days.SpanCount(band, k) <= slot) {
+        position += days.SpanCount(band, k++);
         continue;
       }
       const std::size_t first = k;
-      while (k < spans.size() && spans[k].size() > slot) ++k;
-      AppendStaircase(d, plot, spans, slot, first, k);
+      const std::size_t firstPosition = position;
+      while (k < days.Size() && days.SpanCount(band, k) > slot) position += days.SpanCount(band, k++);
+      AppendStaircase(svg, plot, days, band, slot, first, k, firstPosition);
     }
   }
-  return d;
 }
 
-void AppendBands(std::string& svg, const DaylightChart& chart, const ChartPlot& plot) {
+void AppendBands(SvgStream& svg, const ChartColumns& days, const ChartPlot& plot) {
   struct BandStyle {
     ChartBand Band;
     std::string_view Id;
@@ -97,9 +98,10 @@ void AppendBands(std::string& svg, const DaylightChart& chart, const ChartPlot& 
                                    {ChartBand::Civil, kTwilights[0].Name, kCivilColour},
                                    {ChartBand::Day, "day", kDayColour}};
   for (const BandStyle& style : kStyles) {
-    const std::string d = BandPathData(plot, SpansOf(chart, style.Band));
-    if (d.empty()) continue;
-    AppendPath(svg, "id=\"" + std::string(style.Id) + "\" fill=\"" + std::string(style.Colour) + "\"", d);
+    if (days.MostSpans(style.Band) == 0) continue;
+    BeginPath(svg.Text(), "id=\"" + std::string(style.Id) + "\" fill=\"" + std::string(style.Colour) + "\"");
+    AppendBandPathData(svg, plot, days, style.Band);
+    EndPath(svg.Text());
   }
 }
 
@@ -125,32 +127,44 @@ void AppendNoonStep(std::string& d, double x, const ChartPlot& plot, double from
 // Through the middle of each day's column, across the whole column at the
 // ends of a run of days; where the clocks change, a step at the edge between
 // the two days; broken where a day has no transit.
-void AppendNoon(std::string& svg, const DaylightChart& chart, const ChartPlot& plot) {
-  std::string d;
-  const ChartDay* before = nullptr;  // the day drawn last, when it is the one before
-  for (std::size_t k = 0; k < chart.Days.size(); ++k) {
-    const ChartDay& day = chart.Days[k];
-    if (!day.NoonMinutes) {
-      before = nullptr;
+void AppendNoonPathData(SvgStream& svg, const ChartColumns& days, const ChartPlot& plot) {
+  std::string& d = svg.Text();
+  bool afterNoon = false;  // whether the day before has a transit, drawn last
+  double before = 0;       // its noon
+  for (std::size_t k = 0; k < days.Size(); ++k) {
+    const std::optional<double> noon = days.NoonMinutes(k);
+    if (!noon) {
+      afterNoon = false;
       continue;
     }
-    const double y = plot.Y(*day.NoonMinutes);
-    if (before && day.UtcOffsetMinutes != before->UtcOffsetMinutes) {
-      AppendCommand(d, 'L', plot.X(k), plot.Y(*before->NoonMinutes));
-      AppendNoonStep(d, plot.X(k), plot, *before->NoonMinutes, *day.NoonMinutes, day.MissingClock);
+    const double y = plot.Y(*noon);
+    if (afterNoon && days.UtcOffsetMinutes(k) != days.UtcOffsetMinutes(k - 1)) {
+      AppendCommand(d, 'L', plot.X(k), plot.Y(before));
+      AppendNoonStep(d, plot.X(k), plot, before, *noon, days.MissingClock(k));
     }
     // A run of days with a transit starts and ends at its columns' outer edges.
-    if (!before) AppendCommand(d, 'M', plot.X(k), y);
+    if (!afterNoon) AppendCommand(d, 'M', plot.X(k), y);
     AppendCommand(d, 'L', plot.Centre(k), y);
-    const bool lastOfRun = k + 1 == chart.Days.size() || !chart.Days[k + 1].NoonMinutes;
+    const bool lastOfRun = k + 1 == days.Size() || !days.NoonMinutes(k + 1);
     if (lastOfRun) AppendCommand(d, 'L', plot.X(k + 1), y);
-    before = &day;
+    afterNoon = true;
+    before = *noon;
+    svg.Drain();
   }
-  if (d.empty()) return;
+}
+
+void AppendNoon(SvgStream& svg, const ChartColumns& days, const ChartPlot& plot) {
+  bool anyNoon = false;
+  for (std::size_t k = 0; k < days.Size() && !anyNoon; ++k) anyNoon = days.NoonMinutes(k).has_value();
+  if (!anyNoon) return;
   const std::string line = "fill=\"none\" stroke-linejoin=\"round\" stroke=\"";
   // A pale halo under the line keeps it apart from the twilights, which are as dark as it is.
-  AppendPath(svg, line + std::string(kPaperColour) + "\" stroke-width=\"3.5\" stroke-opacity=\"0.6\"", d);
-  AppendPath(svg, "id=\"noon\" " + line + std::string(kNoonColour) + "\" stroke-width=\"1.5\"", d);
+  BeginPath(svg.Text(), line + std::string(kPaperColour) + "\" stroke-width=\"3.5\" stroke-opacity=\"0.6\"");
+  AppendNoonPathData(svg, days, plot);
+  EndPath(svg.Text());
+  BeginPath(svg.Text(), "id=\"noon\" " + line + std::string(kNoonColour) + "\" stroke-width=\"1.5\"");
+  AppendNoonPathData(svg, days, plot);
+  EndPath(svg.Text());
 }
 
 void AppendMarkers(std::string& svg, const std::vector<ChartMarker>& markers, const LabelRows& rows,
@@ -219,11 +233,11 @@ void AppendLegend(std::string& svg, double left, double baseline) {
 }
 
 // "UTC+03:00", or "UTC+01:00 and UTC+02:00" for a range across a change of the clocks.
-std::string OffsetsText(const DaylightChart& chart) {
+std::string OffsetsText(const ChartColumns& days) {
   std::vector<int> offsets;
-  for (const ChartDay& day : chart.Days) {
-    if (std::find(offsets.begin(), offsets.end(), day.UtcOffsetMinutes) == offsets.end())
-      offsets.push_back(day.UtcOffsetMinutes);
+  for (std::size_t k = 0; k < days.Size(); ++k) {
+    if (std::find(offsets.begin(), offsets.end(), days.UtcOffsetMinutes(k)) == offsets.end())
+      offsets.push_back(days.UtcOffsetMinutes(k));
   }
   std::sort(offsets.begin(), offsets.end());
   std::string text;
@@ -236,25 +250,26 @@ std::string OffsetsText(const DaylightChart& chart) {
 
 }  // namespace
 
-std::string DaylightChartSvg(const DaylightChart& chart) {
+void WriteDaylightChartSvg(const ChartDrawing& chart, std::ostream& out) {
+  const ChartColumns& days = chart.Columns;
   const double width = chart.Width;
   const double height = chart.Height;
   const std::string place =
       LatitudeText(chart.Latitude) + ", " + LongitudeText(chart.Longitude) + ", " + chart.Zone;
   const std::string range =
-      DayMonthYearText(chart.Days.front().Date) + " – " + DayMonthYearText(chart.Days.back().Date);
+      DayMonthYearText(days.DateOf(0)) + " – " + DayMonthYearText(days.DateOf(days.Size() - 1));
 
   ChartPlot plot;
   plot.Left = kMarginLeft;
   plot.Width = width - kMarginLeft - kMarginRight;
-  plot.Days = chart.Days.size();
-  const std::vector<ChartMarker> markers = ChartMarkersOf(chart);
+  plot.Days = days.Size();
+  const std::vector<ChartMarker>& markers = chart.Markers;
   const LabelRows rows = MarkerRowsOf(markers, plot);
   plot.Top = kMarkerRowsTop + rows.Rows * kMarkerRowHeight + kMarkerRowsGap;
   plot.Height = height - kMarginBottom - plot.Top;
 
-  std::string svg;
-  svg.reserve(65536);
+  SvgStream stream(out);
+  std::string& svg = stream.Text();
   svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + SvgNumber(width) +
          "\" height=\"" + SvgNumber(height) + "\" viewBox=\"0 0 " + SvgNumber(width) + " " +
@@ -265,9 +280,9 @@ std::string DaylightChartSvg(const DaylightChart& chart) {
   svg += "<rect id=\"plot\" x=\"" + SvgNumber(plot.Left) + "\" y=\"" + SvgNumber(plot.Top) + "\" width=\"" +
          SvgNumber(plot.Width) + "\" height=\"" + SvgNumber(plot.Height) + "\" fill=\"" +
          std::string(kNightColour) + "\"/>\n";
-  AppendBands(svg, chart, plot);
-  AppendGrid(svg, chart, plot);
-  AppendNoon(svg, chart, plot);
+  AppendBands(stream, days, plot);
+  AppendGrid(svg, days, plot);
+  AppendNoon(stream, days, plot);
   svg += "<rect x=\"" + SvgNumber(plot.Left) + "\" y=\"" + SvgNumber(plot.Top) + "\" width=\"" +
          SvgNumber(plot.Width) + "\" height=\"" + SvgNumber(plot.Height) + "\" fill=\"none\" stroke=\"" +
          std::string(kInkColour) + "\" stroke-width=\"0.8\"/>\n";
@@ -276,16 +291,22 @@ std::string DaylightChartSvg(const DaylightChart& chart) {
          SvgNumber(kChartLabelSize) + "\" fill=\"" + std::string(kInkColour) + "\">\n";
   AppendMarkers(svg, markers, rows, plot);
   AppendHourAxis(svg, plot);
-  AppendDateAxis(svg, chart, plot);
+  AppendDateAxis(svg, days, plot);
   AppendLegend(svg, plot.Left, height - 12);
   svg += "<text x=\"" + SvgNumber(plot.Left) + "\" y=\"" + SvgNumber(kTitleBaseline) + "\" font-size=\"" +
          SvgNumber(kTitleSize) + "\" font-weight=\"bold\">" + XmlEscaped("Daylight at " + place) +
          "</text>\n";
   svg += "<text x=\"" + SvgNumber(plot.Left) + "\" y=\"" + SvgNumber(kSubtitleBaseline) + "\" font-size=\"" +
-         SvgNumber(kTextSize) + "\">" +
-         XmlEscaped(range + ", local clock time (" + OffsetsText(chart) + ")") + "</text>\n";
+         SvgNumber(kTextSize) + "\">" + XmlEscaped(range + ", local clock time (" + OffsetsText(days) + ")") +
+         "</text>\n";
   svg += "</g>\n</svg>\n";
-  return svg;
+  stream.Flush();
+}
+
+std::string DaylightChartSvg(const DaylightChart& chart) {
+  std::ostringstream svg;
+  WriteDaylightChartSvg(DrawingOf(chart), svg);
+  return std::move(svg).str();
 }
 
 }  // namespace tavrel

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
+#include "almanac/chart/chart_drawing.h"
 #include "almanac/chart/chart_model.h"
 
 namespace tavrel {
@@ -15,6 +17,11 @@ namespace tavrel {
 // "plot"; the bands' paths have the ids "day", "civil", "nautical" and
 // "astronomical" (a band the sun never reaches has none), the noon line
 // "noon", which also leaves out the clock hours a day did not have.
+// Written on to `out` a piece at a time, so that the text of a long range is
+// never held whole.
+void WriteDaylightChartSvg(const ChartDrawing& chart, std::ostream& out);
+
+// The same as a text, of a chart whose days are held whole.
 std::string DaylightChartSvg(const DaylightChart& chart);
 
 }  // namespace tavrel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <future>
 
 #include "almanac/place/zeniths.h"
@@ -69,13 +70,16 @@ GregorianDate GregorianOf(date::year_month_day date) {
           static_cast<std::int32_t>(date.year())};
 }
 
-// One band of each day, for its edge's zenith distance.
-std::vector<BandDay> BandOfDays(PlaceQuery query, double zenith, date::sys_days first, int days) {
+// One band of each day into the columns, for its edge's zenith distance.
+void AddBandOfDays(ChartColumns& columns, ChartBand band, PlaceQuery query, double zenith,
+                   date::sys_days first) {
   query.HorizonZenith = zenith;
-  std::vector<BandDay> band;
-  band.reserve(static_cast<std::size_t>(days));
-  for (int k = 0; k < days; ++k) band.push_back(BandDayOf(AlmanacOfPlaceDay(query, first + date::days(k))));
-  return band;
+  PlaceDay day;
+  for (std::size_t k = 0; k < columns.Size(); ++k) {
+    const date::year_month_day date{first + date::days(k)};
+    AlmanacOfPlaceDay(query, date, nullptr, day);
+    columns.AddBand(band, BandDayOf(day), MissingClockOf(query.Clock, date));
+  }
 }
 
 // A day of the chart with its day band, noon and day length, from the horizon's almanac.
@@ -102,16 +106,18 @@ ChartDay ChartDayOf(const PlaceDay& day, const ZoneClock& clock) {
 
 }  // namespace
 
-DaylightChart DaylightChartOfPlace(const PlaceQuery& place, date::year_month_day first, int days,
-                                   std::optional<date::local_days> today) {
+ChartDrawing DaylightChartOfPlace(const PlaceQuery& place, date::year_month_day first, int days,
+                                  std::optional<date::local_days> today) {
   const auto zeniths = BandZeniths();
   const date::sys_days start{first};
-  // The four searches do not depend on each other: the twilights' run beside the horizon's.
-  std::array<std::future<std::vector<BandDay>>, kChartBandCount> twilights;
+  ChartDrawing chart{{}, ChartColumns(GregorianOf(first), static_cast<std::size_t>(days)), {}};
+  // The four searches do not depend on each other: the twilights' run beside
+  // the horizon's, each writing its own band's spans, which pays on two cores.
+  std::array<std::future<void>, kChartBandCount> twilights;
   for (std::size_t band = 1; band < kChartBandCount; ++band)
-    twilights[band] = std::async(std::launch::async, BandOfDays, place, zeniths[band], start, days);
+    twilights[band] = std::async(std::launch::async, AddBandOfDays, std::ref(chart.Columns),
+                                 static_cast<ChartBand>(band), place, zeniths[band], start);
 
-  DaylightChart chart;
   chart.Latitude = place.LatitudeDeg;
   chart.Longitude = place.LongitudeDeg;
   chart.Zone = place.Clock.Name();
@@ -119,17 +125,22 @@ DaylightChart DaylightChartOfPlace(const PlaceQuery& place, date::year_month_day
   if (chart.Zone.front() == '+' || chart.Zone.front() == '-') chart.Zone.insert(0, "UTC");
   PlaceQuery horizon = place;
   horizon.HorizonZenith = zeniths[0];
-  chart.Days.reserve(static_cast<std::size_t>(days));
-  for (int k = 0; k < days; ++k)
-    chart.Days.push_back(ChartDayOf(AlmanacOfPlaceDay(horizon, start + date::days(k)), place.Clock));
-  for (std::size_t band = 1; band < kChartBandCount; ++band) {
-    const std::vector<BandDay> bandDays = twilights[band].get();
-    for (std::size_t k = 0; k < bandDays.size(); ++k) chart.Days[k].Bands[band] = bandDays[k];
+  ChartMarkerDays markers;
+  PlaceDay placeDay;
+  for (std::size_t k = 0; k < chart.Columns.Size(); ++k) {
+    AlmanacOfPlaceDay(horizon, date::year_month_day{start + date::days(k)}, nullptr, placeDay);
+    const ChartDay day = ChartDayOf(placeDay, place.Clock);
+    chart.Columns.SetDay(k, day);
+    chart.Columns.AddBand(ChartBand::Day, day.Bands[static_cast<std::size_t>(ChartBand::Day)],
+                          day.MissingClock);
+    markers.Add(day);
   }
+  for (std::size_t band = 1; band < kChartBandCount; ++band) twilights[band].get();
   if (today) {
     const auto index = (*today - date::local_days{first}).count();
     if (index >= 0 && index < days) chart.Today = static_cast<std::size_t>(index);
   }
+  chart.Markers = markers.Markers(GregorianOf(first), chart.Today);
   return chart;
 }
 

@@ -27,12 +27,18 @@ void AppendCommand(std::string& pathData, char command, double x, double y) {
   AppendDecimal(pathData, y, kSvgPlaces);
 }
 
-void AppendPath(std::string& svg, std::string_view attributes, std::string_view pathData) {
+void BeginPath(std::string& svg, std::string_view attributes) {
   svg += "<path ";
   svg += attributes;
   svg += " d=\"";
+}
+
+void EndPath(std::string& svg) { svg += "\"/>\n"; }
+
+void AppendPath(std::string& svg, std::string_view attributes, std::string_view pathData) {
+  BeginPath(svg, attributes);
   svg += pathData;
-  svg += "\"/>\n";
+  EndPath(svg);
 }
 
 void AppendText(std::string& svg, double x, double y, std::string_view text, std::string_view anchor) {

@@ -16,6 +16,9 @@ void AppendCommand(std::string& pathData, char command, double x, double y);
 
 // <path ATTRIBUTES d="DATA"/> and a line end.
 void AppendPath(std::string& svg, std::string_view attributes, std::string_view pathData);
+// The same in two halves, with the data written between them: `<path ATTRIBUTES d="` and `"/>`.
+void BeginPath(std::string& svg, std::string_view attributes);
+void EndPath(std::string& svg);
 
 // <text x= y=>TEXT</text>, the text escaped; anchor "start", "middle" or "end".
 void AppendText(std::string& svg, double x, double y, std::string_view text,

@@ -9,10 +9,10 @@ namespace tavrel {
 
 int PrintPlaceChart(const PlaceQuery& place, date::year_month_day first, const DaysCommand& days,
                     std::chrono::system_clock::time_point now, std::ostream& out) {
-  DaylightChart chart = DaylightChartOfPlace(place, first, days.Days, place.Clock.Today(now));
+  ChartDrawing chart = DaylightChartOfPlace(place, first, days.Days, place.Clock.Today(now));
   chart.Width = days.ChartWidth.value_or(kDefaultChartWidth);
   chart.Height = days.ChartHeight.value_or(kDefaultChartHeight);
-  out << DaylightChartSvg(chart);
+  WriteDaylightChartSvg(chart, out);
   out.flush();
   return 0;
 }

@@ -70,12 +70,13 @@ class MonthCalendarAccessible : public QAccessibleWidget, public QAccessibleTabl
       : QAccessibleWidget(calendar, QAccessible::Table) {
     for (int index = 0; index < kCells; ++index) {
       cells_[index] = new DayCell(calendar, this, index);
-      // Registered, the cells live as long as the table and keep their ids on the bus.
-      QAccessible::registerAccessibleInterface(cells_[index]);
+      // Registered, the cells keep their ids on the bus; Qt's cache owns them.
+      cellIds_[index] = QAccessible::registerAccessibleInterface(cells_[index]);
     }
   }
+  // By their ids: at the program's end the cache may have deleted a cell already.
   ~MonthCalendarAccessible() override {
-    for (DayCell* cell : cells_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+    for (const QAccessible::Id id : cellIds_) QAccessible::deleteAccessibleInterface(id);
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -138,6 +139,7 @@ class MonthCalendarAccessible : public QAccessibleWidget, public QAccessibleTabl
   }
 
   std::array<DayCell*, kCells> cells_{};
+  std::array<QAccessible::Id, kCells> cellIds_{};
 };
 
 }  // namespace

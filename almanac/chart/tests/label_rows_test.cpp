@@ -26,6 +26,13 @@ bool InTheWay(const std::vector<RowLabel>& labels, const tavrel::LabelRows& plac
   return false;
 }
 
+// Runs of days, such as the polar days and nights of many years, `spacing` px apart.
+std::vector<RowLabel> Runs(int count, double spacing) {
+  std::vector<RowLabel> labels;
+  for (int k = 0; k < count; ++k) labels.push_back({40 + spacing * k, 60, false});
+  return labels;
+}
+
 TEST(LabelRows, SetsLabelsOutOfEachOthersWay) {
   const struct {
     const char* name;
@@ -39,6 +46,8 @@ TEST(LabelRows, SetsLabelsOutOfEachOthersWay) {
        2},
       {"a run's label and a day inside it", {{840, 250, false}, {860, 80, true}}, 2},
       {"no label", {}, 1},
+      {"the runs of many years with room: one row", Runs(11, 80), 1},
+      {"the runs of many years close together: every other one above", Runs(20, 40), 2},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -298,6 +298,11 @@ TEST(ChartCli, MarksTheSolsticesAndEveryPolarRun) {
       {"McMurdo: the southern polar day at both ends of the year",
        PlaceArgs("77.85S", "166.67E", "Antarctica/McMurdo", "2026-01-01", 365),
        {"Polar day 1 Jan – 19 Feb", "Polar night 25 Apr – 18 Aug", "Polar day 24 Oct – 31 Dec"}},
+      {"Tromsø over five years: all eleven runs, too many marks to try every layout of",
+       PlaceArgs("69.65", "18.96", "Europe/Oslo", "2026-01-01", 1826),
+       {"Polar day 19 May 2026 – 25 Jul 2026", "Polar day 19 May 2030 – 25 Jul 2030",
+        "Polar night 1 Jan 2026 – 14 Jan 2026", "Polar night 28 Nov 2026 – 14 Jan 2027",
+        "Polar night 28 Nov 2030 – 31 Dec 2030"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
