@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts a windowed program where no display can be opened, once with DISPLAY
-# unset and once naming a display no server holds: it must end with status 1
-# and one line on stderr that names its command-line twin, and not abort.
+# unset and once naming a display no server holds, and once on a platform Qt
+# does not have: it must end with status 1 and one line on stderr that says
+# which (the display, or the platform and Qt's reason) and names its
+# command-line twin, and not abort.
 # Usage: no_display_test.sh PROGRAM COMMAND_LINE_TWIN
 set -uo pipefail
 program=$1 twin=$2
@@ -23,5 +25,17 @@ for display in "" ":$number"; do
   fi
   rm -f "$errors"
 done
+# A platform that cannot start is named with Qt's reason, whatever the display.
+errors=$(mktemp)
+status=0
+output=$(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nonesuch "$program" 2>"$errors") || status=$?
+expected="$name: cannot start the platform \"nonesuch\" of QT_QPA_PLATFORM (Could not find the Qt platform plugin \"nonesuch\""
+if [ "$status" -ne 1 ] || [ -n "$output" ] || [ "$(wc -l <"$errors")" -ne 1 ] ||
+  ! grep -qF -- "$expected" "$errors" || ! grep -qF -- "; $twin works without one" "$errors"; then
+  echo "FAIL on the platform nonesuch: status $status, stdout \"$output\", stderr:" >&2
+  cat "$errors" >&2
+  failed=1
+fi
+rm -f "$errors"
 [ "$failed" -eq 0 ] && echo "no display test passed"
 exit "$failed"

@@ -42,6 +42,14 @@ std::vector<std::string> CommandOf(const std::string& program) {
 
 }  // namespace
 
+bool ProgramsRunInAnEmulator() {
+#ifdef SUNRISE_TEST_EMULATOR
+  return true;
+#else
+  return false;
+#endif
+}
+
 pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments, int output) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

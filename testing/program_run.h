@@ -22,6 +22,10 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 // cannot start.
 pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments, int output = -1);
 
+// Whether the programs run here in an emulator (a cross build's tests), whose
+// own memory and time are no measure of the program's.
+bool ProgramsRunInAnEmulator();
+
 // Runs the program as RunProgram does, its output thrown away: the most
 // resident memory it held, in kB, as the kernel counts a reaped child; -1
 // when it did not start or did not exit with status 0.

@@ -1,6 +1,7 @@
 #include "almanac/chart/label_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace tavrel {
@@ -9,7 +10,7 @@ namespace {
 constexpr double kLabelGap = 10;  // px between two labels of one row
 constexpr double kLineGap = 4;    // px between a line and a label beside it
 constexpr int kSides = 3;         // centred, left of the place, right of it
-// Every layout of so many labels takes about a second.
+// Every layout of so many labels is searched for the best.
 constexpr std::size_t kMostLabelsLaidOutWhole = 8;
 
 double LeftOf(const RowLabel& label, int side, double minLeft, double maxRight) {
@@ -34,45 +35,58 @@ int PairClashes(const RowLabel& a, const PlacedLabel& placedA, const RowLabel& b
   return int{overlap} + int{LineCrosses(a, placedA, b, placedB)} + int{LineCrosses(b, placedB, a, placedA)};
 }
 
-int Clashes(const std::vector<RowLabel>& labels, const std::vector<PlacedLabel>& placed) {
-  int clashes = 0;
-  for (std::size_t a = 0; a < labels.size(); ++a) {
-    for (std::size_t b = a + 1; b < labels.size(); ++b)
-      clashes += PairClashes(labels[a], placed[a], labels[b], placed[b]);
+// The layouts in their order, the last label's choice the most significant
+// (row by row, each centred, left, right), the first one best in fewest
+// clashes, then fewest rows. A part of a layout that already clashes and
+// takes rows as much as the best so far is not completed: more labels only add.
+class LayoutSearch {
+ public:
+  LayoutSearch(const std::vector<RowLabel>& labels, double minLeft, double maxRight)
+      : labels_(labels), options_(labels.size()), choice_(labels.size()) {
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      for (int choice = 0; choice < kChoices; ++choice)
+        options_[k][choice] = {LeftOf(labels[k], choice % kSides, minLeft, maxRight), choice / kSides};
+    }
   }
-  return clashes;
-}
 
-// Every layout, the best of them.
-LabelRows BestLayout(const std::vector<RowLabel>& labels, double minLeft, double maxRight) {
-  const std::size_t count = labels.size();
-  const int choices = kMaxLabelRows * kSides;
-  std::size_t layouts = 1;
-  for (std::size_t k = 0; k < count; ++k) layouts *= choices;
-  LabelRows best;
-  int bestClashes = std::numeric_limits<int>::max();
-  std::vector<PlacedLabel> placed(count);
-  for (std::size_t layout = 0; layout < layouts; ++layout) {
-    std::size_t code = layout;
-    int rows = 1;
-    bool allowed = true;
-    for (std::size_t k = 0; k < count; ++k) {
-      const int choice = static_cast<int>(code % choices);
-      code /= choices;
-      const int side = choice % kSides;
-      allowed = allowed && (side == 0 || labels[k].Line);
-      placed[k] = {LeftOf(labels[k], side, minLeft, maxRight), choice / kSides};
-      rows = std::max(rows, placed[k].Row + 1);
+  LabelRows Best() {
+    Complete(labels_.size(), 0, 1);
+    return best_;
+  }
+
+ private:
+  static constexpr int kChoices = kMaxLabelRows * kSides;
+
+  // Chooses for the labels below `count`, those from it on chosen already.
+  void Complete(std::size_t count, int clashes, int rows) {
+    if (count == 0) {
+      if (clashes < bestClashes_ || (clashes == bestClashes_ && rows < best_.Rows)) {
+        bestClashes_ = clashes;
+        best_.Rows = rows;
+        best_.Labels.clear();
+        for (std::size_t k = 0; k < labels_.size(); ++k) best_.Labels.push_back(options_[k][choice_[k]]);
+      }
+      return;
     }
-    if (!allowed) continue;
-    const int clashes = Clashes(labels, placed);
-    if (clashes < bestClashes || (clashes == bestClashes && rows < best.Rows)) {
-      bestClashes = clashes;
-      best = {placed, rows};
+    const std::size_t k = count - 1;
+    for (int choice = 0; choice < kChoices; ++choice) {
+      if (choice % kSides != 0 && !labels_[k].Line) continue;
+      int more = clashes;
+      for (std::size_t j = count; j < labels_.size(); ++j)
+        more += PairClashes(labels_[k], options_[k][choice], labels_[j], options_[j][choice_[j]]);
+      const int moreRows = std::max(rows, choice / kSides + 1);
+      if (more > bestClashes_ || (more == bestClashes_ && moreRows >= best_.Rows)) continue;
+      choice_[k] = choice;
+      Complete(k, more, moreRows);
     }
   }
-  return best;
-}
+
+  const std::vector<RowLabel>& labels_;
+  std::vector<std::array<PlacedLabel, kChoices>> options_;
+  std::vector<int> choice_;
+  LabelRows best_;
+  int bestClashes_ = std::numeric_limits<int>::max();
+};
 
 // Each label in turn where it clashes least with those set before it, the
 // lowest row and the centre first.
@@ -102,9 +116,9 @@ LabelRows GreedyLayout(const std::vector<RowLabel>& labels, double minLeft, doub
 }  // namespace
 
 LabelRows PlaceLabels(const std::vector<RowLabel>& labels, double minLeft, double maxRight) {
-  // Every layout of more labels would take far too long: 9 choices each.
+  // The layouts of more labels grow too many to search: 9 choices each.
   if (labels.size() > kMostLabelsLaidOutWhole) return GreedyLayout(labels, minLeft, maxRight);
-  return BestLayout(labels, minLeft, maxRight);
+  return LayoutSearch(labels, minLeft, maxRight).Best();
 }
 
 }  // namespace tavrel

@@ -28,9 +28,10 @@ inline constexpr int kMaxLabelRows = 3;
 // no two labels of a row overlap and no line crosses a label of a row below
 // its own. Of all such layouts the one with the fewest rows wins; where there
 // is none, the one with the fewest such clashes. Made for the few marks of a
-// chart: it tries every layout of up to eight labels; more (the polar days and
-// nights of many years) it sets one by one, each where it clashes least with
-// those before it.
+// chart: of up to eight labels it finds the best of all layouts, leaving out
+// those that cannot beat the best found; more (the polar days and nights of
+// many years) it sets one by one, each where it clashes least with those
+// before it.
 LabelRows PlaceLabels(const std::vector<RowLabel>& labels, double minLeft, double maxRight);
 
 }  // namespace tavrel

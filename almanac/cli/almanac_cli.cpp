@@ -157,7 +157,7 @@ int RunAlmanacCli(const std::vector<std::string>& arguments, std::ostream& out, 
   const int status = RunOptions(options, clock, output, err);
   if (status != 0) return status;
   if (!buffer.Flush() || !file.Commit()) {
-    err << "tavrel-cli: cannot write " << platform::QuotedText(*options.OutputFile) << ": " << file.Failure()
+    err << "tavrel-cli: cannot write " << platform::QuotedPath(*options.OutputFile) << ": " << file.Failure()
         << '\n';
     return kFailureStatus;
   }

@@ -65,9 +65,11 @@ std::string PlaceOutput() {
   return R"(  The text has the window's lines, the header with the decimal degrees and the zone's name or offset,
   after a first line with the place's source and height (Источник: zone1970.tab Высота: 0 м).
   csv adds the columns local_time (ISO 8601 with the offset, 2026-12-22T08:59+03:00), noon (the sun's
-  transit the same way), day_length, horizon, horizon_length, elevation and place; json adds to each
-  event "time" and "horizon", and to each day "place", "elevation", "horizons" (each with its horizon,
-  zenith, summary and horizon_length), "noon", "day_length" and "skipped". day_length is the minutes the
+  upper transit the same way; empty on a date without one), noon_2 (a date's second transit, near its
+  midnight), day_length, horizon, horizon_length, elevation and place; json adds to each event "time"
+  and "horizon", and to each day "place", "elevation", "horizons" (each with its horizon, zenith,
+  summary and horizon_length), "noon", "noon_2" (null but on a date of two transits), "day_length"
+  and "skipped". day_length is the minutes the
   sun's centre is above the horizon within the day, under any --twilight as without it, horizon_length
   those above the horizon's own edge; each the sum of its stretches between the times as printed: 0
   when the sun stays down, the day's whole length when it stays

@@ -235,7 +235,8 @@ constexpr std::string_view kPlaceHelp =
                    old names (Kiev, Saigon) at their zone's place. Names match without case,
                    accents, spaces, underscores, hyphens, apostrophes or full stops ("St. John's",
                    "port au prince"); a name of several places takes the first and names the
-                   others on stderr; a bad line of the file is named with its number. --tz or
+                   others on stderr; a bad line of the file is named on stderr with its number,
+                   and the good ones still serve. --tz or
                    --utc-offset still sets the clock. The output's place is the file's path or the
                    table, and now shows the name
 )";

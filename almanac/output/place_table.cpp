@@ -18,6 +18,12 @@ void AppendIsoDate(std::string& text, const date::year_month_day& day) {
              static_cast<std::int32_t>(static_cast<unsigned>(day.day())));
 }
 
+// The date's second upper transit, where the transit falls near its midnight.
+std::optional<ClockInstant> SecondNoon(const PlaceHorizonsDay& day) {
+  if (day.Noons.size() < 2) return std::nullopt;
+  return day.Noons[1];
+}
+
 }  // namespace
 
 std::string LocalTimeText(const ClockInstant& at) {
@@ -54,8 +60,8 @@ void EventsInOrder(const PlaceHorizonsDay& day, std::vector<HorizonEvent>& event
 }
 
 std::string PlaceCsvHeaderRow() {
-  return "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,day_length,horizon,horizon_length,"
-         "elevation,place\n";
+  return "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,noon_2,day_length,horizon,"
+         "horizon_length,elevation,place\n";
 }
 
 std::string PlaceCsvRows(const PlaceHorizonsDay& day, const PlaceColumns& columns) {
@@ -70,6 +76,8 @@ std::string PlaceCsvRows(const PlaceHorizonsDay& day, const PlaceColumns& column
   place += ',';
   std::string dayValues = ",";
   if (day.Noon) AppendLocalTime(dayValues, *day.Noon);
+  dayValues += ',';
+  if (const auto second = SecondNoon(day)) AppendLocalTime(dayValues, *second);
   dayValues += ',';
   if (day.DayLengthMinutes) dayValues += std::to_string(*day.DayLengthMinutes);
   dayValues += ',';
@@ -206,6 +214,8 @@ std::string PlaceJsonDay(const PlaceHorizonsDay& day, const PlaceColumns& column
   }
   object += "],\"noon\":";
   AppendJsonTime(object, day.Noon);
+  object += ",\"noon_2\":";
+  AppendJsonTime(object, SecondNoon(day));
   object += ",\"day_length\":";
   object += day.DayLengthMinutes ? std::to_string(*day.DayLengthMinutes) : std::string("null");
   object += ",\"skipped\":";

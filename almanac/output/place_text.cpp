@@ -23,10 +23,10 @@ std::string_view EdgeSummaryText(engine::DaySummary summary) {
   return "";
 }
 
-void AppendHorizonLines(const HorizonDay& horizon, std::vector<std::string>& lines) {
+// The horizon's lines from `first` on.
+void PutHorizonLines(const HorizonDay& horizon, std::vector<std::string>& lines, std::size_t first) {
   const std::vector<std::string>& own = horizon.Day.Lines;
-  const std::size_t first = lines.size();
-  lines.insert(lines.end(), own.begin(), own.end());
+  for (std::size_t k = 0; k < own.size(); ++k) lines[first + k].assign(own[k]);
   if (horizon.Of->Sun) return;
   lines[first] += " Горизонт: " + horizon.Of->ListTitle;
   if (horizon.Day.Summary == engine::DaySummary::None) return;
@@ -43,12 +43,22 @@ std::string PlaceTextOpening(const PlaceColumns& columns) {
 }
 
 void PlaceTextLines(const PlaceHorizonsDay& day, std::vector<std::string>& lines) {
-  lines.clear();
   if (day.Skipped) {
-    lines = {day.Horizons.front().Day.Lines.front(), std::string(kSkippedDateText), ""};
+    lines.resize(3);
+    lines[0].assign(day.Horizons.front().Day.Lines.front());
+    lines[1].assign(kSkippedDateText);
+    lines[2].clear();
     return;
   }
-  for (const HorizonDay& horizon : day.Horizons) AppendHorizonLines(horizon, lines);
+  // Each line written over one of the room's, so that a series of days reuses the strings' room too.
+  std::size_t count = 0;
+  for (const HorizonDay& horizon : day.Horizons) count += horizon.Day.Lines.size();
+  lines.resize(count);
+  std::size_t first = 0;
+  for (const HorizonDay& horizon : day.Horizons) {
+    PutHorizonLines(horizon, lines, first);
+    first += horizon.Day.Lines.size();
+  }
 }
 
 }  // namespace tavrel

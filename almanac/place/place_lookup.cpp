@@ -51,7 +51,7 @@ std::vector<NamedPlace> PlacesNamed(const std::string& name, const PlacesListNot
 }
 
 std::string PlaceChoiceText(const NamedPlace& place) {
-  return platform::EscapedText(place.Name) + " (" + platform::EscapedText(place.Source) + ", " +
+  return platform::EscapedText(place.Name) + " (" + platform::EscapedPath(place.Source) + ", " +
          platform::EscapedText(place.Zone) + ")";
 }
 

@@ -57,7 +57,7 @@ NamedPlace PlaceNamedOrThrow(const std::string& name, const PlacesListNote& note
   if (places.empty()) {
     const auto listPath = PlacesListPath();
     throw PlaceError("--place: no place " + platform::QuotedText(name) + " in " +
-                     (listPath ? listPath->string() + ", " : "") +
+                     (listPath ? platform::EscapedPath(listPath->string()) + ", " : "") +
                      "zone1970.tab, zone.tab or the zones' old names");
   }
   for (std::size_t k = 1; k < places.size(); ++k) others.push_back(PlaceChoiceText(places[k]));

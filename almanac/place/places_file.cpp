@@ -85,7 +85,7 @@ PlacesListSearch::PlacesListSearch(std::string fileName, PlaceNameMatch matches,
     : fileName_(std::move(fileName)), matches_(std::move(matches)), note_(std::move(note)) {}
 
 std::string PlacesListSearch::Where(std::size_t number) const {
-  return fileName_ + ":" + std::to_string(number) + ": ";
+  return platform::EscapedPath(fileName_) + ":" + std::to_string(number) + ": ";
 }
 
 void PlacesListSearch::AddLine(std::string_view text, bool cut) {
@@ -160,7 +160,7 @@ std::optional<ListedPlace> FindInPlacesFile(const std::filesystem::path& file, c
     search.AddText(*piece);
   }
   if (in.Missing()) return std::nullopt;
-  throw PlaceError("cannot read " + platform::QuotedText(file.string()) + ": " + in.Failure());
+  throw PlaceError("cannot read " + platform::QuotedPath(file.string()) + ": " + in.Failure());
 }
 
 std::optional<std::filesystem::path> PlacesListPath() {

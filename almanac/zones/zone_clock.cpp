@@ -195,7 +195,7 @@ std::optional<ZoneClock> LocalZone(std::string* refusal) {
     if (auto zone = ZoneInFolder(base, relative)) return zone;
   }
   return refuse(shown + " names a file that is no zone of the time zone database in " +
-                platform::QuotedText(DatabaseFolders().back().string()));
+                platform::QuotedPath(DatabaseFolders().back().string()));
 }
 
 }  // namespace tavrel

@@ -72,7 +72,7 @@ std::optional<std::string> ZoneFileBytes(const std::filesystem::path& file) {
     const auto piece = in.Read(room);
     if (!piece) {
       if (in.Missing() || NothingToRead(file)) return std::nullopt;
-      throw ZoneFileError("the zone's file " + platform::QuotedText(file.string()) +
+      throw ZoneFileError("the zone's file " + platform::QuotedPath(file.string()) +
                           " cannot be read: " + in.Failure());
     }
     if (piece->empty()) break;
@@ -109,7 +109,7 @@ std::optional<absl::TimeZone> ZoneRulesOfFile(const std::filesystem::path& file)
   if (loaded) return rules;
   // The database's folder holds text tables beside its zones (zone.tab): such a file is no zone.
   if (IsText(*bytes)) return std::nullopt;
-  throw ZoneFileError("the zone's file " + platform::QuotedText(file.string()) +
+  throw ZoneFileError("the zone's file " + platform::QuotedPath(file.string()) +
                       " is damaged: " + ZoneFileDamage(*bytes));
 }
 

@@ -139,7 +139,7 @@ std::optional<ZonePlaceFound> PlaceOfZone(std::string_view zoneName) {
     // A missing table is an older database's; one that cannot be read is a fault to name.
     platform::FileRead read = platform::ReadFileChecked(folder / kTables[k]);
     if (!read.Bytes && !read.Missing)
-      throw ZoneTableError("cannot read " + platform::QuotedText((folder / kTables[k]).string()) + ": " +
+      throw ZoneTableError("cannot read " + platform::QuotedPath((folder / kTables[k]).string()) + ": " +
                            read.Reason);
     tables[k] = std::move(read.Bytes).value_or("");
   }

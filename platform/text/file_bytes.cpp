@@ -136,7 +136,7 @@ std::string LinkRefusal(int folder, const struct stat& link, const std::string& 
   if (::fstat(folder, &info) != 0) return ErrnoText();
   const bool shared = (info.st_mode & S_ISVTX) && (info.st_mode & S_IWOTH);
   if (shared && link.st_uid != ::geteuid() && link.st_uid != info.st_uid)
-    return std::string(std::strerror(EACCES)) + ": " + QuotedText(shown) +
+    return std::string(std::strerror(EACCES)) + ": " + QuotedPath(shown) +
            " is another user's link in a sticky world-writable folder";
   return {};
 }

@@ -78,4 +78,8 @@ std::string EscapedText(std::string_view text) {
   return EscapedPart(shown) + CutNote(shown.size(), text.size());
 }
 
+std::string QuotedPath(std::string_view path) { return "\"" + EscapedPart(path) + "\""; }
+
+std::string EscapedPath(std::string_view path) { return EscapedPart(path); }
+
 }  // namespace platform

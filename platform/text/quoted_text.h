@@ -15,4 +15,8 @@ std::string QuotedText(std::string_view text);
 // The same without the quotes, for a text that a message names bare (an option, a zone).
 std::string EscapedText(std::string_view text);
 
+// The two for a file's path, escaped alike but never cut: a message names the file whole.
+std::string QuotedPath(std::string_view path);
+std::string EscapedPath(std::string_view path);
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -20,16 +21,20 @@ struct HeldMessage {
 };
 
 std::vector<HeldMessage> held;
-std::string failureLine;
+std::string programName, twinName, platformName;
 
-void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtFatalMsg) {
-    // Qt aborts once this returns; the half-built application needs no clean-up.
-    std::fputs(failureLine.c_str(), stderr);
-    std::fflush(stderr);
-    std::_Exit(1);
+std::string FirstLine(const QString& text) {
+  return text.section(QLatin1Char('\n'), 0, 0).trimmed().toStdString();
+}
+
+// A platform that started but found no display to show on, as Qt's xcb and wayland plugins say it.
+bool NoDisplay() {
+  for (const HeldMessage& message : held) {
+    if (message.text.contains(QLatin1String("could not connect to display")) ||
+        message.text.contains(QLatin1String("Failed to create wl_display")))
+      return true;
   }
-  held.push_back({type, context.file, context.function, context.category, context.line, text});
+  return false;
 }
 
 std::string DisplayNamed() {
@@ -42,12 +47,48 @@ std::string DisplayNamed() {
   return "DISPLAY is not set";
 }
 
+// What went wrong, in one line: no display, or the platform and Qt's own reasons.
+std::string FailureLine(const QString& fatalText) {
+  const std::string tail = "; " + twinName + " works without one\n";
+  if (NoDisplay()) return programName + ": cannot open a display (" + DisplayNamed() + ")" + tail;
+  std::string reasons;
+  for (const HeldMessage& message : held) {
+    if (message.type == QtDebugMsg) continue;
+    if (!reasons.empty()) reasons += "; ";
+    reasons += FirstLine(message.text);
+  }
+  if (reasons.empty()) reasons = FirstLine(fatalText);
+  return programName + ": cannot start the platform " + platformName + " (" + reasons + ")" + tail;
+}
+
+void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    // Qt aborts once this returns; the half-built application needs no clean-up.
+    std::fputs(FailureLine(text).c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  held.push_back({type, context.file, context.function, context.category, context.line, text});
+}
+
+// The platform Qt is asked to start: -platform NAME, else QT_QPA_PLATFORM, else its own default.
+std::string PlatformAskedFor(int argc, char** argv) {
+  for (int k = 1; k + 1 < argc; ++k) {
+    if (std::string_view(argv[k]) == "-platform" || std::string_view(argv[k]) == "--platform")
+      return "\"" + std::string(argv[k + 1]) + "\"";
+  }
+  if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform != nullptr && *platform != '\0')
+    return "\"" + std::string(platform) + "\" of QT_QPA_PLATFORM";
+  return "Qt chose";
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> OpenApplicationOrExit(int& argc, char** argv, const std::string& program,
                                                     const std::string& commandLineTwin) {
-  failureLine = program + ": cannot open a display (" + DisplayNamed() + "); " + commandLineTwin +
-                " works without one\n";
+  programName = program;
+  twinName = commandLineTwin;
+  platformName = PlatformAskedFor(argc, argv);
   const QtMessageHandler previous = qInstallMessageHandler(HoldOrFail);
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);

@@ -298,8 +298,10 @@ TEST(AlmanacCli, BadUsageSaysWhatIsWrongOnOneLineWithStatusTwo) {
       {"a twilight there is not",
        {"--twilight", "polar", "55", "37", "-3", "21", "3", "2000"},
        "--twilight takes civil, nautical, astronomical, golden or blue, or a list of them and sun separated "
-       "by "
-       "commas (civil,nautical), or all"},
+       "by commas (civil,nautical), or all"},
+      {"a list of horizons for the six texts",
+       {"--twilight", "civil,nautical", "55", "37", "-3", "21", "3", "2000"},
+       "the six field texts take one twilight or --zenith; a list of horizons needs a place"},
       {"the zenith itself",
        {"--zenith", "0", "55", "37", "-3", "21", "3", "2000"},
        "--zenith takes decimal degrees greater than 0 and less than 180"},

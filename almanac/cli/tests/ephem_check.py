@@ -5,6 +5,8 @@ the file named on the command line and prints one JSON array of answers in the s
   {"crossings": UNIX_SECONDS, "lat": DEG, "lon": DEG, "altitude": DEG, "hours": H}
       -> {"rise": [UNIX_SECONDS...], "set": [...]}: the sun's centre crossing that altitude
          upward and downward within H hours of the start
+  {"transits": UNIX_SECONDS, "lat": DEG, "lon": DEG, "hours": H}
+      -> {"transits": [UNIX_SECONDS...]}: the sun's upper transits within H hours of the start
 Exits 77 when the ephem module is missing."""
 import json
 import math
@@ -57,10 +59,31 @@ def crossings(question):
     return answer
 
 
+def transits(question):
+    place = observer(question)
+    start = question["transits"] / 86400 + UNIX_EPOCH
+    end = start + question["hours"] / 24
+    found = []
+    place.date = ephem.Date(start)
+    while True:
+        moment = place.next_transit(ephem.Sun())
+        if moment > end:
+            break
+        found.append(round((moment - UNIX_EPOCH) * 86400))
+        place.date = ephem.Date(moment + 1 / 1440)
+    return {"transits": found}
+
+
+def answer(question):
+    if "sky" in question:
+        return sky(question)
+    return transits(question) if "transits" in question else crossings(question)
+
+
 def main():
     with open(sys.argv[1], encoding="utf-8") as file:
         questions = json.load(file)
-    print(json.dumps([sky(q) if "sky" in q else crossings(q) for q in questions]))
+    print(json.dumps([answer(q) for q in questions]))
 
 
 main()

@@ -92,9 +92,9 @@ TEST(Horizons, DayLengthIsTheSunsAndTheTwilightHasItsOwn) {
   const CliResult csv = RunCli(Joined(oulu, {"--twilight", "golden", "--days", "1", "--format", "csv"}));
   EXPECT_EQ(
       csv.out,
-      "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,day_length,horizon,horizon_length,"
-      "elevation,place\n"
-      "2026-12-21,65.01,25.47,Europe/Helsinki,always_down,,,,2026-12-21T12:16+02:00,214,golden,0,0,given\n");
+      "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,noon_2,day_length,horizon,"
+      "horizon_length,elevation,place\n"
+      "2026-12-21,65.01,25.47,Europe/Helsinki,always_down,,,,2026-12-21T12:16+02:00,,214,golden,0,0,given\n");
   const CliResult text = RunCli(Joined(oulu, {"--twilight", "golden", "--days", "1"}));
   EXPECT_EQ(text.out,
             "Источник: given Высота: 0 м\n"
@@ -159,7 +159,7 @@ TEST(SkippedDate, EveryFormatSaysSo) {
   EXPECT_EQ(json[2].at("skipped"), false);
 
   const CliResult csv = RunCli(Joined(apia, {"--format", "csv"}));
-  EXPECT_NE(csv.out.find("\n2011-12-30,-13.833333,-171.733333,Pacific/Apia,skipped,,,,,,,,0,zone1970.tab\n"),
+  EXPECT_NE(csv.out.find("\n2011-12-30,-13.833333,-171.733333,Pacific/Apia,skipped,,,,,,,,,0,zone1970.tab\n"),
             std::string::npos)
       << csv.out;
 

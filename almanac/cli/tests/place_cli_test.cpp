@@ -224,20 +224,20 @@ TEST(PlaceCli, OutputNamesThePlaceAndKeepsTheLineForms) {
        "Восход солнца в  4:53, азимут 64.1\nЗаход солнца в 18:24, азимут 295.9\n\n"},
       {"csv: the columns of the six fields and the place's",
        {"--format", "csv", "--tz", "Asia/Kolkata", "--date", "2026-06-21"},
-       "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,day_length,horizon,horizon_length,"
-       "elevation,place\n"
+       "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,noon_2,day_length,horizon,"
+       "horizon_length,elevation,place\n"
        "2026-06-21,22.533333,88.366667,Asia/"
-       "Kolkata,rise,04:53,64.1,2026-06-21T04:53+05:30,2026-06-21T11:38+05:30,"
+       "Kolkata,rise,04:53,64.1,2026-06-21T04:53+05:30,2026-06-21T11:38+05:30,,"
        "811,sun,811,0,zone1970.tab\n"
        "2026-06-21,22.533333,88.366667,Asia/"
-       "Kolkata,set,18:24,295.9,2026-06-21T18:24+05:30,2026-06-21T11:38+05:30,"
+       "Kolkata,set,18:24,295.9,2026-06-21T18:24+05:30,2026-06-21T11:38+05:30,,"
        "811,sun,811,0,zone1970.tab\n"},
       {"csv: a summary row and a fixed offset",
        {"--format", "csv", "--lat", "78.2232", "--lon", "15.6267", "--utc-offset", "+01:00", "--date",
         "2026-12-21"},
-       "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,day_length,horizon,horizon_length,"
-       "elevation,place\n"
-       "2026-12-21,78.2232,15.6267,+01:00,always_down,,,,2026-12-21T11:56+01:00,0,sun,0,0,given\n"},
+       "date,latitude,longitude,zone,event,time,azimuth,local_time,noon,noon_2,day_length,horizon,"
+       "horizon_length,elevation,place\n"
+       "2026-12-21,78.2232,15.6267,+01:00,always_down,,,,2026-12-21T11:56+01:00,,0,sun,0,0,given\n"},
       {"json: today's keys and the place's",
        {"--format", "json", "--twilight", "civil", "--lat", "-33.8688", "--lon", "151.2093", "--tz",
         "Australia/Sydney", "--date", "2026-12-22"},
@@ -247,7 +247,8 @@ TEST(PlaceCli, OutputNamesThePlaceAndKeepsTheLineForms) {
        "\"minute\":12,\"azimuth\":123.5,\"time\":\"2026-12-22T05:12+11:00\",\"horizon\":\"civil\"},"
        "{\"kind\":\"dusk\",\"hour\":20,\"minute\":35,\"azimuth\":236.5,\"time\":\"2026-12-22T20:35+11:00\","
        "\"horizon\":\"civil\"}],\"summary\":null,\"horizons\":[{\"horizon\":\"civil\",\"zenith\":96,"
-       "\"summary\":null,\"horizon_length\":923}],\"noon\":\"2026-12-22T12:54+11:00\",\"day_length\":865,"
+       "\"summary\":null,\"horizon_length\":923}],\"noon\":\"2026-12-22T12:54+11:00\",\"noon_2\":null,\"day_"
+       "length\":865,"
        "\"skipped\":false}\n]\n"},
   };
   for (const auto& row : rows) {

@@ -14,9 +14,10 @@ constexpr long kMostResidentKb = 10 * 1024;
 // days. A polar place on a clock that changes gives the chart its longest
 // runs of marks and its most spans.
 TEST(StreamingMemory, AHundredThousandDaysOfEveryFormStayWithinTenMegabytes) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer's shadow memory and quarantine are no measure of the program's own";
+#ifdef SUNRISE_SANITIZED
+  GTEST_SKIP() << "the sanitizers' shadow memory and quarantine are no measure of the program's own";
 #endif
+  if (ProgramsRunInAnEmulator()) GTEST_SKIP() << "the emulator's own memory is no measure of the program's";
   for (const char* format : {"svg", "json", "ics", "csv", "text"}) {
     SCOPED_TRACE(format);
     const long peakKb = PeakResidentKbOfRun(

@@ -363,6 +363,23 @@ class SunWindowTest : public QObject {
              QString("Результаты расчетов"));
   }
 
+  // A frame named by its title; the day field, the window's own, inside the date group where it stands.
+  void screenReaderTreeFollowsTheScreen() {
+    const auto window = startOn({2000, 3, 21});
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QString("Sun"));
+    QAccessibleInterface* day = QAccessible::queryAccessibleInterface(field(*window, "EditD"));
+    QAccessibleInterface* group =
+        QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("GroupBoxCalendar"));
+    QCOMPARE(day->parent(), group);
+    QCOMPARE(group->text(QAccessible::Name), QString("Дата"));
+    QVERIFY(group->indexOfChild(day) >= 0);
+    QCOMPARE(group->child(group->indexOfChild(day)), day);
+    QCOMPARE(frame->indexOfChild(day), -1);
+    QCOMPARE(frame->indexOfChild(group) >= 0, true);
+  }
+
   void layoutFollowsTheDescription() {
     const auto window = startOn({2000, 3, 21});
     QCOMPARE(window->windowTitle(), QString("Sun"));

@@ -44,4 +44,10 @@ TEST(QuotedText, EscapesWhatCouldMoveTheTerminal) {
   }
 }
 
+TEST(QuotedPath, IsEscapedButNeverCut) {
+  const std::string path = "/srv/" + std::string(300, 'x') + "/\x1b/places.txt";
+  EXPECT_EQ(platform::QuotedPath(path), "\"/srv/" + std::string(300, 'x') + "/\\x1b/places.txt\"");
+  EXPECT_EQ(platform::EscapedPath(path), "/srv/" + std::string(300, 'x') + "/\\x1b/places.txt");
+}
+
 }  // namespace
