@@ -80,11 +80,12 @@ class Inputs {
   explicit Inputs(std::uint64_t seed) : random_(seed) {}
 
   std::string Next() {
-    const auto kind = Below(10);
-    std::vector<std::string> words = kind < 4   ? Tavrel()
-                                     : kind < 7 ? Ombrin()
-                                     : kind < 9 ? Engine()
-                                                : SunNow();
+    const auto kind = Below(20);
+    std::vector<std::string> words = kind < 8    ? Tavrel()
+                                     : kind < 14 ? Ombrin()
+                                     : kind < 18 ? Engine()
+                                     : kind < 19 ? SunNow()
+                                                 : PlaceDays();
     std::string line;
     for (std::size_t i = 0; i < words.size(); ++i) line += (i == 0 ? "" : "\t") + Escaped(words[i]);
     return line;
@@ -237,6 +238,34 @@ class Inputs {
                                       lon,      "--utc-offset", "+00:00", "--at", at};
     if (Below(2) == 0) words.insert(words.end(), {"--format", "json"});
     if (Below(3) == 0) words.insert(words.end(), {"--elevation", OneOf({"1500", "0.5", "10000", "-1"})});
+    return words;
+  }
+
+  // A few local days of a real place, its events from the search of the sun's course.
+  std::vector<std::string> PlaceDays() {
+    std::uniform_real_distribution<double> latitude(-90, 90), longitude(-180, 180);
+    char lat[24], lon[24], day[24];
+    std::snprintf(lat, sizeof lat, "%.4f", latitude(random_));
+    std::snprintf(lon, sizeof lon, "%.4f", longitude(random_));
+    const auto year = Below(4) == 0 ? Between(1583, 4000) : Between(1900, 2100);
+    std::snprintf(day, sizeof day, "%04" PRId64 "-%02" PRId64 "-%02" PRId64, year, Between(1, 12),
+                  Between(1, 28));
+    std::vector<std::string> words = {"tavrel",
+                                      "--lat",
+                                      lat,
+                                      "--lon",
+                                      lon,
+                                      "--utc-offset",
+                                      "+00:00",
+                                      "--date",
+                                      day,
+                                      "--days",
+                                      "4",
+                                      "--format",
+                                      OneOf({"json", "csv", "text"})};
+    if (Below(3) == 0)
+      words.insert(words.end(), {"--twilight", OneOf({"civil", "nautical", "golden", "blue"})});
+    if (Below(3) == 0) words.insert(words.end(), {"--elevation", OneOf({"1500", "0.5", "4000"})});
     return words;
   }
 

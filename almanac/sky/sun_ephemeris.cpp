@@ -1,35 +1,11 @@
 #include "almanac/sky/sun_ephemeris.h"
 
-#include <cmath>
-#include <numbers>
+#include "almanac/sky/segment_table.h"
 
 namespace tavrel::sky {
 namespace {
 
 constexpr int kNodes = kSegmentDegree + 1;
-
-long long SegmentIndexOf(double utDays) { return static_cast<long long>(std::floor(utDays / kSegmentDays)); }
-
-// The Chebyshev coefficients of the segment from ERFA's place at its nodes.
-std::array<std::array<double, kNodes>, 3> FittedAtNodes(long long index) {
-  const double middle = (static_cast<double>(index) + 0.5) * kSegmentDays;
-  std::array<Vector3, kNodes> atNodes;
-  for (int j = 0; j < kNodes; ++j) {
-    const double x = std::cos(std::numbers::pi * (j + 0.5) / kNodes);
-    atNodes[j] = ApparentSunCirs(middle + x * kSegmentDays / 2);
-  }
-  std::array<std::array<double, kNodes>, 3> coefficients;
-  for (int axis = 0; axis < 3; ++axis) {
-    for (int k = 0; k < kNodes; ++k) {
-      double sum = 0;
-      for (int j = 0; j < kNodes; ++j)
-        sum += atNodes[j][axis] * std::cos(std::numbers::pi * k * (j + 0.5) / kNodes);
-      coefficients[axis][k] = sum * 2 / kNodes;
-    }
-    coefficients[axis][0] /= 2;
-  }
-  return coefficients;
-}
 
 }  // namespace
 
@@ -63,7 +39,10 @@ std::shared_ptr<const SunEphemeris::Segment> SunEphemeris::SegmentAt(double utDa
     if (kept_[slot] && kept_[slot]->Holds(utDays)) return kept_[slot];
   }
   // Fitted outside the lock: another thread's fit of the same segment gives the same coefficients.
-  auto segment = std::make_shared<const Segment>(index, FittedAtNodes(index));
+  static const SegmentTable built = BuiltSegments();
+  const bool inTable = index >= built.First && index - built.First < static_cast<long long>(built.Count);
+  auto segment = std::make_shared<const Segment>(
+      index, inTable ? built.Segments[index - built.First] : FitSegment(index));
   const std::lock_guard lock(mutex_);
   kept_[slot] = segment;
   return segment;

@@ -6,12 +6,10 @@
 #include <mutex>
 
 #include "almanac/sky/apparent_sun.h"
+#include "almanac/sky/segment_fit.h"
 
 namespace tavrel::sky {
 
-// Days a Chebyshev segment of the sun's apparent place spans, and its degree.
-inline constexpr double kSegmentDays = 48;
-inline constexpr int kSegmentDegree = 14;
 // The largest angle between SunEphemeris::PositionAt and ApparentSunCirs at
 // any instant, radians (0.1 arcsecond, 0.00003 degree): the fit itself stays
 // within 0.05 arcsecond, and a leap second within a segment steps the sun by
@@ -19,9 +17,10 @@ inline constexpr int kSegmentDegree = 14;
 inline constexpr double kInterpolationBoundRadians = 5e-7;
 
 // The sun's apparent place (ApparentSunCirs) between nodes: on each segment
-// of kSegmentDays a Chebyshev polynomial of kSegmentDegree in each axis,
-// fitted at its Chebyshev nodes when an instant in it is first asked for, so
-// that ERFA's series run at the nodes alone. The Earth's monthly wobble
+// of kSegmentDays a Chebyshev polynomial of kSegmentDegree in each axis
+// (FitSegment), from the table built with the program from 1900 to 2400
+// (BuiltSegments), and outside it fitted when an instant in it is first
+// asked for, so that ERFA's series run at the nodes alone. The Earth's monthly wobble
 // about the Earth-Moon barycentre (6 arcseconds) is the fastest term and
 // sets the segments' length. Recently used segments are kept; the object may
 // be shared between threads.
@@ -30,14 +29,14 @@ class SunEphemeris {
   // One segment: fixed once fitted, alive while anyone holds it.
   class Segment {
    public:
-    Segment(long long index, const std::array<std::array<double, kSegmentDegree + 1>, 3>& coefficients)
+    Segment(long long index, const SegmentCoefficients& coefficients)
         : index_(index), coefficients_(coefficients) {}
     bool Holds(double utDays) const;
     Vector3 PositionAt(double utDays) const;
 
    private:
     long long index_;
-    std::array<std::array<double, kSegmentDegree + 1>, 3> coefficients_;
+    SegmentCoefficients coefficients_;
   };
 
   SunEphemeris() = default;

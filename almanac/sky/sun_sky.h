@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "almanac/sky/apparent_sun.h"
@@ -36,16 +37,39 @@ class SunSky {
   double LongitudeDeg() const { return longitudeDeg_; }
 
  private:
-  // The sun's vector from the observer along the local east, north and up.
-  Vector3 LocalVector(const Vector3& cirs, double unixSeconds) const;
-  // The interpolated place, through the segment last used while it holds the instant.
-  Vector3 InterpolatedAt(double utDays) const;
+  // The sun's vector from the observer along the local east, north and up, at the Earth rotation angle `era`.
+  Vector3 LocalVector(const Vector3& cirs, double era) const;
+  // The interpolated place and the rotation angle at an instant, from the local cubic while it holds it.
+  struct PlaceAndRotation {
+    Vector3 Cirs;
+    double Era;
+  };
+  PlaceAndRotation InterpolatedAt(double unixSeconds) const;
+  // The ephemeris's place through the segment last used while it holds the instant.
+  Vector3 SegmentPlaceAt(double utDays) const;
 
   double latitudeDeg_;
   double longitudeDeg_;
   double longitudeRadians_;
   std::shared_ptr<const SunEphemeris> ephemeris_;
   mutable std::shared_ptr<const SunEphemeris::Segment> segment_;
+  // The ephemeris's place over one cell of kCellDays (cells counted from
+  // J2000.0) as a cubic in the days from its centre, interpolated at the
+  // cell's four Chebyshev nodes: within 1e-9 radians of the segments (the
+  // fourth derivatives of the yearly and the monthly terms over the cell), so
+  // that the searches of a day evaluate a few products instead of the
+  // segments' recurrence. An instant's value depends on its cell alone,
+  // whatever was asked before; two cells are kept, by the parity of their index.
+  struct LocalCubic {
+    long long Cell = 0;
+    bool Valid = false;
+    double Centre = 0;                             // UT days from J2000.0
+    std::array<std::array<double, 4>, 3> Terms{};  // per axis: a0 + a1 x + a2 x^2 + a3 x^3
+    double EraAtCentre = 0;
+  };
+  mutable std::array<LocalCubic, 2> cubics_;
+  // The cubic of a cell, fitted anew where its slot holds another.
+  const LocalCubic& CubicOf(long long cell) const;
   Vector3 observer_;  // the observer's terrestrial vector, astronomical units
   Vector3 east_;
   Vector3 north_;
@@ -54,5 +78,8 @@ class SunSky {
 
 // Days from J2000.0 of an instant in seconds from 1970-01-01.
 double UtDaysOf(double unixSeconds);
+
+// An angle of a few turns at most brought into [-pi, pi], radians.
+double WrappedAngle(double radians);
 
 }  // namespace tavrel::sky
