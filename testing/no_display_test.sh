@@ -25,17 +25,28 @@ for display in "" ":$number"; do
   fi
   rm -f "$errors"
 done
-# A platform that cannot start is named with Qt's reason, whatever the display.
-errors=$(mktemp)
-status=0
-output=$(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nonesuch "$program" 2>"$errors") || status=$?
-expected="$name: cannot start the platform \"nonesuch\" of QT_QPA_PLATFORM (Could not find the Qt platform plugin \"nonesuch\""
-if [ "$status" -ne 1 ] || [ -n "$output" ] || [ "$(wc -l <"$errors")" -ne 1 ] ||
-  ! grep -qF -- "$expected" "$errors" || ! grep -qF -- "; $twin works without one" "$errors"; then
-  echo "FAIL on the platform nonesuch: status $status, stdout \"$output\", stderr:" >&2
-  cat "$errors" >&2
-  failed=1
-fi
-rm -f "$errors"
+# A platform that cannot start is named with Qt's reason, whatever the display: one Qt does not
+# have, and wayland without a compositor.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+for platform in nonesuch wayland; do
+  errors=$(mktemp)
+  status=0
+  output=$(env WAYLAND_DISPLAY=nonesuch-wayland XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=$platform \
+    "$program" 2>"$errors") || status=$?
+  # A compositor's library may say a word of its own before Qt: the program's line is the last.
+  line=$(tail -n 1 "$errors")
+  expected="$name: cannot start the platform \"$platform\" of QT_QPA_PLATFORM ("
+  reason=
+  [ "$platform" = nonesuch ] && reason='Could not find the Qt platform plugin "nonesuch"'
+  if [ "$status" -ne 1 ] || [ -n "$output" ] || [[ "$line" != "$expected"* ]] ||
+    [[ "$line" != *"; $twin works without one" ]] || [[ "$line" != *"$reason"* ]]; then
+    echo "FAIL on the platform $platform: status $status, stdout \"$output\", stderr:" >&2
+    cat "$errors" >&2
+    failed=1
+  fi
+  rm -f "$errors"
+done
+rm -rf "$runtime"
 [ "$failed" -eq 0 ] && echo "no display test passed"
 exit "$failed"

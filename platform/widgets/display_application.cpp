@@ -27,12 +27,11 @@ std::string FirstLine(const QString& text) {
   return text.section(QLatin1Char('\n'), 0, 0).trimmed().toStdString();
 }
 
-// A platform that started but found no display to show on, as Qt's xcb and wayland plugins say it.
+// The X platform that found no display at DISPLAY, as Qt's xcb plugin says it. Any other
+// platform's failure, wayland's without a compositor included, is the platform's, said with its reasons.
 bool NoDisplay() {
   for (const HeldMessage& message : held) {
-    if (message.text.contains(QLatin1String("could not connect to display")) ||
-        message.text.contains(QLatin1String("Failed to create wl_display")))
-      return true;
+    if (message.text.contains(QLatin1String("could not connect to display"))) return true;
   }
   return false;
 }
