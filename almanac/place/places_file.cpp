@@ -14,6 +14,7 @@ namespace tavrel {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kMostNotes = 20;  // lines named one by one; a list of garbage gets one line more
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -88,12 +89,16 @@ std::string PlacesListSearch::Where(std::size_t number) const {
   return platform::EscapedPath(fileName_) + ":" + std::to_string(number) + ": ";
 }
 
+void PlacesListSearch::Note(const std::string& note) {
+  if (notes_++ < kMostNotes) note_(note);
+}
+
 void PlacesListSearch::AddLine(std::string_view text, bool cut) {
   ++number_;
   if (number_ == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   if (cut) {
-    note_(Where(number_) + "the line is longer than " + std::to_string(kMostPlacesLineBytes) +
-          " bytes: it is not read");
+    Note(Where(number_) + "the line is longer than " + std::to_string(kMostPlacesLineBytes) +
+         " bytes: it is not read");
     return;
   }
   const std::string_view line = Trimmed(text);
@@ -102,8 +107,8 @@ void PlacesListSearch::AddLine(std::string_view text, bool cut) {
   const std::string_view name = fields_.front();
   const bool named = !name.empty() && matches_(name);
   if (named && answer_ != 0) {
-    note_(Where(number_) + "the place " + platform::QuotedText(name) + " is listed before, at line " +
-          std::to_string(answer_) + ", which is the one used");
+    Note(Where(number_) + "the place " + platform::QuotedText(name) + " is listed before, at line " +
+         std::to_string(answer_) + ", which is the one used");
     return;
   }
   ListedPlace place;
@@ -111,7 +116,7 @@ void PlacesListSearch::AddLine(std::string_view text, bool cut) {
   const std::string fault =
       problem ? Where(number_) + "the place " + platform::QuotedText(line) + " " + *problem : "";
   if (!named) {
-    if (problem) note_(fault);
+    if (problem) Note(fault);
     return;
   }
   answer_ = number_;
@@ -140,6 +145,11 @@ void PlacesListSearch::Finish() {
   if (!pending_.empty() || pendingCut_) AddLine(pending_, pendingCut_);
   pending_.clear();
   pendingCut_ = false;
+  if (notes_ > kMostNotes) {
+    note_(platform::EscapedPath(fileName_) + ": " + std::to_string(notes_ - kMostNotes) +
+          " more lines are not used either");
+  }
+  notes_ = 0;
 }
 
 std::optional<ListedPlace> PlacesListSearch::Found() const {

@@ -36,8 +36,8 @@ using PlacesListNote = std::function<void(const std::string& note)>;
 // The first line whose name matches answers the search. Each line is checked
 // as it comes, but a zone only on the line that answers, so that a long list
 // costs about one reading of it. A bad line that does not answer, and each
-// later line of the name found, is a note "FILE:LINE: …": the good lines
-// still serve.
+// later line of the name found, is a note "FILE:LINE: …", the first 20 of
+// them, then one that counts the rest: the good lines still serve.
 class PlacesListSearch {
  public:
   PlacesListSearch(std::string fileName, PlaceNameMatch matches, PlacesListNote note);
@@ -56,11 +56,13 @@ class PlacesListSearch {
 
  private:
   std::string Where(std::size_t number) const;
+  void Note(const std::string& note);
 
   std::string fileName_;
   PlaceNameMatch matches_;
   PlacesListNote note_;
   std::size_t number_ = 0;
+  std::size_t notes_ = 0;   // made so far, the ones held back included
   std::size_t answer_ = 0;  // the number of the line that answered; 0 while none did
   std::optional<ListedPlace> found_;
   std::string fault_;  // of the line that answered, when it is bad

@@ -213,4 +213,57 @@ TEST(AlmanacOfPlaceDay, ASeriesHeaderFollowsThePlacesTexts) {
             "Широта: 52°31' Долгота: 13.405 Зона: +01:00 Дата: 21/3/2024");
 }
 
+// Every upper transit falls on the local date of its instant, however near
+// midnight: a date may hold none, one or two, and a day of 25 hours keeps
+// both of its own. The instants are PyEphem's (next_transit), within 2 s.
+TEST(AlmanacOfPlaceDay, EveryUpperTransitOfTheDateInOrder) {
+  using namespace date::literals;
+  using namespace std::chrono_literals;
+  using date::April;
+  struct Row {
+    const char* name;
+    double latitude;
+    double longitude;
+    const char* zone;  // a zone's name, or empty for +12:00
+    date::year_month_day day;
+    std::vector<date::sys_seconds> transits;
+  };
+  const date::sys_days april4{2026_y / April / 4};
+  const Row rows[] = {
+      {"+12:00: at 00:00:00 and again at 23:59:46",
+       0,
+       0,
+       "",
+       2026_y / April / 16,
+       {april4 + date::days(11) + 12h, april4 + date::days(12) + 11h + 59min + 46s}},
+      {"+12:00: the one transit at 23:59:32",
+       0,
+       0,
+       "",
+       2026_y / April / 17,
+       {april4 + date::days(13) + 11h + 59min + 32s}},
+      {"Auckland's 25 hours as the clocks go back: both transits",
+       -45,
+       15,
+       "Pacific/Auckland",
+       2026_y / April / 5,
+       {april4 + 11h + 2min + 58s, april4 + date::days(1) + 11h + 2min + 40s}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::optional<tavrel::ZoneClock> clock =
+        *row.zone ? tavrel::ZoneNamed(row.zone) : std::optional(tavrel::ZoneClock(std::chrono::hours(12)));
+    ASSERT_TRUE(clock);
+    const tavrel::PlaceQuery query{row.latitude, row.longitude, *clock, engine::kHorizonZenith, "", "", ""};
+    const tavrel::PlaceDay day = tavrel::AlmanacOfPlaceDay(query, row.day);
+    ASSERT_EQ(day.Noons.size(), row.transits.size());
+    for (std::size_t k = 0; k < row.transits.size(); ++k) {
+      EXPECT_LE(std::chrono::abs(day.Noons[k].Instant - row.transits[k]), 2s);
+      EXPECT_EQ(day.Noons[k].Offset, clock->OffsetAt(day.Noons[k].Instant));
+    }
+    ASSERT_TRUE(day.Noon);
+    EXPECT_EQ(day.Noon->Instant, day.Noons.front().Instant);
+  }
+}
+
 }  // namespace

@@ -144,6 +144,16 @@ TEST(PlacesListSearch, ReadsTheListAsItsUsersWriteIt) {
   }
 }
 
+TEST(PlacesListSearch, ManyBadLinesAreNamedTwentyThenCounted) {
+  std::string list;
+  for (int k = 0; k < 1000; ++k) list += "Bad " + std::to_string(k) + ", 95, 0, UTC\n";
+  const Searched searched = Search(list + "Hut, 1, 2, UTC\n", "Hut");
+  ASSERT_TRUE(searched.Place.has_value()) << searched.Error;
+  ASSERT_EQ(searched.Notes.size(), 21u);
+  EXPECT_NE(searched.Notes[19].find("places.txt:20: "), std::string::npos) << searched.Notes[19];
+  EXPECT_EQ(searched.Notes[20], "places.txt: 980 more lines are not used either");
+}
+
 TEST(FindInPlacesFile, AListThatIsThereButCannotBeReadIsAnError) {
   TemporaryFolder folder;
   const auto never = [](std::string_view) { return false; };
