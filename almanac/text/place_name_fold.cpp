@@ -25,6 +25,14 @@ constexpr LetterRun kExtendedA[] = {{0x100, "a"}, {0x106, "c"}, {0x10E, "d"},  {
 
 // What people put between a name's words, or leave out: "St. John's", "Port-au-Prince", "Sao_Paulo".
 constexpr std::string_view kIgnoredMarks = " _\t-'.";
+
+// Compared mark by mark, which the compiler unrolls, rather than by a call to find().
+constexpr bool IsIgnoredMark(char c) {
+  for (const char mark : kIgnoredMarks) {
+    if (c == mark) return true;
+  }
+  return false;
+}
 // The apostrophes of typeset text: N’Djamena, Hawaiʼi.
 constexpr std::string_view kRightQuote = "\u2019";
 constexpr std::string_view kModifierApostrophe = "\u02BC";
@@ -46,7 +54,7 @@ template <typename Take>
 bool FoldPieces(std::string_view name, Take take) {
   for (std::size_t i = 0; i < name.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(name[i]);
-    if (kIgnoredMarks.find(static_cast<char>(c)) != std::string_view::npos) continue;
+    if (IsIgnoredMark(static_cast<char>(c))) continue;
     if (c < 0x80) {
       const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
       if (!take(std::string_view(&lower, 1))) return false;

@@ -17,18 +17,16 @@ constexpr const char* kTables[] = {"zone1970.tab", "zone.tab"};
 constexpr double kMostLatitude = 90;    // degrees
 constexpr double kMostLongitude = 180;  // degrees
 
-// The names to look for: the zone's own, then the zone's it links to when its
-// file is a symbolic link within the database.
-std::vector<std::string> NamesOf(const std::filesystem::path& folder, std::string_view zoneName) {
-  std::vector<std::string> names{std::string(zoneName)};
+// The zone that `zoneName` links to when its file is a symbolic link within the database.
+std::optional<std::string> LinkedZoneName(const std::filesystem::path& folder, std::string_view zoneName) {
   std::error_code baseError;
   std::error_code targetError;
   const auto base = std::filesystem::canonical(folder, baseError);
   const auto target = std::filesystem::canonical(folder / zoneName, targetError);
-  if (baseError || targetError) return names;
-  const std::string linked = target.lexically_relative(base).generic_string();
-  if (!linked.empty() && linked != names.front() && !linked.starts_with("..")) names.push_back(linked);
-  return names;
+  if (baseError || targetError) return std::nullopt;
+  std::string linked = target.lexically_relative(base).generic_string();
+  if (linked.empty() || linked == zoneName || linked.starts_with("..")) return std::nullopt;
+  return linked;
 }
 
 // ISO 6709 degrees and minutes, with seconds when the text is two digits longer: "+4734", "-05243",
@@ -143,11 +141,15 @@ std::optional<ZonePlaceFound> PlaceOfZone(std::string_view zoneName) {
                            read.Reason);
     tables[k] = std::move(read.Bytes).value_or("");
   }
-  for (const std::string& name : NamesOf(folder, zoneName)) {
+  const auto inTables = [&tables](std::string_view name) -> std::optional<ZonePlaceFound> {
     for (std::size_t k = 0; k < std::size(kTables); ++k) {
       if (const auto place = PlaceOfZoneIn(tables[k], name)) return ZonePlaceFound{*place, kTables[k]};
     }
-  }
+    return std::nullopt;
+  };
+  if (const auto found = inTables(zoneName)) return found;
+  // Only a name the tables do not list is followed to its file, a walk of every folder on the way.
+  if (const auto linked = LinkedZoneName(folder, zoneName)) return inTables(*linked);
   return std::nullopt;
 }
 

@@ -323,3 +323,22 @@ TEST(ReplaceFileBytes, TakesAnyNameTheFolderAllows) {
     EXPECT_EQ(ReadBytes(file), "new");
   }
 }
+
+// A read asks for the size the file says it has, so every size around the read's room comes whole, and so
+// does a file of /proc, which says it is empty.
+TEST(ReadFileChecked, ReadsTheWholeFileWhateverItsSize) {
+  TemporaryFolder folder;
+  for (const std::size_t size : {0u, 1u, 4095u, 4096u, 4097u, 65535u, 65536u, 65537u, 200000u}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, '\0');
+    for (std::size_t k = 0; k < size; ++k) bytes[k] = static_cast<char>('a' + k % 26);
+    const std::filesystem::path file = folder / "sized.txt";
+    ASSERT_EQ(platform::ReplaceFileChecked(file, bytes), "");
+    EXPECT_EQ(platform::ReadFileChecked(file).Bytes, bytes);
+  }
+  // Many times the smallest read's room, in pieces that end at lines.
+  const std::optional<std::string> maps = platform::ReadFileBytes("/proc/self/smaps");
+  ASSERT_TRUE(maps.has_value());
+  EXPECT_GT(maps->size(), 16384u);
+  EXPECT_TRUE(maps->ends_with("\n"));
+}
