@@ -18,7 +18,7 @@ NamedPlace PlaceOfCity(const ZoneCity& city) {
 void AddListedPlace(const std::string& folded, const PlacesListNote& note, std::vector<NamedPlace>& places) {
   const auto listPath = PlacesListPath();
   if (!listPath) return;
-  const auto matches = [&folded](std::string_view name) { return FoldedPlaceName(name) == folded; };
+  const auto matches = [&folded](std::string_view name) { return FoldsTo(name, folded); };
   if (const auto place = FindInPlacesFile(*listPath, matches, note))
     places.push_back({place->Name, place->LatitudeDeg, place->LongitudeDeg, place->Zone, listPath->string()});
 }
@@ -35,6 +35,9 @@ std::vector<NamedPlace> PlacesNamed(const std::string& name, const PlacesListNot
     zones.push_back(city.Zone);
     places.push_back(PlaceOfCity(city));
   }
+  // An old name is a city that no table lists (no link of the database is named after another zone's
+  // city), so where the tables have the name, the compiled database is not read for its links.
+  if (!zones.empty()) return places;
   for (const ZoneLink& link : LinksOfCity(ZoneLinks(), folded)) {
     // A link the tables list under its own name (Europe/Mariehamn) is that place, found already.
     const auto known = [&](const std::string& zone) {

@@ -19,8 +19,8 @@ struct NamedPlace {
 // Every place `name` stands for, matched folded (FoldedPlaceName), the one to
 // take first: the first place of that name in the user's list (PlacesListPath),
 // so that a name of one's own shadows a city of the tables; then the cities of
-// zone1970.tab and zone.tab; then those of the database's links, its old names
-// (Kiev, Saigon), each at the place of the zone it links to and by that
+// zone1970.tab and zone.tab; then, when the tables have none, those of the
+// database's links, its old names (Kiev, Saigon), each at the place of the zone it links to and by that
 // zone's city. A zone of the tables comes once, whatever names lead to it.
 // The list's bad lines and its later lines of the name go to `note`. Throws
 // PlaceError when the list's line of the name is bad or the list is there but

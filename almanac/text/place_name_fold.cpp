@@ -40,15 +40,16 @@ const char* PlainOf(std::uint32_t codePoint) {
   return plain;
 }
 
-}  // namespace
-
-std::string FoldedPlaceName(std::string_view name) {
-  std::string folded;
+// Feeds the folded name to `take` a piece at a time, in order; stops early, returning false, once
+// `take` does.
+template <typename Take>
+bool FoldPieces(std::string_view name, Take take) {
   for (std::size_t i = 0; i < name.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(name[i]);
     if (kIgnoredMarks.find(static_cast<char>(c)) != std::string_view::npos) continue;
     if (c < 0x80) {
-      folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+      const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+      if (!take(std::string_view(&lower, 1))) return false;
     } else if (const std::string_view rest = name.substr(i);
                rest.starts_with(kRightQuote) || rest.starts_with(kModifierApostrophe)) {
       i += (rest.starts_with(kRightQuote) ? kRightQuote.size() : kModifierApostrophe.size()) - 1;
@@ -57,13 +58,35 @@ std::string FoldedPlaceName(std::string_view name) {
       // A two-byte letter of U+00C0 to U+017F.
       const std::uint32_t codePoint = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(name[i + 1]) & 0x3Fu);
       const char* plain = PlainOf(codePoint);
-      folded += *plain ? std::string_view(plain) : name.substr(i, 2);
+      if (!take(*plain ? std::string_view(plain) : name.substr(i, 2))) return false;
       ++i;
-    } else {
-      folded += static_cast<char>(c);
+    } else if (!take(name.substr(i, 1))) {
+      return false;
     }
   }
+  return true;
+}
+
+}  // namespace
+
+std::string FoldedPlaceName(std::string_view name) {
+  std::string folded;
+  FoldPieces(name, [&folded](std::string_view piece) {
+    folded += piece;
+    return true;
+  });
   return folded;
+}
+
+bool FoldsTo(std::string_view name, std::string_view folded) {
+  // Compared as it is folded, so that most names are told apart by their first letter.
+  return FoldPieces(name,
+                    [&folded](std::string_view piece) {
+                      if (!folded.starts_with(piece)) return false;
+                      folded.remove_prefix(piece.size());
+                      return true;
+                    }) &&
+         folded.empty();
 }
 
 }  // namespace tavrel

@@ -13,4 +13,8 @@ namespace tavrel {
 // bytes stay as they are, so other scripts match exactly.
 std::string FoldedPlaceName(std::string_view name);
 
+// Whether FoldedPlaceName(name) is `folded`, without building it: a table's
+// line that is not the name costs a byte or two.
+bool FoldsTo(std::string_view name, std::string_view folded);
+
 }  // namespace tavrel

@@ -100,7 +100,7 @@ std::vector<ZoneCity> CitiesOfZonesIn(std::string_view table, std::string_view f
   std::vector<ZoneCity> cities;
   while (const auto line = NextTableLine(table)) {
     const std::string_view city = line->Zone.substr(line->Zone.rfind('/') + 1);
-    if (FoldedPlaceName(city) != foldedName) continue;
+    if (!FoldsTo(city, foldedName)) continue;
     const auto place = PlaceOf(line->Coordinates);
     if (!place) continue;
     cities.push_back(ZoneCity{CityOfZoneName(line->Zone), std::string(line->Zone), *place, nullptr});

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -22,7 +23,8 @@ namespace {
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
 constexpr mode_t kPermissionBits = 07777;
 constexpr int kTemporaryNameAttempts = 100;
-constexpr std::size_t kReadChunk = 65536;  // bytes
+constexpr std::size_t kReadChunk = 65536;         // bytes
+constexpr std::size_t kSmallestReadChunk = 4096;  // bytes, for a file that says it is empty (/proc)
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr int kMostLinks = 40;  // as the kernel follows at most
 
@@ -129,6 +131,11 @@ std::deque<std::string> PartsOf(std::string_view path) {
   return parts;
 }
 
+// The path walked so far with one more part, as a message names it.
+std::string JoinedPath(const std::string& shown, const std::string& name) {
+  return shown.empty() || shown.back() == '/' ? shown + name : shown + "/" + name;
+}
+
 // The kernel's protected_symlinks rule: in a sticky folder that everybody may
 // write, only a link of the user's or of the folder's owner is followed.
 std::string LinkRefusal(int folder, const struct stat& link, const std::string& shown) {
@@ -206,6 +213,17 @@ WalkedPath WalkPath(const std::filesystem::path& file) {
     const std::string name = std::move(parts.front());
     parts.pop_front();
     const bool last = parts.empty();
+    if (!last) {
+      // A folder on the way opens as one without following a link; only what does not (a link, a file,
+      // nothing) needs the look below.
+      Descriptor next(OpenAtRetrying(folder.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW));
+      if (next.IsValid()) {
+        shown = JoinedPath(shown, name);
+        folder = std::move(next);
+        linkFolder.Close();
+        continue;
+      }
+    }
     struct stat info {};
     if (::fstatat(folder.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT) {
@@ -224,7 +242,7 @@ WalkedPath WalkPath(const std::filesystem::path& file) {
       }
       return walked;
     }
-    const std::string here = shown.empty() || shown.back() == '/' ? shown + name : shown + "/" + name;
+    const std::string here = JoinedPath(shown, name);
     if (S_ISLNK(info.st_mode)) {
       Descriptor link(OpenAtRetrying(folder.Get(), name.c_str(), O_PATH | O_NOFOLLOW));
       struct stat linkInfo {};
@@ -343,12 +361,15 @@ FileInput::FileInput(const std::filesystem::path& file) {
     reason_ = NotRegularReason(walked.Info->st_mode);
   } else {
     fd_ = Descriptor(OpenWalked(walked, O_RDONLY, reason_));
+    // Room for the whole of a small file and one byte more, so that its end comes at the second read.
+    const auto size = static_cast<std::size_t>(std::max<off_t>(walked.Info->st_size, 0));
+    chunk_ = std::clamp(size + 1, kSmallestReadChunk, kReadChunk);
   }
 }
 
 std::optional<std::string_view> FileInput::Read(std::string& room) {
   if (!fd_.IsValid()) return std::nullopt;
-  room.resize(kReadChunk);
+  room.resize(chunk_);
   for (;;) {
     const ssize_t count = ::read(fd_.Get(), room.data(), room.size());
     if (count >= 0) return std::string_view(room.data(), static_cast<std::size_t>(count));

@@ -66,6 +66,7 @@ class FileInput {
 
  private:
   Descriptor fd_;
+  std::size_t chunk_ = 0;  // bytes a read asks for
   bool missing_ = false;
   std::string reason_;
 };

@@ -33,7 +33,32 @@ TEST(FoldedPlaceName, MatchesWithoutCaseAccentsOrTheMarksBetweenWords) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(tavrel::FoldedPlaceName(row.text), row.folded);
+    EXPECT_TRUE(tavrel::FoldsTo(row.text, row.folded));
   }
+}
+
+// The match without the folded text built: no more than the whole of it, and no less.
+TEST(FoldsTo, IsTheFoldedNameAndNothingShorterOrLonger) {
+  struct Row {
+    const char* name;
+    const char* text;
+    const char* folded;
+  };
+  const Row rows[] = {
+      {"the folded name a prefix of the text's", "Moscow", "mos"},
+      {"the text's a prefix of the folded name", "Mos", "moscow"},
+      {"the last letter differs", "Moscoe", "moscow"},
+      {"a plain letter for an accented one, then more", "São Paulo", "saopaulox"},
+      {"a ligature only half there", "Æbeltoft", "abeltoft"},
+      {"another script, one byte short", "Москва", "Москв"},
+      {"an empty folded name", "Oslo", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_NE(tavrel::FoldedPlaceName(row.text), row.folded);
+    EXPECT_FALSE(tavrel::FoldsTo(row.text, row.folded));
+  }
+  EXPECT_TRUE(tavrel::FoldsTo(" -.", "")) << "nothing but marks folds to nothing";
 }
 
 TEST(CityOfZonesIn, FindsTheZoneOfACityByItsFoldedName) {
