@@ -224,25 +224,14 @@ class Inputs {
             zenith};
   }
 
-  // The sun at an instant of a place, from its altitude and azimuth to the next events' search.
-  std::vector<std::string> SunNow() {
-    std::uniform_real_distribution<double> latitude(-90, 90), longitude(-180, 180);
-    char lat[24], lon[24], at[40];
-    std::snprintf(lat, sizeof lat, "%.4f", latitude(random_));
-    std::snprintf(lon, sizeof lon, "%.4f", longitude(random_));
-    const auto year = Below(4) == 0 ? Between(1583, 4000) : Between(1900, 2100);
-    std::snprintf(at, sizeof at,
-                  "%04" PRId64 "-%02" PRId64 "-%02" PRId64 "T%02" PRId64 ":%02" PRId64 ":%02" PRId64 "Z",
-                  year, Between(1, 12), Between(1, 28), Between(0, 23), Between(0, 59), Between(0, 59));
-    std::vector<std::string> words = {"tavrel", "now",          "--lat",  lat,    "--lon",
-                                      lon,      "--utc-offset", "+00:00", "--at", at};
-    if (Below(2) == 0) words.insert(words.end(), {"--format", "json"});
-    if (Below(3) == 0) words.insert(words.end(), {"--elevation", OneOf({"1500", "0.5", "10000", "-1"})});
-    return words;
-  }
-
-  // A few local days of a real place, its events from the search of the sun's course.
-  std::vector<std::string> PlaceDays() {
+  // A place anywhere, its latitude's and longitude's texts to 0.0001 degree,
+  // and a date's text, mostly of the years near now: YYYY-MM-DD.
+  struct RandomPlace {
+    std::string Latitude;
+    std::string Longitude;
+    std::string Date;
+  };
+  RandomPlace PlaceAndDate() {
     std::uniform_real_distribution<double> latitude(-90, 90), longitude(-180, 180);
     char lat[24], lon[24], day[24];
     std::snprintf(lat, sizeof lat, "%.4f", latitude(random_));
@@ -250,15 +239,34 @@ class Inputs {
     const auto year = Below(4) == 0 ? Between(1583, 4000) : Between(1900, 2100);
     std::snprintf(day, sizeof day, "%04" PRId64 "-%02" PRId64 "-%02" PRId64, year, Between(1, 12),
                   Between(1, 28));
+    return {lat, lon, day};
+  }
+
+  // The sun at an instant of a place, from its altitude and azimuth to the next events' search.
+  std::vector<std::string> SunNow() {
+    const RandomPlace place = PlaceAndDate();
+    char at[40];
+    std::snprintf(at, sizeof at, "%sT%02" PRId64 ":%02" PRId64 ":%02" PRId64 "Z", place.Date.c_str(),
+                  Between(0, 23), Between(0, 59), Between(0, 59));
+    std::vector<std::string> words = {"tavrel",        "now",          "--lat",  place.Latitude, "--lon",
+                                      place.Longitude, "--utc-offset", "+00:00", "--at",         at};
+    if (Below(2) == 0) words.insert(words.end(), {"--format", "json"});
+    if (Below(3) == 0) words.insert(words.end(), {"--elevation", OneOf({"1500", "0.5", "10000", "-1"})});
+    return words;
+  }
+
+  // A few local days of a real place, its events from the search of the sun's course.
+  std::vector<std::string> PlaceDays() {
+    const RandomPlace place = PlaceAndDate();
     std::vector<std::string> words = {"tavrel",
                                       "--lat",
-                                      lat,
+                                      place.Latitude,
                                       "--lon",
-                                      lon,
+                                      place.Longitude,
                                       "--utc-offset",
                                       "+00:00",
                                       "--date",
-                                      day,
+                                      place.Date,
                                       "--days",
                                       "4",
                                       "--format",

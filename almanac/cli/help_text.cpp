@@ -109,10 +109,11 @@ days; 130 after SIGINT, 143 after SIGTERM; 1 after a floating-point fault; 2 on 
 
 constexpr std::string_view kNow =
     R"(now prints where the sun is at one instant of the place: its centre's altitude above the horizon
-(without refraction, as the almanac's model of the sun gives it) and its azimuth from north through
-east, the state that gives (day above -0.833 degrees, civil twilight down to -6, nautical to -12,
-astronomical to -18, then night; each edge lower by --elevation's dip), and the next rising, setting
-and noon with their times (none within 366 days: "none", null in json).
+(without refraction, as ERFA's apparent place of the sun gives it, seen from the place) and its
+azimuth from north through east, the state that gives (day above -0.833 degrees, civil twilight
+down to -6, nautical to -12, astronomical to -18, then night; each edge lower by --elevation's
+dip), and the next rising, setting and noon with their times (none within 366 days: "none", null
+in json).
 )";
 
 constexpr std::string_view kNowOutput =

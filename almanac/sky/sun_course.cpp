@@ -145,7 +145,7 @@ void CourseWithin(const SunSky& sky, double horizonAltitudeDeg, double from, dou
   const auto crossTo = [&](double b, double fb) {
     if ((fa > 0) != (fb > 0)) {
       const double at = RootFromTheWave(f, a, fa, b, fb);
-      course.Crossings.push_back({fb > 0, at, sky.PlaceAt(at).AzimuthDeg});
+      course.Crossings.push_back({fb > 0, at, sky.AzimuthAt(at)});
     }
     a = b;
     fa = fb;

@@ -13,19 +13,20 @@ namespace {
 // 1970-01-01 at 0 h, in days from J2000.0.
 constexpr double kUnixDayZero = -10957.5;
 // The span a local cubic covers, days, and the Earth rotation angle's rate, radians a UT1 day (IAU 2000).
-constexpr double kCellDays = 1.5;
+constexpr double kCellDays = 3;
 constexpr double kEraRate = 2 * std::numbers::pi * 1.00273781191135448;
 constexpr double kDegree = std::numbers::pi / 180;
 
 double Dot(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
-HorizonPlace HorizonOf(const Vector3& local) {
-  HorizonPlace place;
-  place.AltitudeDeg = std::atan2(local[2], std::hypot(local[0], local[1])) / kDegree;
+double AzimuthOf(const Vector3& local) {
   double azimuth = std::atan2(local[0], local[1]) / kDegree;
   if (azimuth < 0) azimuth += 360;
-  place.AzimuthDeg = azimuth >= 360 ? 0 : azimuth;
-  return place;
+  return azimuth >= 360 ? 0 : azimuth;
+}
+
+HorizonPlace HorizonOf(const Vector3& local) {
+  return {std::atan2(local[2], std::hypot(local[0], local[1])) / kDegree, AzimuthOf(local)};
 }
 
 }  // namespace
@@ -125,6 +126,11 @@ double SunSky::HourAngle(double unixSeconds) const {
 HorizonPlace SunSky::PlaceAt(double unixSeconds) const {
   const PlaceAndRotation place = InterpolatedAt(unixSeconds);
   return HorizonOf(LocalVector(place.Cirs, place.Era));
+}
+
+double SunSky::AzimuthAt(double unixSeconds) const {
+  const PlaceAndRotation place = InterpolatedAt(unixSeconds);
+  return AzimuthOf(LocalVector(place.Cirs, place.Era));
 }
 
 HorizonPlace SunSky::ExactPlaceAt(double unixSeconds) const {

@@ -29,8 +29,9 @@ class SunSky {
   double AltitudeSine(double unixSeconds) const;
   // The hour angle of the geocentric place, radians in (-pi, pi].
   double HourAngle(double unixSeconds) const;
-  // Altitude and azimuth by SunEphemeris's place.
+  // Altitude and azimuth by SunEphemeris's place, and the azimuth alone.
   HorizonPlace PlaceAt(double unixSeconds) const;
+  double AzimuthAt(double unixSeconds) const;
   // Altitude and azimuth by ERFA itself at the instant, without interpolation.
   HorizonPlace ExactPlaceAt(double unixSeconds) const;
   double LatitudeDeg() const { return latitudeDeg_; }
@@ -55,7 +56,7 @@ class SunSky {
   mutable std::shared_ptr<const SunEphemeris::Segment> segment_;
   // The ephemeris's place over one cell of kCellDays (cells counted from
   // J2000.0) as a cubic in the days from its centre, interpolated at the
-  // cell's four Chebyshev nodes: within 1e-9 radians of the segments (the
+  // cell's four Chebyshev nodes: within 2e-8 radians of the segments (the
   // fourth derivatives of the yearly and the monthly terms over the cell), so
   // that the searches of a day evaluate a few products instead of the
   // segments' recurrence. An instant's value depends on its cell alone,

@@ -169,7 +169,7 @@ TEST(EphemCli, EveryCrossingOfEachLocalDayOnceOnTheZonesClock) {
        -0.833,
        {}},
       {"Monrovia: an offset with seconds", "6.3", "-10.7833", "Africa/Monrovia", "1960-01-01", 2, -0.833, {}},
-      // Where a sky 0.013 degrees off invented days, missed nights and misdated polar stretches.
+      // Where a sky a hundredth of a degree off invented days, missed nights and misdated polar stretches.
       {"Murmansk: no sunrise on 11 January 2012 (the sun's highest is -0.8425)",
        "68.97",
        "33.08",
