@@ -220,7 +220,7 @@ TEST(EphemCli, EveryCrossingOfEachLocalDayOnceOnTheZonesClock) {
        {"--twilight", "civil", "--elevation", "2000"},
        2000,
        kGrazingToleranceSeconds},
-      {"Tromsø from 4000 m: a two-minute day on 13 December",
+      {"Tromsø from 4000 m: the sun grazing the lowered horizon in mid-December",
        "69.7",
        "18.9",
        "Europe/Oslo",
@@ -302,6 +302,45 @@ TEST(EphemCli, EveryCrossingOfEachLocalDayOnceOnTheZonesClock) {
         EXPECT_EQ(ours["summary"], theirs["up_seconds"].get<double>() > 0 ? "always_up" : "always_down");
       }
     }
+  }
+}
+
+// A day of a polar stretch names the dates of the crossings around it: the
+// first after it is the first date on which PyEphem finds one.
+TEST(EphemCli, APolarStretchEndsOnPyEphemsDate) {
+  struct Row {
+    const char* name;
+    const char* latitude;
+    const char* longitude;
+    const char* zone;
+    const char* date;    // within the stretch
+    const char* before;  // a date shortly before its end, from which PyEphem is asked
+  };
+  const Row rows[] = {
+      {"Troll's polar day, which ends at 00:00:43 on 1 February", "-72.01", "2.53", "Antarctica/Troll",
+       "2026-01-10", "2026-01-25"},
+      {"Murmansk's polar night, without the day a rougher sky put on 11 January", "68.97", "33.08",
+       "Europe/Moscow", "2011-12-20", "2012-01-05"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CliResult result = RunCli({"--format", "json", "--lat", row.latitude, "--lon", row.longitude,
+                                     "--tz", row.zone, "--date", row.date, "--days", "1"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const nlohmann::json day = nlohmann::json::parse(result.out).at(0);
+    std::string missing;
+    const std::optional<nlohmann::json> ephem =
+        Reference({row.latitude, row.longitude, row.zone, row.before, "20", "-0.833"}, missing);
+    if (!ephem) GTEST_SKIP() << missing;
+    std::optional<std::string> firstWithCrossing;
+    for (const auto& theirs : (*ephem)["days"]) {
+      if (!theirs["events"].empty()) {
+        firstWithCrossing = theirs["date"].get<std::string>();
+        break;
+      }
+    }
+    ASSERT_TRUE(firstWithCrossing);
+    EXPECT_EQ(day.at("stretch_ends"), *firstWithCrossing);
   }
 }
 
