@@ -118,7 +118,7 @@ in json).
 
 constexpr std::string_view kNowOutput =
     R"(  --format json    one object: time (to the second, with the offset), name (of --place, else null),
-                   place, latitude, longitude, zone, elevation, altitude, azimuth (degrees to three
+                   place, latitude, longitude, zone, elevation, altitude, azimuth (degrees to four
                    decimals), state and next with rise, set and noon
 Exit status of now: 0; 1 after a floating-point fault; 2 on bad usage or an unknown place.
 

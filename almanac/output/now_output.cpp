@@ -32,6 +32,10 @@ std::string Fixed(double degrees, int decimals) {
   return text;
 }
 
+// The position to a ten-thousandth of a degree: finer than the sky's own error, so the last digit shown is
+// still the sun's.
+constexpr int kPositionDecimals = 4;
+
 // An azimuth just short of north rounds to it: 0, not 360.
 double ShownAzimuth(double degrees, int decimals) {
   return std::stod(FixedText(degrees, decimals)) >= 360 ? 0 : degrees;
@@ -65,8 +69,9 @@ std::string LocalSecondText(const ClockInstant& at) {
 
 std::string SunNowText(const SunNow& now, const NowPlace& place) {
   std::string text = PlaceHeading(place) + " at " + LocalSecondText(now.At) + "\n";
-  text += "sun at " + Fixed(now.Sky.AltitudeDeg, 2) + "° altitude, azimuth " +
-          Fixed(ShownAzimuth(now.Sky.AzimuthDeg, 2), 2) + "°: " + std::string(SunStateName(now.State));
+  text += "sun at " + Fixed(now.Sky.AltitudeDeg, kPositionDecimals) + "° altitude, azimuth " +
+          Fixed(ShownAzimuth(now.Sky.AzimuthDeg, kPositionDecimals), kPositionDecimals) +
+          "°: " + std::string(SunStateName(now.State));
   std::vector<NextEvent> events = NextEventsOf(now);
   // The ones that come in the order they come, then the ones that do not.
   std::stable_sort(events.begin(), events.end(), [](const NextEvent& a, const NextEvent& b) {
@@ -101,8 +106,9 @@ std::string SunNowJson(const SunNow& now, const NowPlace& place) {
   object += ",\"zone\":";
   platform::AppendJsonString(object, place.ZoneText);
   object += ",\"elevation\":" + nlohmann::json(place.ElevationMetres).dump();
-  object += ",\"altitude\":" + number(DecimalText(now.Sky.AltitudeDeg, 3));
-  object += ",\"azimuth\":" + number(DecimalText(ShownAzimuth(now.Sky.AzimuthDeg, 3), 3));
+  object += ",\"altitude\":" + number(DecimalText(now.Sky.AltitudeDeg, kPositionDecimals));
+  object += ",\"azimuth\":" +
+            number(DecimalText(ShownAzimuth(now.Sky.AzimuthDeg, kPositionDecimals), kPositionDecimals));
   object += ",\"state\":";
   platform::AppendJsonString(object, SunStateName(now.State));
   object += ",\"next\":{";

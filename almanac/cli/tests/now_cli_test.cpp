@@ -30,7 +30,7 @@ TEST(NowCli, TheTextIsTwoLinesForAPerson) {
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out,
             "55.7558 37.6173 Europe/Moscow (given) at 2026-12-22T12:00:00+03:00\n"
-            "sun at 10.58° altitude, azimuth 173.46°: day; next noon 2026-12-22T12:28+03:00, set "
+            "sun at 10.5805° altitude, azimuth 173.4617°: day; next noon 2026-12-22T12:28+03:00, set "
             "2026-12-22T15:58+03:00, rise 2026-12-23T08:58+03:00\n");
 }
 

@@ -47,7 +47,7 @@ NowFixture MoscowAtNoon() {
   NowFixture fixture;
   fixture.Now.At = at(22, 12, 0);
   fixture.Now.At.Instant += std::chrono::seconds(5);
-  fixture.Now.Sky = {10.5924, 173.4604};
+  fixture.Now.Sky = {10.59244, 173.46041};
   fixture.Now.State = tavrel::SunState::Day;
   fixture.Now.NextRise = at(23, 8, 58);
   fixture.Now.NextSet = at(22, 15, 58);
@@ -60,7 +60,7 @@ TEST(SunNowText, NamesThePlaceTheSunAndTheNextEventsInTheirOrder) {
   const NowFixture f = MoscowAtNoon();
   EXPECT_EQ(tavrel::SunNowText(f.Now, f.Place),
             "Moscow: 55.755833 37.617778 Europe/Moscow (zone1970.tab) at 2026-12-22T12:00:05+03:00\n"
-            "sun at 10.59° altitude, azimuth 173.46°: day; next noon 2026-12-22T12:28+03:00, set "
+            "sun at 10.5924° altitude, azimuth 173.4604°: day; next noon 2026-12-22T12:28+03:00, set "
             "2026-12-22T15:58+03:00, rise 2026-12-23T08:58+03:00\n");
 }
 
@@ -72,7 +72,7 @@ TEST(SunNowText, AnEventThatDoesNotComeIsSaidLast) {
   f.Place.ElevationMetres = 1500;
   EXPECT_EQ(tavrel::SunNowText(f.Now, f.Place),
             "55.755833 37.617778 Europe/Moscow (given), 1500.0 m up at 2026-12-22T12:00:05+03:00\n"
-            "sun at 10.59° altitude, azimuth 173.46°: day; next noon 2026-12-22T12:28+03:00, set "
+            "sun at 10.5924° altitude, azimuth 173.4604°: day; next noon 2026-12-22T12:28+03:00, set "
             "2026-12-22T15:58+03:00, rise none within 366 days\n");
 }
 
@@ -82,9 +82,9 @@ TEST(SunNowJson, AnAzimuthJustShortOfNorthIsNorth) {
     double azimuth;
     double shown;
   } rows[] = {
-      {"rounds up to north", 359.9996, 0},
-      {"stays short of north", 359.9994, 359.999},
-      {"a hair east of north", 0.0001, 0},
+      {"rounds up to north", 359.99996, 0},
+      {"stays short of north", 359.99994, 359.9999},
+      {"a hair east of north", 0.00001, 0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -93,8 +93,8 @@ TEST(SunNowJson, AnAzimuthJustShortOfNorthIsNorth) {
     EXPECT_EQ(nlohmann::json::parse(tavrel::SunNowJson(f.Now, f.Place))["azimuth"], row.shown);
   }
   NowFixture f = MoscowAtNoon();
-  f.Now.Sky = {-0.001, 359.999};
-  EXPECT_NE(tavrel::SunNowText(f.Now, f.Place).find("sun at 0.00° altitude, azimuth 0.00°"),
+  f.Now.Sky = {-0.00001, 359.99999};
+  EXPECT_NE(tavrel::SunNowText(f.Now, f.Place).find("sun at 0.0000° altitude, azimuth 0.0000°"),
             std::string::npos)
       << tavrel::SunNowText(f.Now, f.Place);
 }
@@ -107,8 +107,8 @@ TEST(SunNowJson, HasTheTimeTheSunItsStateAndTheNextEvents) {
   EXPECT_EQ(json["name"], "Moscow");
   EXPECT_EQ(json["place"], "zone1970.tab");
   EXPECT_EQ(json["latitude"], 55.755833);
-  EXPECT_EQ(json["altitude"], 10.592);
-  EXPECT_EQ(json["azimuth"], 173.46);
+  EXPECT_EQ(json["altitude"], 10.5924);
+  EXPECT_EQ(json["azimuth"], 173.4604);
   EXPECT_EQ(json["state"], "day");
   EXPECT_EQ(json["next"], nlohmann::json::parse(R"({"rise":"2026-12-23T08:58+03:00","set":null,)"
                                                 R"("noon":"2026-12-22T12:28+03:00"})"));
