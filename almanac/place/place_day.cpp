@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "almanac/place/search_seconds.h"
 #include "engine/almanac_run.h"
 #include "engine/event_text.h"
 
@@ -39,15 +40,6 @@ void HeaderOf(const PlaceQuery& query, date::year_month_day day, PlaceSeries* se
       line, DecimalText(static_cast<std::int32_t>(static_cast<unsigned>(day.day())), dayRoom),
       DecimalText(static_cast<std::int32_t>(static_cast<unsigned>(day.month())), monthRoom),
       DecimalText(static_cast<std::int32_t>(day.year()), yearRoom));
-}
-
-double SecondsOf(date::sys_seconds instant) {
-  return static_cast<double>(instant.time_since_epoch().count());
-}
-
-// An instant of the search to the nearest second.
-date::sys_seconds InstantOf(double seconds) {
-  return date::sys_seconds{std::chrono::seconds(static_cast<long long>(std::floor(seconds + 0.5)))};
 }
 
 // The offset of the stretch that holds an instant of the day.

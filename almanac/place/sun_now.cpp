@@ -4,16 +4,13 @@
 #include <numbers>
 
 #include "almanac/place/next_event.h"
+#include "almanac/place/search_seconds.h"
 
 namespace tavrel {
 namespace {
 
 void TakeFirstAfter(std::optional<ClockInstant>& slot, const ClockInstant& candidate, date::sys_seconds at) {
   if (!slot && candidate.Instant > at) slot = candidate;
-}
-
-double SecondsOf(date::sys_seconds instant) {
-  return static_cast<double>(instant.time_since_epoch().count());
 }
 
 }  // namespace
@@ -36,8 +33,7 @@ SunNow SunNowAt(const PlaceQuery& query, date::sys_seconds at) {
     }
     if (now.NextRise && now.NextSet) break;
   }
-  const date::sys_seconds transit{std::chrono::seconds(
-      static_cast<long long>(std::floor(sky::NextUpperTransit(sky, SecondsOf(at)) + 0.5)))};
+  const date::sys_seconds transit = InstantOf(sky::NextUpperTransit(sky, SecondsOf(at)));
   if (transit > at) now.NextNoon = ClockInstant{transit, query.Clock.OffsetAt(transit)};
   const date::sys_seconds last = at + kWaitHorizon;
   for (std::optional<ClockInstant>* slot : {&now.NextRise, &now.NextSet, &now.NextNoon}) {

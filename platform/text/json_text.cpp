@@ -1,11 +1,10 @@
 #include "platform/text/json_text.h"
 
+#include "platform/text/hex_byte.h"
 #include "platform/text/utf8_text.h"
 
 namespace platform {
 namespace {
-
-constexpr char kHexDigits[] = "0123456789abcdef";
 
 void AppendEscapedAscii(std::string& out, char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -31,8 +30,7 @@ void AppendEscapedAscii(std::string& out, char c) {
         return;
       }
       out += "\\u00";
-      out += kHexDigits[byte >> 4];
-      out += kHexDigits[byte & 0x0F];
+      platform::AppendHexByte(out, byte);
   }
 }
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "platform/text/hex_byte.h"
 #include "platform/text/utf8_text.h"
 
 namespace platform {
 namespace {
 
-constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr std::size_t kMostQuotedBytes = 200;  // of the text; a longer one is cut, its length told
 
 bool IsControl(std::uint32_t codePoint) {
@@ -27,8 +27,7 @@ void AppendEscaped(std::string& quoted, unsigned char byte) {
       return;
     default:
       quoted += "\\x";
-      quoted += kHexDigits[byte >> 4];
-      quoted += kHexDigits[byte & 0x0F];
+      platform::AppendHexByte(quoted, byte);
   }
 }
 
