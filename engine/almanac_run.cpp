@@ -9,7 +9,6 @@
 #include "engine/day_number.h"
 #include "engine/sidereal_time.h"
 #include "engine/sun_position.h"
-#include "engine/transit.h"
 #include "platform/arithmetic/degree.h"
 #include "platform/arithmetic/extended_arithmetic.h"
 
@@ -100,13 +99,9 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list) {
 }
 
 void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const AlmanacOptions& options) {
-  // Whole values convert to doubles exactly, so the input's own run keeps its bits.
-  const RealPlace place = options.Place.value_or(RealPlace{static_cast<double>(input.Latitude.Value),
-                                                           static_cast<double>(input.Longitude.Value),
-                                                           static_cast<double>(input.Zone.Value)});
   AlmanacState s;
-  s.LatitudeDeg = place.LatitudeDeg;
-  s.ZoneHours = place.ZoneHours;
+  s.LatitudeDeg = input.Latitude.Value;
+  s.ZoneHours = input.Zone.Value;
   s.DayOfMonth = input.Day.Value;
   s.Month = input.Month.Value;
   s.Year = input.Year.Value;
@@ -114,7 +109,7 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
   list.reserve(list.size() + 5);
   list.push_back(HeaderLine(input));
 
-  s.LongitudeTurns = Store(Extended(place.LongitudeDeg) / 360);
+  s.LongitudeTurns = Store(Extended(static_cast<double>(input.Longitude.Value)) / 360);
   s.ZoneDays = Store(Extended(s.ZoneHours) / 24);
   PlaceSunForTheDay(s, options.Series,
                     options.ExactAtEveryMark ? SumSines::ByTheUnit : SumSines::FromTheAngles);
@@ -143,11 +138,7 @@ void RunAlmanac(const AlmanacInput& input, std::vector<std::string>& list, const
     }
   }
   OutInform(scan, list);
-  if (options.Events) {
-    options.Events->Summary = SummaryOf(scan);
-    options.Events->TransitHour = TransitHour(scan.SiderealAngle, s.RAStart, s.DeltaRA);
-    options.Events->Scan = scan;
-  }
+  if (options.Events) options.Events->Summary = SummaryOf(scan);
   list.emplace_back();
 }
 

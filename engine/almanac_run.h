@@ -53,19 +53,6 @@ struct AlmanacState {
 struct DayEvents {
   std::vector<HorizonCrossing> Crossings;
   DaySummary Summary = DaySummary::None;
-  // Hours from the scan's start to the sun's first upper transit at or after it.
-  double TransitHour = 0;
-  // The scan's course of the sun and its marks' signs.
-  HourScan Scan;
-};
-
-// A place and zone in real numbers, which replace the whole values of the
-// input's latitude, longitude and zone in the computation; the header still
-// shows the input's texts.
-struct RealPlace {
-  double LatitudeDeg = 0;   // north positive
-  double LongitudeDeg = 0;  // east positive
-  double ZoneHours = 0;  // hours local clock time lags universal time: the scan starts at this universal hour
 };
 
 // The latitude and zenith distance of a run with the stored sines and
@@ -90,7 +77,6 @@ struct AlmanacOptions {
   double HorizonZenith = kHorizonZenith;
   // When set, receives each event and the summary together with its line.
   DayEvents* Events = nullptr;
-  std::optional<RealPlace> Place = std::nullopt;
   // Evaluates the altitude at every hour mark exactly, as the full computation
   // does, instead of only where its sign is not clear or a crossing needs it,
   // and takes each of the sun's sines by the unit (SumSines::ByTheUnit): the

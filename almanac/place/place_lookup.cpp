@@ -12,7 +12,7 @@ namespace tavrel {
 namespace {
 
 NamedPlace PlaceOfCity(const ZoneCity& city) {
-  return {city.City, city.Place.LatitudeDeg, city.Place.LongitudeDeg, city.Zone, city.Table};
+  return {{city.City, city.Place.LatitudeDeg, city.Place.LongitudeDeg, city.Zone}, city.Table};
 }
 
 void AddListedPlace(const std::string& folded, const PlacesListNote& note, std::vector<NamedPlace>& places) {
@@ -20,7 +20,7 @@ void AddListedPlace(const std::string& folded, const PlacesListNote& note, std::
   if (!listPath) return;
   const auto matches = [&folded](std::string_view name) { return FoldsTo(name, folded); };
   if (const auto place = FindInPlacesFile(*listPath, matches, note))
-    places.push_back({place->Name, place->LatitudeDeg, place->LongitudeDeg, place->Zone, listPath->string()});
+    places.push_back({*place, listPath->string()});
 }
 
 }  // namespace

@@ -7,12 +7,8 @@
 
 namespace tavrel {
 
-// A place that --place found by its name, and where.
-struct NamedPlace {
-  std::string Name;  // as its list writes it
-  double LatitudeDeg = 0;
-  double LongitudeDeg = 0;
-  std::string Zone;    // a zone of the database, or a fixed offset as --utc-offset takes it
+// A place that --place found by its name, as a list writes it, and where.
+struct NamedPlace : ListedPlace {
   std::string Source;  // the user's list's path, "zone1970.tab" or "zone.tab"
 };
 

@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -300,18 +299,16 @@ TEST(RunAlmanac, WithTheSignTestIsTheFullRunOverTheGlobeAndTheYear) {
 TEST(RunAlmanac, WithTheSignTestIsTheFullRunAtRealPlaces) {
   const struct {
     const char* name;
-    engine::RealPlace place;
-    int day;
-    int month;
+    engine::AlmanacInput input;
   } rows[] = {
-      {"a city at the equinox", {55.7558, 37.6173, -3}, 21, 3},
-      {"a zone of three quarters of an hour", {27.7172, 85.324, -5.75}, 1, 7},
-      {"just north of the polar circle at the solstice", {66.6, 25.7, -2}, 21, 12},
-      {"the midnight sun's last night", {69.65, 18.96, -1}, 25, 7},
+      {"a city at the equinox", Input(55, 37, -3, 21, 3, 2000)},
+      {"a zone far from its place's meridian", Input(27, 85, -6, 1, 7, 2000)},
+      {"just north of the polar circle at the solstice", Input(67, 25, -2, 21, 12, 2000)},
+      {"the midnight sun's last night", Input(69, 18, -1, 25, 7, 2000)},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    ExpectSameAsFullRun(Input(0, 0, 0, row.day, row.month, 2000), {.Place = row.place});
+    ExpectSameAsFullRun(row.input, {});
   }
 }
 
@@ -369,14 +366,12 @@ TEST(RunAlmanac, InASeriesOfDaysIsTheFullRunOfEachDay) {
     const char* name;
     engine::AlmanacInput first;
     int days;
-    std::optional<engine::RealPlace> place;
   } rows[] = {
-      {"a year at mid latitude", Input(55, 37, -3, 1, 1, 2000), 366, std::nullopt},
-      {"a zone of three quarters of an hour", Input(0, 0, 0, 1, 6, 2000), 40,
-       engine::RealPlace{27.7172, 85.324, -5.75}},
-      {"the polar night's end", Input(69, 33, 3, 1, 1, 2000), 40, std::nullopt},
-      {"over the change to the Gregorian calendar", Input(55, 37, -3, 25, 12, 1582), 14, std::nullopt},
-      {"a fault within the series", Input(55, 37, -3, 30, 11, 641429), 4, std::nullopt},
+      {"a year at mid latitude", Input(55, 37, -3, 1, 1, 2000), 366},
+      {"a zone far from its place's meridian", Input(27, 85, -6, 1, 6, 2000), 40},
+      {"the polar night's end", Input(69, 33, 3, 1, 1, 2000), 40},
+      {"over the change to the Gregorian calendar", Input(55, 37, -3, 25, 12, 1582), 14},
+      {"a fault within the series", Input(55, 37, -3, 30, 11, 641429), 4},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -384,8 +379,7 @@ TEST(RunAlmanac, InASeriesOfDaysIsTheFullRunOfEachDay) {
     engine::AlmanacInput input = row.first;
     for (int k = 0; k < row.days; ++k, ++input.Day.Value) {
       SCOPED_TRACE(input.Day.Value);
-      ExpectSameRun(RunDay(input, {.Place = row.place, .Series = &series}, false),
-                    RunDay(input, {.Place = row.place}, true));
+      ExpectSameRun(RunDay(input, {.Series = &series}, false), RunDay(input, {}, true));
       if (HasFailure()) return;
     }
   }
@@ -397,32 +391,23 @@ TEST(RunAlmanac, InASeriesOfDaysIsTheFullRunOfEachDay) {
 TEST(RunAlmanac, InASeriesTheLatitudeAndZenithAreEachRunsOwn) {
   const struct {
     const char* name;
-    engine::RealPlace place;
+    engine::AlmanacInput input;
     double zenith;
   } rows[] = {
-      {"the first place", {52.52, 13.405, -1}, engine::kHorizonZenith},
-      {"the same place again", {52.52, 13.405, -1}, engine::kHorizonZenith},
-      {"another latitude", {-33.45, -70.66, 4}, engine::kHorizonZenith},
-      {"another zenith",
-       {-33.45, -70.66, 4},
+      {"the first place", Input(52, 13, -1, 1, 3, 2026), engine::kHorizonZenith},
+      {"the same place again", Input(52, 13, -1, 2, 3, 2026), engine::kHorizonZenith},
+      {"another latitude", Input(-33, -70, 4, 3, 3, 2026), engine::kHorizonZenith},
+      {"another zenith", Input(-33, -70, 4, 4, 3, 2026),
        static_cast<double>(engine::kCivilTwilightZenith * platform::kDegree)},
-      {"the equator", {0.0, 0, 0}, engine::kHorizonZenith},
-      {"the equator as minus zero", {-0.0, 0, 0}, engine::kHorizonZenith},
+      {"the equator", Input(0, 0, 0, 5, 3, 2026), engine::kHorizonZenith},
   };
   engine::NextDaySun series;
-  engine::AlmanacInput input = Input(0, 0, 0, 1, 3, 2026);
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const engine::AlmanacOptions options{.HorizonZenith = row.zenith, .Place = row.place};
+    const engine::AlmanacOptions options{.HorizonZenith = row.zenith};
     engine::AlmanacOptions inSeries = options;
     inSeries.Series = &series;
-    const RunResult fromSeries = RunDay(input, inSeries, false);
-    const RunResult alone = RunDay(input, options, true);
-    ExpectSameRun(fromSeries, alone);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(fromSeries.events.Scan.SinLat),
-              std::bit_cast<std::uint64_t>(alone.events.Scan.SinLat));
-    EXPECT_EQ(fromSeries.events.Scan.HorizonCos, alone.events.Scan.HorizonCos);
-    ++input.Day.Value;
+    ExpectSameRun(RunDay(row.input, inSeries, false), RunDay(row.input, options, true));
   }
 }
 
