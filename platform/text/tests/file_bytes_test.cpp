@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,9 @@ std::filesystem::path FileOf(const std::filesystem::path& folder) {
 
 // One case a row, so that a row that cannot run here is a skip the runner shows.
 class FileRule : public testing::TestWithParam<Row> {};
+
+// A row as the runner names it, the same in every build.
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 // The row's name as a test's: its words joined by underscores.
 std::string CaseName(const testing::TestParamInfo<Row>& info) {
