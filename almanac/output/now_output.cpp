@@ -105,7 +105,7 @@ std::string SunNowJson(const SunNow& now, const NowPlace& place) {
   object += ",\"longitude\":" + number(place.LongitudeText);
   object += ",\"zone\":";
   platform::AppendJsonString(object, place.ZoneText);
-  object += ",\"elevation\":" + nlohmann::json(place.ElevationMetres).dump();
+  object += ",\"elevation\":" + ShortestText(place.ElevationMetres);
   object += ",\"altitude\":" + number(DecimalText(now.Sky.AltitudeDeg, kPositionDecimals));
   object += ",\"azimuth\":" +
             number(DecimalText(ShownAzimuth(now.Sky.AzimuthDeg, kPositionDecimals), kPositionDecimals));

@@ -6,7 +6,6 @@
 namespace tavrel {
 namespace {
 
-constexpr std::string_view kMagic = "TZif";
 constexpr std::size_t kHeaderBytes = 44;
 constexpr std::size_t kMostFooterBytes = 4096;  // a TZ string is some dozens of bytes
 
@@ -32,12 +31,12 @@ std::size_t Capped(std::uint64_t bytes) {
 
 std::size_t ZoneFileNeeds(std::string_view start) {
   if (start.size() < kHeaderBytes) return kHeaderBytes;
-  if (!start.starts_with(kMagic)) return kHeaderBytes;
+  if (!start.starts_with(kZoneFileMagic)) return kHeaderBytes;
   const std::uint64_t first = kHeaderBytes + DataBytes(start, 4, 8);
   if (start[4] == '\0') return Capped(first);
   if (start.size() < first + kHeaderBytes) return Capped(first + kHeaderBytes);
   const std::string_view second = start.substr(static_cast<std::size_t>(first));
-  if (!second.starts_with(kMagic)) return Capped(first + kHeaderBytes);
+  if (!second.starts_with(kZoneFileMagic)) return Capped(first + kHeaderBytes);
   const std::uint64_t footer = first + kHeaderBytes + DataBytes(second, 8, 12);
   // The footer: a line feed, the TZ string, a line feed.
   if (start.size() <= footer + 1) return Capped(footer + 2);
@@ -49,7 +48,7 @@ std::size_t ZoneFileNeeds(std::string_view start) {
 
 const char* ZoneFileDamage(std::string_view bytes) {
   if (bytes.empty()) return "it is empty";
-  if (!bytes.starts_with(kMagic)) return "it does not start as a zone file (TZif) does";
+  if (!bytes.starts_with(kZoneFileMagic)) return "it does not start as a zone file (TZif) does";
   return "it is cut short or malformed";
 }
 

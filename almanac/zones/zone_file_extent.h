@@ -5,6 +5,9 @@
 
 namespace tavrel {
 
+// The first bytes of every zone file.
+inline constexpr std::string_view kZoneFileMagic = "TZif";
+
 // The most of a zone file that is ever read: far beyond any zone of the database.
 inline constexpr std::size_t kMostZoneFileBytes = 1 << 20;
 

@@ -108,7 +108,8 @@ std::optional<absl::TimeZone> ZoneRulesOfFile(const std::filesystem::path& file)
   loadingZoneBytes = nullptr;
   if (loaded) return rules;
   // The database's folder holds text tables beside its zones (zone.tab): such a file is no zone.
-  if (IsText(*bytes)) return std::nullopt;
+  // One that starts as a zone file does is a zone's, however little of it is left.
+  if (!bytes->starts_with(kZoneFileMagic) && IsText(*bytes)) return std::nullopt;
   throw ZoneFileError("the zone's file " + platform::QuotedPath(file.string()) +
                       " is damaged: " + ZoneFileDamage(*bytes));
 }

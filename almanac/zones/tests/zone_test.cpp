@@ -154,6 +154,7 @@ TEST(ZoneNamed, ADamagedZoneFileSaysSoAndNamesIt) {
       {"empty", "", "is damaged: it is empty"},
       {"cut short", moscow.substr(0, moscow.size() / 2), "is damaged: it is cut short or malformed"},
       {"cut in its header", moscow.substr(0, 30), "is damaged: it is cut short or malformed"},
+      {"its magic and its version alone", "TZif2", "is damaged: it is cut short or malformed"},
       {"a bad magic", "XZif" + moscow.substr(4), "is damaged: it does not start as a zone file (TZif) does"},
   };
   const ScopedEnvironment tzdir("TZDIR", folder.Path().c_str());
