@@ -47,8 +47,9 @@ std::vector<NamedPlace> PlacesNamed(const std::string& name, const PlacesListNot
     const auto found = PlaceOfZone(link.Target);
     if (!found) continue;
     zones.push_back(link.Target);
-    places.push_back({CityOfZoneName(link.Target), found->Place.LatitudeDeg, found->Place.LongitudeDeg,
-                      link.Target, found->Table});
+    places.push_back(
+        {{CityOfZoneName(link.Target), found->Place.LatitudeDeg, found->Place.LongitudeDeg, link.Target},
+         found->Table});
   }
   return places;
 }

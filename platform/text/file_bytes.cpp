@@ -453,7 +453,7 @@ bool FileReplacement::Open() {
         // Another user's file would become ours; a group that cannot be kept is only the group.
         if (made.st_uid != kept_->st_uid)
           return Fail(std::string("its owner cannot be kept: ") + ErrnoText());
-        static_cast<void>(::fchown(fd_.Get(), static_cast<uid_t>(-1), kept_->st_gid));
+        [[maybe_unused]] const int groupKept = ::fchown(fd_.Get(), static_cast<uid_t>(-1), kept_->st_gid);
       }
       // After the owner, which would clear the set-id bits. Best effort: a file system without them
       // still takes the data.

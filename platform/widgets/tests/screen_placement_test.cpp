@@ -36,11 +36,11 @@ class ScreenPlacementTest : public QObject {
     QCOMPARE(window.pos(), area.topLeft() + kept);
   }
 
-  // The frame, title bar included, in the area (A): rows in A's coordinates.
+  // The frame, title bar included, in the area (A: 426 x 341, 1280 x 1024 at scale 3): rows in A's
+  // coordinates.
   void frameOnScreen_data() {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QPoint>("kept");
-    const QRect area(0, 0, 426, 341);  // 1280 x 1024 at scale 3
     QTest::newRow("fits: stays") << QRect(10, 20, 194, 276) << QPoint(10, 20);
     QTest::newRow("its title bar past the bottom: up by it") << QRect(191, 73, 194, 276) << QPoint(191, 65);
     QTest::newRow("past the right and the bottom") << QRect(300, 300, 194, 276) << QPoint(232, 65);
