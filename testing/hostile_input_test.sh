@@ -43,6 +43,7 @@ cases=(
   "output_in_a_read_only_folder_names_the_reason  nobody"
   "json_of_names_and_folders_no_utf8_is_valid     self"
   "csv_quotes_a_list_folder_of_comma_and_quote    self"
+  "text_of_names_and_folders_no_utf8_is_utf8      self"
   "output_link_in_the_middle_of_the_path_refused  root"
   "config_home_link_in_the_middle_refused         root"
   "unreadable_places_list_is_an_error             self"
@@ -318,6 +319,19 @@ case_json_of_names_and_folders_no_utf8_is_valid() {
 days = json.load(open(sys.argv[1], encoding="utf-8"))
 assert all("x\ufffddg" in day["place"] for day in days), days[0]["place"]' "$work/j.json" ||
     fail "the list's path is not written with U+FFFD"
+}
+
+case_text_of_names_and_folders_no_utf8_is_utf8() {
+  latin1_list
+  local utf8='import sys; open(sys.argv[1], "rb").read().decode("utf-8")'
+  XDG_CONFIG_HOME=$config run "$tavrel" now --place $'H\xffut' --at 2026-06-21T12:00Z
+  [ "$status" -eq 0 ] || fail "now refused" || return 1
+  python3 -c "$utf8" "$work/out" || fail "now's text is not UTF-8: $(head -c 300 "$work/out")" || return 1
+  grep -qF $'H\xef\xbf\xbdut: ' "$work/out" || fail "the name's byte is not U+FFFD" || return 1
+  XDG_CONFIG_HOME=$config run "$tavrel" --place $'H\xffut' --date 2026-06-21 --days 2
+  [ "$status" -eq 0 ] || fail "the days refused" || return 1
+  python3 -c "$utf8" "$work/out" || fail "the days' text is not UTF-8: $(head -c 300 "$work/out")" || return 1
+  grep -qF "x"$'\xef\xbf\xbd'"dg/tavrel/places.txt" "$work/out" || fail "the list's path is not written with U+FFFD"
 }
 
 # Every row of the csv has the header's number of fields, read as RFC 4180 reads them, and ends in

@@ -12,6 +12,7 @@
 #include "almanac/text/event_names.h"
 #include "almanac/text/number_text.h"
 #include "platform/text/json_text.h"
+#include "platform/text/utf8_text.h"
 
 namespace tavrel {
 namespace {
@@ -42,8 +43,10 @@ double ShownAzimuth(double degrees, int decimals) {
 }
 
 std::string PlaceHeading(const NowPlace& place) {
-  std::string text = place.Name.empty() ? "" : place.Name + ": ";
-  text += place.LatitudeText + " " + place.LongitudeText + " " + place.ZoneText + " (" + place.Source + ")";
+  // The name and the list's path are the user's bytes: the text stays UTF-8 as the json does.
+  std::string text = place.Name.empty() ? "" : platform::ValidUtf8(place.Name) + ": ";
+  text += place.LatitudeText + " " + place.LongitudeText + " " + place.ZoneText + " (" +
+          platform::ValidUtf8(place.Source) + ")";
   if (place.ElevationMetres != 0) text += ", " + Fixed(place.ElevationMetres, 1) + " m up";
   return text;
 }

@@ -2,6 +2,7 @@
 
 #include "almanac/output/skipped_date.h"
 #include "almanac/text/number_text.h"
+#include "platform/text/utf8_text.h"
 
 namespace tavrel {
 namespace {
@@ -39,7 +40,8 @@ void PutHorizonLines(const HorizonDay& horizon, std::vector<std::string>& lines,
 }  // namespace
 
 std::string PlaceTextOpening(const PlaceColumns& columns) {
-  return "Источник: " + columns.PlaceSource + " Высота: " + columns.ElevationText + " м";
+  // The list's path is the user's bytes: the text stays UTF-8 as every other form does.
+  return "Источник: " + platform::ValidUtf8(columns.PlaceSource) + " Высота: " + columns.ElevationText + " м";
 }
 
 void PlaceTextLines(const PlaceHorizonsDay& day, std::vector<std::string>& lines) {
