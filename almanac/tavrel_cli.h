@@ -20,7 +20,8 @@ namespace tavrel {
 //   kFailureStatus (1) after a floating-point fault (what was complete before it is printed), when
 //     --output cannot write its file, or when the system refuses a wait's timer, each with one line on
 //     `err`;
-//   kUsageStatus (2) on bad usage, a place option that is wrong or an unknown place, with one line on `err`;
+//   kUsageStatus (2) on bad usage, a place option that is wrong or an unknown place, with one line on
+//     `err` naming the fault and then "Try 'tavrel-cli --help'.";
 //   3 when `tavrel-cli wait` finds no event within 366 days (kNoEventStatus);
 //   128 plus the signal's number when SIGINT or SIGTERM ended a wait's sleep.
 inline constexpr int kFailureStatus = 1;

@@ -72,7 +72,7 @@ def reference_sky(lat, lon, instant):
 
 def pair(ours, theirs):
     """Nearest first within three hours, kind with kind: the differences in seconds and the events left over."""
-    differences, left = [], [list(theirs)]
+    differences = []
     remaining = list(theirs)
     only_ours = 0
     for kind, at in ours:

@@ -34,15 +34,7 @@ enum class Format { Text, Csv, Json, Ics, Svg, Now };
 constexpr const char* kZones[] = {"Europe/Zurich", "+02:00", "UTC", "America/Chicago"};
 constexpr std::size_t kMostIcsLineOctets = 75;
 
-bool IsUtf8(std::string_view text) {
-  while (!text.empty()) {
-    std::uint32_t codePoint = 0;
-    const std::size_t length = platform::Utf8SequenceAt(text, codePoint);
-    if (length == 0) return false;
-    text.remove_prefix(length);
-  }
-  return true;
-}
+bool IsUtf8(std::string_view text) { return platform::ValidUtf8(text) == text; }
 
 // The records of a csv text as RFC 4180 reads them; nothing when a quote is out of place.
 std::optional<std::vector<std::vector<std::string>>> CsvRecords(std::string_view text) {
@@ -108,7 +100,6 @@ void CheckSvg(const std::string& out) {
 }
 
 void CheckOutput(Format format, const std::string& out) {
-  if (format == Format::Text) return;
   fuzz::Require(IsUtf8(out), "the output is UTF-8 throughout", out);
   switch (format) {
     case Format::Csv:
@@ -142,7 +133,9 @@ std::vector<std::string> ArgumentsOf(Format format, const std::string& name) {
 const std::filesystem::path& Workspace() {
   static const std::filesystem::path folder = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "place-texts-XXXXXX").string();
-    return std::filesystem::path(::mkdtemp(pattern.data()));
+    const char* made = ::mkdtemp(pattern.data());
+    fuzz::Require(made != nullptr, "the runs' folder is made", pattern);
+    return std::filesystem::path(made);
   }();
   return folder;
 }

@@ -32,7 +32,7 @@ chmod 700 "$runtime"
 for platform in nonesuch wayland; do
   errors=$(mktemp)
   status=0
-  output=$(env WAYLAND_DISPLAY=nonesuch-wayland XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=$platform \
+  output=$(env WAYLAND_DISPLAY=nonesuch-wayland XDG_RUNTIME_DIR="$runtime" "QT_QPA_PLATFORM=$platform" \
     "$program" 2>"$errors") || status=$?
   # A compositor's library may say a word of its own before Qt: the program's line is the last.
   line=$(tail -n 1 "$errors")

@@ -102,6 +102,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 
 long PeakResidentKbOfRun(const std::string& program, const std::vector<std::string>& arguments) {
   const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (sink < 0) return -1;
   const pid_t child = StartProgram(program, arguments, sink);
   ::close(sink);
   if (child < 0) return -1;

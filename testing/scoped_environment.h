@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-// Sets an environment variable for one scope, and puts back what was there.
+// Sets an environment variable for one scope (unsets it for a null value), and
+// puts back what was there.
 class ScopedEnvironment {
  public:
   ScopedEnvironment(const ScopedEnvironment&) = delete;
@@ -12,7 +13,10 @@ class ScopedEnvironment {
 
   ScopedEnvironment(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   ~ScopedEnvironment() {
     if (old_) {

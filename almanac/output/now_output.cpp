@@ -1,7 +1,6 @@
 #include "almanac/output/now_output.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 

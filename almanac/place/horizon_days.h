@@ -43,8 +43,6 @@ class PlaceHorizonsSeries {
   // `stretchBounds`, each horizon's days get the dates around their stretches (StretchBounds).
   PlaceHorizonsSeries(const PlaceQuery& place, std::vector<Horizon> horizons, bool stretchBounds);
 
-  const std::vector<Horizon>& Horizons() const { return horizons_; }
-
   // The day at every horizon into `result`, whose room a series of days reuses; the days in order.
   // Throws platform::FloatFault as the search does.
   void DayOf(date::year_month_day day, PlaceHorizonsDay& result);

@@ -62,7 +62,7 @@ PlacesListNote NotesOn(std::ostream& err);
 // otherwise.
 std::string OtherPlacesNote(const PlaceRequest& request);
 
-// What the engine's runs of a resolved place need. horizonZenith: radians.
+// What the almanac of a resolved place needs. horizonZenith: radians.
 PlaceQuery PlaceQueryOf(const PlaceRequest& request, double horizonZenith);
 
 }  // namespace tavrel

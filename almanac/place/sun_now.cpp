@@ -1,6 +1,5 @@
 #include "almanac/place/sun_now.h"
 
-#include <cmath>
 #include <numbers>
 
 #include "almanac/place/next_event.h"

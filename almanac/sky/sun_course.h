@@ -28,7 +28,7 @@ struct SkyCourse {
 // the dip of a raised eye already taken off) within [from, to], and the
 // upper transits (the geocentric hour angle a whole turn) within [from, to).
 // Between the sun's extremes of altitude its altitude is monotonic: the
-// extremes lie at the transits, within seconds of them away from the poles,
+// extremes lie at the transits, within minutes of them away from the poles,
 // and are sought exactly (the root of the altitude's rate within six hours of
 // the transit) near the poles and wherever the altitude at a transit lies
 // close to the horizon; each stretch between two extremes whose sides differ

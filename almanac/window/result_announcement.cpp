@@ -1,7 +1,10 @@
 #include "almanac/window/result_announcement.h"
 
 namespace tavrel {
+namespace {
 
+// The row of the last block's header: the block a recalculation appended
+// last, after any that start-up left before it.
 std::size_t LastBlockHeader(const std::vector<std::string>& lines) {
   std::size_t header = 0;
   // Every block but the last ends in an empty line with more lines after it.
@@ -10,6 +13,8 @@ std::size_t LastBlockHeader(const std::vector<std::string>& lines) {
   }
   return header;
 }
+
+}  // namespace
 
 std::size_t FirstResultRow(const std::vector<std::string>& lines) {
   const std::size_t header = LastBlockHeader(lines);

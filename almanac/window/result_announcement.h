@@ -6,10 +6,6 @@
 
 namespace tavrel {
 
-// The row of the last block's header: the block a recalculation appended
-// last, after any that start-up left before it.
-std::size_t LastBlockHeader(const std::vector<std::string>& lines);
-
 // The row a screen reader hears first on entering the list: the last block's
 // first result, or its header when it has none.
 std::size_t FirstResultRow(const std::vector<std::string>& lines);

@@ -52,7 +52,8 @@ class ZoneClock {
 
 // The zone of that name in the system's database (links included), read from
 // its one file there; nothing for a name that is no zone's (a path of its own,
-// a folder, posixrules); ZoneFileError when its file cannot be read.
+// a folder, posixrules); ZoneFileError when its file cannot be
+// read or is damaged.
 std::optional<ZoneClock> ZoneNamed(std::string_view name);
 
 // The system's local zone: the one TZ names when it is set, read as the C

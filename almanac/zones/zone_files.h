@@ -22,7 +22,7 @@ class ZoneFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The rules of the zone file at `file`, read through platform::ReadFileChecked
+// The rules of the zone file at `file`, read through platform::FileInput
 // and handed to Abseil's reader as bytes, so that it opens no file itself.
 // Only as much of the file is read as its format needs (ZoneFileNeeds).
 // Nothing when no file is there, the path is a folder or runs through a file,

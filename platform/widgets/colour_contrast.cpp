@@ -7,8 +7,6 @@ namespace platform {
 namespace {
 
 constexpr int kMixSteps = 64;
-// 4.5 as the guidelines ask, with room for the lighter stems of small smoothed glyphs.
-constexpr double kTextContrast = 5.0;
 
 // Relative luminance of an sRGB colour (WCAG 2.x).
 double Luminance(const QColor& colour) {

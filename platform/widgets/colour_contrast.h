@@ -5,6 +5,12 @@
 
 namespace platform {
 
+// The contrast ratios every text and every mark or frame is drawn with: 4.5 and
+// 3 as the guidelines ask, text with room for the lighter stems of small
+// smoothed glyphs.
+inline constexpr double kTextContrast = 5.0;
+inline constexpr double kMarkContrast = 3.0;
+
 // The contrast ratio of two colours as the Web Content Accessibility Guidelines
 // define it, from 1 (the same) to 21 (black on white).
 double ContrastRatio(const QColor& first, const QColor& second);

@@ -30,11 +30,6 @@ constexpr int kGridLeft = 8;
 constexpr int kTodayTop = 136;
 constexpr int kTodayHeight = 15;
 constexpr int kTodayMarkWidth = 20;
-// Contrast ratios with what is behind them, in any palette: of every text, the
-// greyed days included, as they can be clicked (4.5, with room for the lighter
-// stems of small smoothed glyphs), and of the marks around a day.
-constexpr double kTextContrast = 5.0;
-constexpr double kMarkContrast = 3.0;
 
 const QColor kTodayColour(Qt::red);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "almanac/tavrel_cli.h"
+#include "testing/usage_error.h"
 
 // The arguments with more after them.
 inline std::vector<std::string> Joined(std::vector<std::string> args, const std::vector<std::string>& more) {
@@ -26,11 +27,8 @@ inline CliResult RunCli(const std::vector<std::string>& args) {
   return {status, out.str(), err.str()};
 }
 
-// Bad usage as the program says it: the fault on one line, then where the usage is.
-inline bool IsUsageError(const std::string& err) {
-  const std::string tail = "\nTry 'tavrel-cli --help'.\n";
-  return err.size() > tail.size() && err.ends_with(tail) && err.find('\n') == err.size() - tail.size();
-}
+// Bad usage as tavrel-cli says it: the fault on one line, then where the usage is.
+inline bool IsUsageError(const std::string& err) { return IsUsageError(err, "tavrel-cli"); }
 
 // The same on a clock of the test's.
 inline CliResult RunCli(const std::vector<std::string>& args, tavrel::WallClock& clock) {

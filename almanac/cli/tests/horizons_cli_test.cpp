@@ -11,11 +11,6 @@
 
 namespace {
 
-std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 nlohmann::json JsonDays(const std::vector<std::string>& args) {
   const CliResult result = RunCli(Joined(args, {"--format", "json"}));
   EXPECT_EQ(result.status, 0) << result.err;

@@ -30,15 +30,14 @@ tavrel::PlaceQuery QueryOf(const MergeRow& row, tavrel::ZoneClock clock) {
   return {row.latitude, row.longitude, std::move(clock), engine::kHorizonZenith, "", "", ""};
 }
 
-// A day through which the clocks change is scanned once at each offset and
-// the scans' events merged: each crossing once, on the clock that holds it, at
-// the minute a day on that clock alone gives it. The places are chosen so that
+// A day through which the clocks change has each crossing once, on the clock
+// that holds it, at the minute a day on that clock alone gives it. The places are chosen so that
 // the sunrise falls just before, at or after the change.
-TEST(AlmanacOfPlaceDay, MergesTheScansOfADayTheClocksChange) {
+TEST(AlmanacOfPlaceDay, GivesEachCrossingOnceOnTheClockOfADayTheClocksChange) {
   using namespace date::literals;
   using date::March, date::October, date::September, date::April;
   const MergeRow rows[] = {
-      {"no change: one scan",
+      {"no change",
        55,
        13,
        "Europe/Berlin",

@@ -13,7 +13,9 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
   local pid
+  # A window killed still saves its place: its files go only once it has ended.
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
   stop_xvfb
   rm -rf "$work"
 }

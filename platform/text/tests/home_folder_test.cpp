@@ -3,36 +3,13 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "testing/scoped_environment.h"
+
 namespace {
-
-// HOME set for one test, and put back after it.
-class ScopedHome {
- public:
-  explicit ScopedHome(const char* value) {
-    if (const char* old = std::getenv("HOME")) old_ = old;
-    if (value)
-      ::setenv("HOME", value, 1);
-    else
-      ::unsetenv("HOME");
-  }
-  ScopedHome(const ScopedHome&) = delete;
-  ScopedHome& operator=(const ScopedHome&) = delete;
-  ~ScopedHome() {
-    if (old_)
-      ::setenv("HOME", old_->c_str(), 1);
-    else
-      ::unsetenv("HOME");
-  }
-
- private:
-  std::optional<std::string> old_;
-};
 
 TEST(HomeFolder, IsHomeWhenAbsoluteElseThePasswordDatabases) {
   const passwd* entry = ::getpwuid(::geteuid());
@@ -51,7 +28,7 @@ TEST(HomeFolder, IsHomeWhenAbsoluteElseThePasswordDatabases) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const ScopedHome home(row.home);
+    const ScopedEnvironment home("HOME", row.home);
     EXPECT_EQ(platform::HomeFolder(), row.folder);
   }
 }
